@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/World.h"
+
+int main(int argc, char** argv) {
+    tidewar::Options options;
+    std::string error;
+    if (!tidewar::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n\n%s", error.c_str(), tidewar::UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", tidewar::UsageText().c_str());
+        return 0;
+    }
+    return tidewar::RunGame(options);
+}

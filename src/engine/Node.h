@@ -1,0 +1,160 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class World;
+
+/// A scene object: name, tag, layer, active flag, a transform, ordered children and components.
+/// Owns its children and components; hold a `Ref<Node>` to refer to one.
+class Node : public Object {
+public:
+    /// Use `World::CreateNode` or `Node::AddChild`; public only for `std::make_shared`.
+    Node(World* world, std::string name);
+    ~Node() override;
+
+    // --- identity ---
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return m_tag == tag; }
+    int layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+    World& world() const { return *m_world; }
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+
+    // --- activation ---
+    bool activeSelf() const { return m_activeSelf; }
+    /// Active by its own flag and every parent's, and part of the running scene.
+    bool activeInHierarchy() const { return m_activeInHierarchy && !destroying(); }
+    /// Activating runs `Awake` (once) and `OnEnable` down the tree in hierarchy order;
+    /// deactivating runs `OnDisable` and ends the routines hosted below.
+    void SetActive(bool value);
+
+    // --- tree ---
+    Node* parent() const { return m_parent; }
+    /// Children in order, destroying ones included (skip them with `destroying()`).
+    const std::vector<std::shared_ptr<Node>>& children() const { return m_children; }
+    int childCount() const;
+    /// The i-th child that is not destroying, or nullptr.
+    Node* GetChild(int index) const;
+    /// A direct child by name (not destroying), or nullptr.
+    Node* FindChild(const std::string& name) const;
+    /// Creates a child at the end of the children; active at once when this node is.
+    Node* AddChild(std::string name);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Node* ancestor) const;
+
+    // --- components ---
+    /// Adds a component; on an active node it runs `Awake` and `OnEnable` before returning.
+    /// The pointer stays valid until the component is destroyed and the frame ends.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (!c->destroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (!c->destroying())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T, class... Args>
+    T* GetOrAddComponent(Args&&... args) {
+        if (auto* t = GetComponent<T>()) return t;
+        return AddComponent<T>(std::forward<Args>(args)...);
+    }
+    /// Own components first, then the children's depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const Node& n) {
+            found = n.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(includeInactive, [&](const Node& n) {
+            for (auto& c : n.m_components)
+                if (!c->destroying())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->m_parent)
+            if (auto* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return m_components; }
+
+    /// Depth-first walk in hierarchy order (this node first); `visit` returns false to stop.
+    /// Without `includeInactive` inactive subtrees are skipped; destroying nodes always are.
+    bool Walk(bool includeInactive, const std::function<bool(const Node&)>& visit) const;
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    void Attach(std::shared_ptr<Component> c);
+    bool ParentActive() const;
+
+    World* m_world;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    Transform m_transform;
+
+    // Tree and ownership.
+    Node* m_parent = nullptr;
+    std::vector<std::shared_ptr<Node>> m_children;
+    std::vector<std::shared_ptr<Component>> m_components;
+
+    // Activation: own flag, cached hierarchy state, and a counter that tells routines
+    // their host was deactivated even if it came back within the frame.
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_inScene = false;     // a root owned by the scene (or a descendant of one)
+    bool m_dontDestroyOnLoad = false;
+    uint32_t m_deactivations = 0;
+
+    // Pools: the template this instance was built from, and its built state.
+    friend class Templates;
+    int m_poolId = -1;
+    bool m_pooled = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_node ? m_node->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class Node;
+
+enum class Space { Self, World };
+
+/// A node's place in the world: local position, rotation and scale, composed through the parents.
+/// Part of its node (same instance id and lifetime), not a separate component.
+class Transform {
+public:
+    explicit Transform(Node* owner) : m_node(owner) {}
+
+    Node* node() const { return m_node; }
+    Transform* parent() const;
+    /// Re-parents the node; with `worldPositionStays` the world position, rotation and scale are kept.
+    /// nullptr makes the node a scene root.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void SetParent(Node* parent, bool worldPositionStays = true);
+
+    // --- local values ---
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); }
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+
+    // --- world values ---
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    /// World scale, ignoring rotation's shear (the product of the local scales).
+    Vector3 lossyScale() const;
+
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    /// Turns the node so its local +y points along `direction`.
+    void SetUp(Vector3 direction);
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 euler, Space space = Space::Self);
+    void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
+
+private:
+    Node* m_node;
+    Vector3 m_localPosition{};
+    Quaternion m_localRotation{};
+    Vector3 m_localScale{1, 1, 1};
+};
+
+}  // namespace engine

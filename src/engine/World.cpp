@@ -1,0 +1,382 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/LogSinks.h"
+#include "engine/ManualClock.h"
+#include "engine/Physics2D.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Screen.h"
+#include "engine/Templates.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+namespace {
+thread_local World* s_current = nullptr;
+// Fixed steps are counted in double so 0.02 s steps do not drift over long runs.
+constexpr double FIXED_EPSILON = 1e-7;
+}  // namespace
+
+World::World(std::shared_ptr<Clock> clock)
+    : m_clock(clock ? std::move(clock) : std::make_shared<ManualClock>()),
+      m_input(std::make_unique<Input>(*this)),
+      m_screen(std::make_unique<Screen>()),
+      m_physics(std::make_unique<Physics2D>(*this)),
+      m_routines(std::make_unique<RoutineScheduler>(*this)),
+      m_tweens(std::make_unique<TweenManager>(*this)),
+      m_prefs(std::make_unique<Prefs>()),
+      m_random(std::make_unique<Random>()),
+      m_templates(std::make_unique<Templates>(*this)),
+      m_logSinks(std::make_unique<LogSinks>()),
+      m_application(std::make_unique<Application>()),
+      m_http(std::make_unique<FakeHttp>()) {
+    m_previous = s_current;
+    s_current = this;
+}
+
+World::~World() {
+    World* outer = s_current;
+    s_current = this;
+    DestroyAll();
+    m_routines->Clear();
+    m_tweens->KillAll();
+    m_locals.clear();
+    s_current = (outer == this) ? m_previous : outer;
+}
+
+World* World::Current() { return s_current; }
+void World::MakeCurrent() { s_current = this; }
+
+void World::SetPrefs(std::unique_ptr<Prefs> prefs) {
+    if (prefs) m_prefs = std::move(prefs);
+}
+
+void World::SetHttp(std::unique_ptr<Http> http) {
+    if (http) m_http = std::move(http);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(double realSeconds) {
+    s_current = this;
+    if (m_quit) return;
+    RunPosted();
+    BeginTime(realSeconds);
+    m_input->BeginFrame();
+    FlushStarts();
+    FixedSteps();
+    FlushStarts();
+    m_input->DispatchPointer();
+    for (Component* c : std::vector<Component*>(ActiveComponents()))
+        if (c->isActiveAndEnabled() && c->m_started) c->Update();
+    m_routines->ResumeFrame();
+    m_tweens->Update(m_time.m_deltaTime, m_time.m_unscaledDeltaTime);
+    FlushStarts();
+    for (Component* c : std::vector<Component*>(ActiveComponents()))
+        if (c->isActiveAndEnabled() && c->m_started) c->LateUpdate();
+    if (m_renderer) m_renderer(*this);
+    m_routines->ResumeEndOfFrame();
+    EndOfFrame();
+}
+
+void World::Post(std::function<void()> fn) {
+    std::lock_guard lock(m_postMutex);
+    m_posted.push_back(std::move(fn));
+}
+
+void World::RunPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(m_postMutex);
+        posted.swap(m_posted);
+    }
+    for (auto& fn : posted) fn();
+}
+
+void World::BeginTime(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    m_clock->OnStep(realSeconds);
+    float unscaled = static_cast<float>(std::min<double>(realSeconds, Time::MAX_DELTA_TIME));
+    m_time.m_frameScale = m_time.m_timeScale;
+    m_time.m_unscaledDeltaTime = unscaled;
+    m_time.m_deltaTime = unscaled * m_time.m_frameScale;
+    m_time.m_time += m_time.m_deltaTime;
+    m_time.m_unscaledTime += unscaled;
+    m_time.m_fixedAccumulator += m_time.m_deltaTime;
+    ++m_time.m_frame;
+}
+
+void World::FixedSteps() {
+    while (m_time.m_fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME) {
+        m_time.m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
+        m_time.m_inFixedStep = true;
+        for (Component* c : std::vector<Component*>(ActiveComponents()))
+            if (c->isActiveAndEnabled() && c->m_started) c->FixedUpdate();
+        m_physics->Step();
+        m_routines->ResumeFixedStep();
+        m_time.m_inFixedStep = false;
+    }
+    if (m_time.m_fixedAccumulator < 0) m_time.m_fixedAccumulator = 0;
+}
+
+void World::QueueStart(Component* c) {
+    if (c->m_startQueued || c->m_started) return;
+    c->m_startQueued = true;
+    m_pendingStarts.emplace_back(c);
+}
+
+void World::FlushStarts() {
+    // Starts queued by a Start run in the same flush.
+    for (size_t i = 0; i < m_pendingStarts.size(); ++i) {
+        Component* c = m_pendingStarts[i].get();
+        if (!c) continue;
+        c->m_startQueued = false;
+        if (c->m_started || !c->isActiveAndEnabled()) continue;  // re-queued by its next OnEnable
+        c->m_started = true;
+        c->Start();
+    }
+    m_pendingStarts.clear();
+}
+
+const std::vector<Component*>& World::ActiveComponents() {
+    if (!m_orderDirty) return m_walkOrder;
+    m_walkOrder.clear();
+    for (auto& root : m_roots)
+        root->Walk(false, [this](const Node& n) {
+            for (auto& c : n.m_components)
+                if (!c->destroying()) m_walkOrder.push_back(c.get());
+            return true;
+        });
+    m_orderDirty = false;
+    return m_walkOrder;
+}
+
+void World::SetPaused(bool paused) {
+    s_current = this;
+    for (Component* c : std::vector<Component*>(ActiveComponents()))
+        if (c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void World::Quit() {
+    s_current = this;
+    if (m_quit) return;
+    for (Component* c : std::vector<Component*>(ActiveComponents()))
+        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+    m_prefs->Save();
+    m_quit = true;
+    DestroyAll();
+}
+
+// ---------------------------------------------------------------- scene
+
+Node* World::CreateNode(std::string name, Node* parent) {
+    auto node = std::make_shared<Node>(this, std::move(name));
+    Node* raw = node.get();
+    if (parent) {
+        raw->m_parent = parent;
+        raw->m_inScene = parent->m_inScene;
+        parent->m_children.push_back(std::move(node));
+        MarkDirty();
+        if (parent->m_activeInHierarchy && !parent->destroying()) Activate(raw);
+        return raw;
+    }
+    raw->m_inScene = true;
+    m_roots.push_back(std::move(node));
+    MarkDirty();
+    if (m_loading) m_loadingRoots.push_back(raw);
+    else Activate(raw);
+    return raw;
+}
+
+void World::LoadScene(const std::function<void(World&)>& builder) {
+    s_current = this;
+    for (auto& root : std::vector<std::shared_ptr<Node>>(m_roots))
+        if (!root->m_dontDestroyOnLoad) Destroy(root.get());
+    m_loading = true;
+    m_loadingRoots.clear();
+    builder(*this);
+    m_loading = false;
+    std::vector<Ref<Node>> built(m_loadingRoots.begin(), m_loadingRoots.end());
+    m_loadingRoots.clear();
+    for (auto& root : built)
+        if (Node* n = root.get()) Activate(n);
+}
+
+void World::DontDestroyOnLoad(Node* root) {
+    if (!root) return;
+    if (root->m_parent) root->m_transform.SetParent(static_cast<Node*>(nullptr), true);
+    root->m_dontDestroyOnLoad = true;
+}
+
+void World::Walk(bool includeInactive, const std::function<bool(const Node&)>& visit) const {
+    for (size_t i = 0; i < m_roots.size(); ++i)
+        if (!m_roots[i]->Walk(includeInactive, visit)) return;
+}
+
+Node* World::FindWithTag(const std::string& tag) const {
+    const Node* found = nullptr;
+    Walk(false, [&](const Node& n) {
+        if (n.m_tag == tag) found = &n;
+        return found == nullptr;
+    });
+    return const_cast<Node*>(found);
+}
+
+// ---------------------------------------------------------------- activation
+
+void World::Activate(Node* n) {
+    if (n->destroying() || !n->m_activeSelf || n->m_activeInHierarchy || !n->ParentActive()) return;
+    n->m_activeInHierarchy = true;
+    MarkDirty();
+    // By index: a component added during the walk is woken by AddComponent itself.
+    for (size_t i = 0; i < n->m_components.size(); ++i) {
+        if (!n->m_activeInHierarchy || n->destroying()) return;
+        std::shared_ptr<Component> c = n->m_components[i];
+        if (!c->destroying()) Wake(c.get());
+    }
+    auto children = n->m_children;
+    for (auto& child : children) {
+        if (!n->m_activeInHierarchy || n->destroying()) return;
+        Activate(child.get());
+    }
+}
+
+void World::Wake(Component* c) {
+    if (c->destroying()) return;
+    if (!c->m_awoken) {
+        c->m_awoken = true;
+        c->Awake();
+        if (c->destroying()) return;
+    }
+    if (c->m_enabled && !c->m_activeAndEnabled && c->m_node->m_activeInHierarchy) {
+        c->m_activeAndEnabled = true;
+        c->OnEnable();
+        if (!c->destroying() && !c->m_started && c->m_activeAndEnabled) QueueStart(c);
+    }
+}
+
+void World::Deactivate(Node* n) {
+    if (!n->m_activeInHierarchy) return;
+    n->m_activeInHierarchy = false;
+    ++n->m_deactivations;
+    MarkDirty();
+    auto components = n->m_components;
+    for (auto& c : components)
+        if (c->m_activeAndEnabled) {
+            c->m_activeAndEnabled = false;
+            c->OnDisable();
+        }
+    auto children = n->m_children;
+    for (auto& child : children) Deactivate(child.get());
+}
+
+std::shared_ptr<Node> World::Detach(Node* node) {
+    auto& list = node->m_parent ? node->m_parent->m_children : m_roots;
+    auto it = std::find_if(list.begin(), list.end(), [node](auto& p) { return p.get() == node; });
+    if (it == list.end()) return std::static_pointer_cast<Node>(node->shared_from_this());
+    auto self = *it;
+    list.erase(it);
+    node->m_parent = nullptr;
+    MarkDirty();
+    return self;
+}
+
+void World::Attach(std::shared_ptr<Node> node, Node* parent) {
+    Node* raw = node.get();
+    raw->m_parent = parent;
+    if (parent) parent->m_children.push_back(std::move(node));
+    else m_roots.push_back(std::move(node));
+    const bool inScene = parent ? parent->m_inScene : true;
+    raw->Walk(true, [inScene](const Node& x) {
+        const_cast<Node&>(x).m_inScene = inScene;
+        return true;
+    });
+    MarkDirty();
+    bool shouldBeActive = raw->m_activeSelf && !raw->destroying() && raw->ParentActive();
+    if (raw->m_activeInHierarchy && !shouldBeActive) Deactivate(raw);
+    else if (!raw->m_activeInHierarchy && shouldBeActive) Activate(raw);
+}
+
+void World::Reparent(Node* node, Node* parent) {
+    auto self = Detach(node);
+    Attach(std::move(self), parent);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::MarkDestroying(Node* n) {
+    n->m_destroying = true;
+    for (auto& c : n->m_components) c->m_destroying = true;
+    for (auto& child : n->m_children) MarkDestroying(child.get());
+}
+
+void World::Destroy(Node* node) {
+    if (!node || node->destroying()) return;
+    Deactivate(node);
+    m_tweens->KillTarget(node);
+    MarkDestroying(node);
+    m_pendingDestroy.push_back(node->shared_from_this());
+    MarkDirty();
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroying()) return;
+    if (c->m_activeAndEnabled) {
+        c->m_activeAndEnabled = false;
+        c->OnDisable();
+    }
+    c->m_destroying = true;
+    m_pendingDestroy.push_back(c->shared_from_this());
+    MarkDirty();
+}
+
+void World::Retire(Component* c) {
+    if (c->m_finished) return;
+    c->m_finished = true;
+    if (c->m_awoken) c->OnDestroy();
+}
+
+void World::FinishNode(Node* n) {
+    if (n->m_finished) return;
+    n->m_finished = true;
+    auto components = n->m_components;
+    for (auto& c : components) Retire(c.get());
+    auto children = n->m_children;
+    for (auto& child : children) FinishNode(child.get());
+}
+
+void World::Finish(Object* object) {
+    if (auto* node = dynamic_cast<Node*>(object)) {
+        FinishNode(node);
+        Detach(node);
+        return;
+    }
+    auto* c = static_cast<Component*>(object);
+    Retire(c);
+    if (Node* owner = c->m_node) {
+        auto& list = owner->m_components;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    }
+}
+
+void World::EndOfFrame() {
+    // OnDestroy may destroy more; those are finished in the same pass.
+    for (size_t i = 0; i < m_pendingDestroy.size(); ++i) Finish(m_pendingDestroy[i].get());
+    m_pendingDestroy.clear();
+}
+
+void World::DestroyAll() {
+    for (auto& root : std::vector<std::shared_ptr<Node>>(m_roots)) Destroy(root.get());
+    EndOfFrame();
+    m_roots.clear();
+    m_walkOrder.clear();
+    m_pendingStarts.clear();
+}
+
+}  // namespace engine

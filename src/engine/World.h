@@ -1,0 +1,183 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Node.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Input;
+class Screen;
+class Physics2D;
+class RoutineScheduler;
+class TweenManager;
+class Prefs;
+class Random;
+class Templates;
+class LogSinks;
+class Application;
+class Http;
+
+/// Everything of one running game: the scene, clock and time, input, routines, tweens, physics,
+/// the store, random sources, log sinks, and per-world slots for what would otherwise be statics.
+/// Single-threaded: only `Post` may be called from another thread.
+class World {
+public:
+    /// A world with the given clock (a `ManualClock` when none) and an in-memory store.
+    /// The newest live world becomes `Current()`.
+    explicit World(std::shared_ptr<Clock> clock = nullptr);
+    /// Destroys every node (no quit hooks: call `Quit` for those) and frees the subsystems.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The running world, or nullptr.
+    static World* Current();
+    void MakeCurrent();
+
+    // --- the frame ---
+    /// Runs one frame of `realSeconds` (see the frame order in the design notes).
+    void Step(double realSeconds);
+    /// Queues `fn` to run at the start of the next frame. Thread-safe.
+    void Post(std::function<void()> fn);
+    /// Calls `OnApplicationPause` on every active component.
+    void SetPaused(bool paused);
+    /// `OnApplicationQuit` in hierarchy order, commits the store, then destroys every node.
+    void Quit();
+    bool quitting() const { return m_quit; }
+    /// Drawing: called once per frame after the late step, when set.
+    void SetRenderer(std::function<void(World&)> renderer) { m_renderer = std::move(renderer); }
+
+    // --- scene ---
+    /// Creates a node. Without a parent it is a root: active at once, or, while a scene is
+    /// being loaded, activated with the scene once the builder returns.
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    /// Destroys every root not marked `DontDestroyOnLoad`, then builds and activates the new scene.
+    void LoadScene(const std::function<void(World&)>& builder);
+    void DontDestroyOnLoad(Node* root);
+    /// Roots in scene order, destroying ones included.
+    const std::vector<std::shared_ptr<Node>>& roots() const { return m_roots; }
+    /// From the call on the target is destroying; `OnDestroy` and freeing come at the frame's end.
+    void Destroy(Node* node);
+    void Destroy(Component* component);
+
+    /// Depth-first walk over the whole scene in hierarchy order.
+    void Walk(bool includeInactive, const std::function<bool(const Node&)>& visit) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const Node& n) {
+            found = n.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(includeInactive, [&](const Node& n) {
+            for (auto* t : n.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    /// The first active node with this tag, or nullptr.
+    Node* FindWithTag(const std::string& tag) const;
+
+    // --- services ---
+    Clock& clock() { return *m_clock; }
+    Time& time() { return m_time; }
+    Input& input() { return *m_input; }
+    Screen& screen() { return *m_screen; }
+    Physics2D& physics() { return *m_physics; }
+    RoutineScheduler& routines() { return *m_routines; }
+    TweenManager& tweens() { return *m_tweens; }
+    Prefs& prefs() { return *m_prefs; }
+    /// Replaces the store (an SQLite one for play); the old one is dropped unsaved.
+    void SetPrefs(std::unique_ptr<Prefs> prefs);
+    Random& random() { return *m_random; }
+    Templates& templates() { return *m_templates; }
+    LogSinks& logSinks() { return *m_logSinks; }
+    Application& application() { return *m_application; }
+    Http& http() { return *m_http; }
+    void SetHttp(std::unique_ptr<Http> http);
+
+    /// A per-world slot of type T, made on first use; where the game keeps its would-be statics.
+    template <class T>
+    T& Local() {
+        auto it = m_locals.find(std::type_index(typeid(T)));
+        if (it == m_locals.end())
+            it = m_locals.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+        return *std::static_pointer_cast<T>(it->second);
+    }
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Templates;
+    friend class Transform;
+
+    void RunPosted();
+    void BeginTime(double realSeconds);
+    void FlushStarts();
+    void FixedSteps();
+    const std::vector<Component*>& ActiveComponents();
+    void EndOfFrame();
+    void MarkDirty() { m_orderDirty = true; }
+    void QueueStart(Component* c);
+    void Activate(Node* node);
+    void Deactivate(Node* node);
+    void Wake(Component* c);
+    /// Moves `node` under `parent` (nullptr: a root), fixing activation; detached nodes attach.
+    void Reparent(Node* node, Node* parent);
+    void Attach(std::shared_ptr<Node> node, Node* parent);
+    std::shared_ptr<Node> Detach(Node* node);
+    void Finish(Object* object);
+    void FinishNode(Node* node);
+    void MarkDestroying(Node* node);
+    void DestroyAll();
+    static void Retire(Component* c);
+
+    std::shared_ptr<Clock> m_clock;
+    Time m_time;
+    std::unique_ptr<Input> m_input;
+    std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<Physics2D> m_physics;
+    std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<Random> m_random;
+    std::unique_ptr<Templates> m_templates;
+    std::unique_ptr<LogSinks> m_logSinks;
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<Http> m_http;
+    std::function<void(World&)> m_renderer;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_locals;
+
+    // Scene: roots in order; while loading, new roots wait here to be activated together.
+    std::vector<std::shared_ptr<Node>> m_roots;
+    bool m_loading = false;
+    std::vector<Node*> m_loadingRoots;
+
+    // Frame walks use a cached hierarchy-order list of components, rebuilt after changes;
+    // freeing waits for the frame's end so the list's pointers stay valid during a walk.
+    std::vector<Component*> m_walkOrder;
+    bool m_orderDirty = true;
+    std::vector<Ref<Component>> m_pendingStarts;
+    std::vector<std::shared_ptr<Object>> m_pendingDestroy;
+
+    std::mutex m_postMutex;
+    std::vector<std::function<void()>> m_posted;
+    bool m_quit = false;
+    World* m_previous = nullptr;
+};
+
+}  // namespace engine

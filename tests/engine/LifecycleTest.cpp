@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every hook into a shared journal as "name:Hook".
+struct Journal : Component {
+    std::vector<std::string>* out = nullptr;
+    std::string tag;
+    Journal(std::vector<std::string>* o, std::string t) : out(o), tag(std::move(t)) {}
+    void Awake() override { out->push_back(tag + ":Awake"); }
+    void OnEnable() override { out->push_back(tag + ":OnEnable"); }
+    void Start() override { out->push_back(tag + ":Start"); }
+    void FixedUpdate() override { out->push_back(tag + ":FixedUpdate"); }
+    void Update() override { out->push_back(tag + ":Update"); }
+    void LateUpdate() override { out->push_back(tag + ":LateUpdate"); }
+    void OnDisable() override { out->push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { out->push_back(tag + ":OnDestroy"); }
+};
+
+std::vector<std::string> Only(const std::vector<std::string>& all, const std::string& hook) {
+    std::vector<std::string> out;
+    for (auto& s : all)
+        if (s.size() > hook.size() && s.compare(s.size() - hook.size(), hook.size(), hook) == 0) out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+TEST(Lifecycle, SceneActivationRunsAwakeThenEnableInHierarchyOrder) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    world.LoadScene([&](World& w) {
+        Node* a = w.CreateNode("A");
+        a->AddComponent<Journal>(&log, "a");
+        Node* a1 = a->AddChild("A1");
+        a1->AddComponent<Journal>(&log, "a1");
+        Node* b = w.CreateNode("B");
+        b->AddComponent<Journal>(&log, "b");
+        EXPECT_TRUE(log.empty()) << "nothing wakes while the scene is built";
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a1:Awake", "a1:OnEnable", "b:Awake",
+                                             "b:OnEnable"}));
+}
+
+TEST(Lifecycle, StartRunsOnceBeforeFirstFixedFrameOrLateCall) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    Node* n = world.CreateNode("N");
+    n->AddComponent<Journal>(&log, "n");
+    world.Step(0.02);
+    world.Step(0.02);
+    auto starts = Only(log, ":Start");
+    ASSERT_EQ(starts.size(), 1u);
+    auto firstStart = std::find(log.begin(), log.end(), "n:Start");
+    auto firstFixed = std::find(log.begin(), log.end(), "n:FixedUpdate");
+    EXPECT_LT(firstStart, firstFixed);
+}
+
+// Activated during another component's Update: its Start still precedes its first LateUpdate.
+struct Activator : Component {
+    Node* target = nullptr;
+    void Update() override {
+        if (target && !target->activeSelf()) target->SetActive(true);
+    }
+};
+
+TEST(Lifecycle, ComponentActivatedMidFrameStartsBeforeItsFirstCall) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    Node* late = world.CreateNode("Late");
+    late->AddComponent<Journal>(&log, "late");
+    late->SetActive(false);
+    log.clear();
+    Node* act = world.CreateNode("Activator");
+    act->AddComponent<Activator>()->target = late;
+    world.Step(0.01);  // no fixed step in this frame
+    EXPECT_EQ(log, (std::vector<std::string>{"late:OnEnable", "late:Start", "late:LateUpdate"}));
+}
+
+TEST(Lifecycle, InactiveNodeGetsNoCallsAndHierarchyFlagFollowsParent) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    Node* parent = world.CreateNode("P");
+    Node* child = parent->AddChild("C");
+    child->AddComponent<Journal>(&log, "c");
+    parent->SetActive(false);
+    log.clear();
+    world.Step(0.05);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST(Lifecycle, AddComponentOnActiveNodeWakesAtOnce) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    Node* n = world.CreateNode("N");
+    n->AddComponent<Journal>(&log, "n");
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Awake", "n:OnEnable"}));
+}
+
+TEST(Lifecycle, DestroyDisablesAtOnceAndFreesAtFrameEnd) {
+    std::vector<std::string> log;  // outlives the world: teardown runs OnDisable
+    World world;
+    Node* n = world.CreateNode("N");
+    auto* j = n->AddComponent<Journal>(&log, "n");
+    Ref<Journal> ref(j);
+    Ref<Node> nodeRef(n);
+    std::vector<Ref<Node>> list{Ref<Node>(world.CreateNode("X")), nodeRef, Ref<Node>(world.CreateNode("Y"))};
+    world.Step(0.02);
+    log.clear();
+    world.Destroy(n);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:OnDisable"}));
+    EXPECT_FALSE(ref.alive());
+    EXPECT_FALSE(nodeRef.alive());
+    EXPECT_EQ(world.FindObjectOfType<Journal>(), nullptr);
+    world.Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:OnDisable", "n:OnDestroy"}));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2]->name(), "Y");
+    EXPECT_FALSE(list[1].alive());
+}
