@@ -39,6 +39,9 @@ public:
     /// Activating runs `Awake` (once) and `OnEnable` down the tree in hierarchy order;
     /// deactivating runs `OnDisable` and ends the routines hosted below.
     void SetActive(bool value);
+    /// Grows each time the node leaves the active hierarchy; routines use it to see that their
+    /// host was deactivated even if it came back within the same frame.
+    uint32_t deactivationCount() const { return m_deactivations; }
 
     // --- tree ---
     Node* parent() const { return m_parent; }
