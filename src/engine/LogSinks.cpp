@@ -6,6 +6,19 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+
+void ToStderr(const std::string& text, LogKind kind) {
+    static const char* NAMES[] = {"error", "assert", "warning", "log", "exception"};
+    const int k = static_cast<int>(kind);
+    const char* name = (k >= 0 && k <= 4) ? NAMES[k] : "log";
+    // fwrite: a line may hold any byte, NULs included.
+    std::fprintf(stderr, "[%s] ", name);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace
 
 int LogSinks::Subscribe(Sink sink) {
     m_sinks.emplace_back(m_nextId, std::move(sink));
@@ -25,15 +38,15 @@ bool LogSinks::Passes(LogKind kind) const {
 
 void LogSinks::Write(const std::string& text, LogKind kind) {
     if (!Passes(kind)) return;
-    if (m_stderr) {
-        static const char* names[] = {"error", "assert", "warning", "log", "exception"};
-        std::fprintf(stderr, "[%s] %s\n", names[static_cast<int>(kind)], text.c_str());
-    }
+    if (m_stderr) ToStderr(text, kind);
     if (m_writing) return;
     m_writing = true;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }  // a throwing sink must not mute the sinks for good
+    } guard{m_writing};
     auto sinks = m_sinks;  // a sink may subscribe or unsubscribe
     for (auto& [id, sink] : sinks) sink(text, "", kind);
-    m_writing = false;
 }
 
 void Log::Info(const std::string& text) { Write(text, LogKind::Log); }
@@ -46,7 +59,20 @@ void Log::Write(const std::string& text, LogKind kind) {
         w->logSinks().Write(text, kind);
         return;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    ToStderr(text, kind);
+}
+
+int Log::Subscribe(LogSinks::Sink sink) {
+    World* w = World::Current();
+    return w ? w->logSinks().Subscribe(std::move(sink)) : 0;
+}
+
+void Log::Unsubscribe(int id) {
+    if (World* w = World::Current()) w->logSinks().Unsubscribe(id);
+}
+
+void Log::SetFilter(LogKind minKind) {
+    if (World* w = World::Current()) w->logSinks().SetFilter(minKind);
 }
 
 }  // namespace engine

@@ -15,10 +15,14 @@ public:
     /// Returns an id for `Unsubscribe`. Sinks run in subscription order.
     int Subscribe(Sink sink);
     void Unsubscribe(int id);
-    /// Lines of a kind numbered above `minKind`'s importance are dropped; default: everything.
-    /// Importance follows the numbering: Error 0 is kept by every filter up to Log 3.
+    /// Keeps lines whose kind is numbered at most `minKind` (Warning keeps errors, assertions
+    /// and warnings, and drops plain lines); exceptions always pass. Default: everything.
     void SetFilter(LogKind minKind) { m_filter = minKind; }
+    LogKind filter() const { return m_filter; }
+    /// Mutes or restores standard error (tests that expect errors keep their output clean).
     void SetStderr(bool on) { m_stderr = on; }
+    bool stderrOn() const { return m_stderr; }
+    /// A sink that logs does not reach the sinks again (its line still goes to standard error).
     void Write(const std::string& text, LogKind kind);
 
 private:

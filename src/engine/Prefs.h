@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     using Value = std::variant<int32_t, float, std::string>;
     virtual ~Prefs() = default;
 
+    // --- entries; a get of a missing key, or of one stored with another type, answers `def` ---
     int32_t GetInt(const std::string& key, int32_t def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
@@ -24,8 +26,13 @@ public:
     bool HasKey(const std::string& key) const { return m_entries.count(key) > 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    /// Commits every change since the last save; true when it reached the backend.
-    virtual bool Save() { m_dirty.clear(); m_deleted.clear(); m_deletedAll = false; return true; }
+
+    // --- persistence ---
+    /// Commits every change since the last save; true when it reached the backend. A failed
+    /// save keeps the changes pending, so the next one retries them.
+    virtual bool Save();
+    /// True while some change has not been saved.
+    bool HasPendingChanges() const { return m_deletedAll || !m_dirty.empty() || !m_deleted.empty(); }
 
     /// Every key, sorted (tests and tools).
     std::vector<std::string> Keys() const;
@@ -34,10 +41,14 @@ public:
 
 protected:
     void Set(const std::string& key, Value value);
+    /// Forgets the pending changes once a backend has them.
+    void ClearPending();
+
     std::map<std::string, Value> m_entries;
-    // What changed since the last save, for backends that write only the difference.
-    std::map<std::string, bool> m_dirty;
-    std::map<std::string, bool> m_deleted;
+    // What changed since the last save, so a backend writes only the difference. A delete-all
+    // comes first; keys set after it are in `m_dirty`, keys deleted after it in `m_deleted`.
+    std::set<std::string> m_dirty;
+    std::set<std::string> m_deleted;
     bool m_deletedAll = false;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/Http.h"
+#include "engine/FakeHttp.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/LogSinks.h"
@@ -83,6 +83,7 @@ void World::Step(double realSeconds) {
     if (m_renderer) m_renderer(*this);
     m_routines->ResumeEndOfFrame();
     EndOfFrame();
+    if (m_application->quitRequested()) Quit();
 }
 
 void World::Post(std::function<void()> fn) {

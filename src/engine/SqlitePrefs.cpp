@@ -1,0 +1,174 @@
+#include "engine/SqlitePrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// The type column: which alternative of `Prefs::Value` a row holds.
+constexpr int TYPE_INT = 0;
+constexpr int TYPE_FLOAT = 1;
+constexpr int TYPE_STRING = 2;
+
+// A prepared statement that finalises itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { m_ok = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return m_ok; }
+    sqlite3_stmt* get() const { return m_stmt; }
+    bool BindText(int index, const std::string& text) {
+        return sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
+    }
+    /// Runs a statement that answers no rows, ready to run again with new bindings.
+    bool Run() {
+        const int rc = sqlite3_step(m_stmt);
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        return rc == SQLITE_DONE;
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_ok = false;
+};
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+bool BindValue(Statement& stmt, int typeIndex, int valueIndex, const Prefs::Value& value) {
+    sqlite3_stmt* s = stmt.get();
+    if (auto* i = std::get_if<int32_t>(&value))
+        return sqlite3_bind_int(s, typeIndex, TYPE_INT) == SQLITE_OK && sqlite3_bind_int(s, valueIndex, *i) == SQLITE_OK;
+    if (auto* f = std::get_if<float>(&value)) {
+        // SQLite stores NaN as NULL; a NULL float row reads back as NaN.
+        const int rc = std::isnan(*f) ? sqlite3_bind_null(s, valueIndex) : sqlite3_bind_double(s, valueIndex, *f);
+        return sqlite3_bind_int(s, typeIndex, TYPE_FLOAT) == SQLITE_OK && rc == SQLITE_OK;
+    }
+    return sqlite3_bind_int(s, typeIndex, TYPE_STRING) == SQLITE_OK &&
+           stmt.BindText(valueIndex, std::get<std::string>(value));
+}
+
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(const std::filesystem::path& folder) : m_path(folder / FILE_NAME) {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (folder.empty() || ec) {
+        Log::Error("Prefs: cannot use the data folder '" + folder.string() + "'" + (ec ? ": " + ec.message() : "") +
+                   "; playing without saving");
+        return;
+    }
+    if (!Open() || !Load()) {
+        Log::Error("Prefs: cannot read '" + m_path.string() + "' (" + LastError() +
+                   "); playing without saving, the file is left as it is");
+        Close();
+        m_entries.clear();
+    }
+}
+
+SqlitePrefs::~SqlitePrefs() { Close(); }
+
+bool SqlitePrefs::Open() {
+    // A missing file becomes an empty store; an existing one is only read until the first save.
+    if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(m_db, 250);
+    // The rollback journal with full syncs: a process killed mid-save leaves the previous commit.
+    return Exec("PRAGMA journal_mode=DELETE") && Exec("PRAGMA synchronous=FULL") &&
+           Exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+}
+
+bool SqlitePrefs::Load() {
+    Statement select(m_db, "SELECT key, type, value FROM entries");
+    if (!select.ok()) return false;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* s = select.get();
+        std::string key = ColumnText(s, 0);
+        const int type = sqlite3_column_int(s, 1);
+        const int storage = sqlite3_column_type(s, 2);
+        if (type == TYPE_INT && storage == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+                m_entries[key] = static_cast<int32_t>(v);
+                continue;
+            }
+        } else if (type == TYPE_FLOAT && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            m_entries[key] = static_cast<float>(sqlite3_column_double(s, 2));
+            continue;
+        } else if (type == TYPE_FLOAT && storage == SQLITE_NULL) {
+            m_entries[key] = std::numeric_limits<float>::quiet_NaN();
+            continue;
+        } else if (type == TYPE_STRING && storage != SQLITE_NULL) {
+            m_entries[key] = ColumnText(s, 2);
+            continue;
+        }
+        Log::Warning("Prefs: skipping the unreadable entry '" + key + "' in '" + m_path.string() + "'");
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool SqlitePrefs::Save() {
+    if (!m_db) return false;
+    if (!HasPendingChanges()) return true;
+    if (!Exec("BEGIN IMMEDIATE")) {
+        Log::Error("Prefs: cannot start saving to '" + m_path.string() + "' (" + LastError() +
+                   "); the changes stay pending");
+        return false;
+    }
+    if (!WriteChanges() || !Exec("COMMIT")) {
+        const std::string error = LastError();
+        Exec("ROLLBACK");
+        Log::Error("Prefs: saving to '" + m_path.string() + "' failed (" + error + "); the changes stay pending");
+        return false;
+    }
+    ClearPending();
+    return true;
+}
+
+bool SqlitePrefs::WriteChanges() {
+    if (m_deletedAll && !Exec("DELETE FROM entries")) return false;
+    if (!m_deleted.empty()) {
+        Statement remove(m_db, "DELETE FROM entries WHERE key = ?1");
+        if (!remove.ok()) return false;
+        for (const std::string& key : m_deleted)
+            if (!remove.BindText(1, key) || !remove.Run()) return false;
+    }
+    if (!m_dirty.empty()) {
+        Statement upsert(m_db,
+                         "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        if (!upsert.ok()) return false;
+        for (const std::string& key : m_dirty) {
+            auto it = m_entries.find(key);
+            if (it == m_entries.end()) continue;
+            if (!upsert.BindText(1, key) || !BindValue(upsert, 2, 3, it->second) || !upsert.Run()) return false;
+        }
+    }
+    return true;
+}
+
+bool SqlitePrefs::Exec(const char* sql) {
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqlitePrefs::Close() {
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+std::string SqlitePrefs::LastError() const { return m_db ? sqlite3_errmsg(m_db) : "no database"; }
+
+}  // namespace engine

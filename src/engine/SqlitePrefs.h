@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/Prefs.h"
+
+struct sqlite3;
+
+namespace engine {
+
+/// The store on disk: `prefs.sqlite3` in a data folder, read whole at open; `Save` commits the
+/// changes since the last save in one transaction, so the file always holds one whole save.
+/// A file that cannot be opened or read is left untouched: the store logs it and keeps playing
+/// from memory (`persistent()` is then false and `Save` answers false).
+class SqlitePrefs : public Prefs {
+public:
+    static constexpr const char* FILE_NAME = "prefs.sqlite3";
+
+    /// Opens or creates the file in `folder` (created with its parents when missing).
+    explicit SqlitePrefs(const std::filesystem::path& folder);
+    /// Closes the file; changes not saved are dropped, as with any store.
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    bool Save() override;
+    /// True while backed by the file.
+    bool persistent() const { return m_db != nullptr; }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    bool Open();
+    bool Load();
+    bool Exec(const char* sql);
+    bool WriteChanges();
+    void Close();
+    std::string LastError() const;
+
+    std::filesystem::path m_path;
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace engine

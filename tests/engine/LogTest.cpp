@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "engine/Log.h"
+#include "engine/LogSinks.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+TEST(Log, EachCallReachesSubscribersWithItsKindNumber) {
+    World world;
+    world.logSinks().SetStderr(false);
+    std::vector<std::pair<std::string, int>> got;
+    std::vector<std::string> traces;
+    int id = Log::Subscribe([&](const std::string& text, const std::string& trace, LogKind kind) {
+        got.emplace_back(text, static_cast<int>(kind));
+        traces.push_back(trace);
+    });
+    Log::Error("e");
+    Log::Write("a", LogKind::Assert);
+    Log::Warning("w");
+    Log::Info("i");
+    Log::Exception("x");
+    // The numbers are stored by the game's log capture: 0 error, 1 assertion, 2 warning, 3 log, 4 exception.
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"e", 0}, {"a", 1}, {"w", 2}, {"i", 3}, {"x", 4}}));
+    EXPECT_EQ(traces, std::vector<std::string>(5, ""));
+    Log::Unsubscribe(id);
+    Log::Info("after");
+    EXPECT_EQ(got.size(), 5u);
+}
+
+TEST(Log, TheFilterKeepsKindsUpToItsNumberAndAlwaysExceptions) {
+    const LogKind all[] = {LogKind::Error, LogKind::Assert, LogKind::Warning, LogKind::Log, LogKind::Exception};
+    struct Case {
+        LogKind filter;
+        std::vector<int> kept;
+    } cases[] = {
+        {LogKind::Exception, {0, 1, 2, 3, 4}},
+        {LogKind::Log, {0, 1, 2, 3, 4}},
+        {LogKind::Warning, {0, 1, 2, 4}},
+        {LogKind::Assert, {0, 1, 4}},
+        {LogKind::Error, {0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.filter));
+        World world;
+        LogCapture log(world);
+        Log::SetFilter(c.filter);
+        for (LogKind k : all) Log::Write("line", k);
+        std::vector<int> kept;
+        for (auto& l : log.lines) kept.push_back(static_cast<int>(l.kind));
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+TEST(Log, ASinkThatLogsOrThrowsDoesNotBreakTheLog) {
+    World world;
+    LogCapture log(world);
+    int reentered = 0;
+    bool throwOnce = true;
+    world.logSinks().Subscribe([&](const std::string& text, const std::string&, LogKind) {
+        if (text == "outer") {
+            ++reentered;
+            Log::Info("from a sink");  // must not loop back into the sinks
+        }
+        if (text == "boom" && throwOnce) {
+            throwOnce = false;
+            throw std::runtime_error("sink failed");
+        }
+    });
+    Log::Info("outer");
+    EXPECT_EQ(reentered, 1);
+    EXPECT_EQ(log.Count(LogKind::Log, "from a sink"), 0);
+    EXPECT_THROW(Log::Info("boom"), std::runtime_error);
+    Log::Info("later");
+    EXPECT_EQ(log.Count(LogKind::Log, "later"), 1) << "the sinks still run after a throwing one";
+}
+
+TEST(Log, WithoutAWorldLinesGoToStandardError) {
+    ASSERT_EQ(World::Current(), nullptr);
+    testing::internal::CaptureStderr();
+    Log::Warning("no world");
+    EXPECT_EQ(Log::Subscribe([](const std::string&, const std::string&, LogKind) {}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] no world\n");
+}
