@@ -38,6 +38,8 @@ World::World(std::shared_ptr<Clock> clock)
       m_http(std::make_unique<FakeHttp>()) {
     m_previous = s_current;
     s_current = this;
+    // Shakes draw from the world's shared generator so a seeded run repeats.
+    m_tweens->SetRandomSource([this] { return m_random->value(); });
 }
 
 World::~World() {
