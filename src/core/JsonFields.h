@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+// How a record declares its JSON form: one line listing its members in the order they are
+// written.
+//
+//     struct ShipSaveData {
+//         int32_t level = 1;
+//         std::string name = "Gunboat";
+//         std::vector<int32_t> slots;
+//         DROVIK_JSON_FIELDS(ShipSaveData, level, name, slots)
+//     };
+//
+//     struct BossSaveData : ShipSaveData {
+//         float timer = 30.0f;
+//         DROVIK_JSON_DERIVED_FIELDS(BossSaveData, ShipSaveData, timer)  // base members first
+//     };
+//
+// Writing gives one JSON object with those members, named as declared, in that order (the
+// services use an ordered tree). Reading sets only the members present in the text: a member
+// missing from older text keeps the value the constructor gave it, and so does a number member
+// stored as null (the writer turns a NaN or infinite float into null; losing the whole record
+// for it would be worse). Text that is not an object, or a member of the wrong kind, fails the
+// whole read, and the JSON service answers empty.
+//
+// Members may be of any type the tree converts: numbers, booleans, texts, enumerations (as their
+// integer), std::vector, OrderedMap (core/OrderedMap.h), other records, std::shared_ptr of a
+// record (null for none), BigInteger (include core/BigIntegerJson.h). At most 63 members a line.
+
+namespace Drovik::JsonFields {
+
+template <class BasicJson>
+using EnableIfJson = std::enable_if_t<nlohmann::detail::is_basic_json<BasicJson>::value, int>;
+
+template <class BasicJson>
+void RequireObject(const BasicJson& json) {
+    if (!json.is_object()) throw std::invalid_argument("JSON value of a record is not an object");
+}
+
+template <class BasicJson, class T>
+void Write(BasicJson& json, const char* name, const T& field) {
+    json[name] = field;
+}
+
+template <class BasicJson, class T>
+void Read(const BasicJson& json, const char* name, T& field) {
+    auto it = json.find(name);
+    if (it == json.end()) return;
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (it->is_null()) return;
+    }
+    it->get_to(field);
+}
+
+}  // namespace Drovik::JsonFields
+
+#define DROVIK_JSON_WRITE_FIELD(field) ::Drovik::JsonFields::Write(drovik_json, #field, drovik_record.field);
+#define DROVIK_JSON_READ_FIELD(field) ::Drovik::JsonFields::Read(drovik_json, #field, drovik_record.field);
+
+/// Declares the record's JSON members in written order (see the top of core/JsonFields.h).
+#define DROVIK_JSON_FIELDS(Type, ...)                                                             \
+    template <class BasicJson, ::Drovik::JsonFields::EnableIfJson<BasicJson> = 0>                 \
+    friend void to_json(BasicJson& drovik_json, const Type& drovik_record) {                      \
+        drovik_json = BasicJson::object();                                                         \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_WRITE_FIELD, __VA_ARGS__))          \
+    }                                                                                              \
+    template <class BasicJson, ::Drovik::JsonFields::EnableIfJson<BasicJson> = 0>                 \
+    friend void from_json(const BasicJson& drovik_json, Type& drovik_record) {                    \
+        ::Drovik::JsonFields::RequireObject(drovik_json);                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }
+
+/// As DROVIK_JSON_FIELDS for a record derived from a record: the base's members come first.
+#define DROVIK_JSON_DERIVED_FIELDS(Type, Base, ...)                                               \
+    template <class BasicJson, ::Drovik::JsonFields::EnableIfJson<BasicJson> = 0>                 \
+    friend void to_json(BasicJson& drovik_json, const Type& drovik_record) {                      \
+        to_json(drovik_json, static_cast<const Base&>(drovik_record));                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_WRITE_FIELD, __VA_ARGS__))          \
+    }                                                                                              \
+    template <class BasicJson, ::Drovik::JsonFields::EnableIfJson<BasicJson> = 0>                 \
+    friend void from_json(const BasicJson& drovik_json, Type& drovik_record) {                    \
+        from_json(drovik_json, static_cast<Base&>(drovik_record));                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }
+
+NLOHMANN_JSON_NAMESPACE_BEGIN
+
+/// Shared records: null for none; reading builds the object with its constructor first, so its
+/// missing members keep their constructor values.
+template <class T>
+struct adl_serializer<std::shared_ptr<T>> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, const std::shared_ptr<T>& value) {
+        if (value)
+            json = *value;
+        else
+            json = nullptr;
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, std::shared_ptr<T>& value) {
+        if (json.is_null()) {
+            value = nullptr;
+            return;
+        }
+        auto built = std::make_shared<T>();
+        json.get_to(*built);
+        value = std::move(built);
+    }
+};
+
+NLOHMANN_JSON_NAMESPACE_END

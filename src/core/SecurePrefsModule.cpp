@@ -1,0 +1,37 @@
+#include "core/SecurePrefsModule.h"
+
+namespace _DrovikModules {
+
+SecurePrefsModule::SecurePrefsModule(engine::Prefs& prefs, std::shared_ptr<IJsonService> jsonService)
+    : SecurePrefsModule(SecurityPrefs(prefs), std::move(jsonService)) {}
+
+SecurePrefsModule::SecurePrefsModule(SecurityPrefs security, std::shared_ptr<IJsonService> jsonService)
+    : IDataService(std::move(jsonService)), m_security(std::move(security)) {}
+
+void SecurePrefsModule::SetInt(const std::string& key, int32_t value) { m_security.SetInt(key, value); }
+
+void SecurePrefsModule::SetFloat(const std::string& key, float value) { m_security.SetFloat(key, value); }
+
+void SecurePrefsModule::SetString(const std::string& key, const std::string& value) {
+    m_security.SetString(key, value);
+}
+
+int32_t SecurePrefsModule::GetInt(const std::string& key, int32_t defaultValue) {
+    return m_security.GetInt(key, defaultValue);
+}
+
+float SecurePrefsModule::GetFloat(const std::string& key, float defaultValue) {
+    return m_security.GetFloat(key, defaultValue);
+}
+
+std::string SecurePrefsModule::GetString(const std::string& key, const std::string& defaultValue) {
+    return m_security.GetString(key, defaultValue);
+}
+
+void SecurePrefsModule::Save() { m_security.Save(); }
+
+void SecurePrefsModule::Load(std::function<void()>) {}
+
+bool SecurePrefsModule::HasKey(const std::string& key) { return m_security.HasKey(key); }
+
+}  // namespace _DrovikModules

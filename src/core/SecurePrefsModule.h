@@ -1,0 +1,34 @@
+#pragma once
+#include "core/IDataService.h"
+#include "core/SecurityPrefs.h"
+
+namespace _DrovikModules {
+
+/// The secure store: every value goes through `SecurityPrefs` as text, so numbers are kept as
+/// their decimal text. A value that was changed outside the game reads as the default. Plain
+/// entries under the same key are not visible through it (its entry keys are hashed).
+class SecurePrefsModule : public IDataService {
+public:
+    /// Over `prefs` (which must outlive the module) with the build's secure-store settings.
+    SecurePrefsModule(engine::Prefs& prefs, std::shared_ptr<IJsonService> jsonService);
+    SecurePrefsModule(SecurityPrefs security, std::shared_ptr<IJsonService> jsonService);
+
+    void SetInt(const std::string& key, int32_t value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    /// The default for an absent, empty or non-numeric value.
+    int32_t GetInt(const std::string& key, int32_t defaultValue) override;
+    /// As `GetInt`; "1.5" and "1,5" both read as 1.5.
+    float GetFloat(const std::string& key, float defaultValue) override;
+    /// The default for an absent or empty value.
+    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void Save() override;
+    void Load(std::function<void()> callback) override;
+    /// Whether a readable, non-empty value is stored: an empty text counts as absent.
+    bool HasKey(const std::string& key) override;
+
+protected:
+    SecurityPrefs m_security;
+};
+
+}  // namespace _DrovikModules

@@ -1,0 +1,7 @@
+#include "core/SecurePrefsUtilModule.h"
+
+namespace _DrovikModules {
+
+bool SecurePrefsUtilModule::HasKey(const std::string& key) { return m_security.HasEntry(key); }
+
+}  // namespace _DrovikModules
