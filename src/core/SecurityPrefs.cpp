@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 
 #include "core/Base64.h"
+#include "core/NumberHelper.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -24,19 +25,12 @@ std::string TextOf(const std::vector<uint8_t>& bytes) { return {bytes.begin(), b
 
 // Whole-text parse; anything left over or out of range answers none.
 template <class N>
-std::optional<N> ParseNumber(const std::string& text) {
+std::optional<N> ParseInteger(const std::string& text) {
     N value{};
     const char* end = text.data() + text.size();
     auto [stop, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || stop != end || text.empty()) return std::nullopt;
     return value;
-}
-
-// Stored floats may come from a build that wrote a decimal comma.
-std::optional<float> ParseFloat(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return ParseNumber<float>(text);
 }
 
 std::string FormatFloat(float value) {
@@ -168,15 +162,17 @@ std::string SecurityPrefs::GetString(const std::string& key, const std::string& 
 }
 
 int32_t SecurityPrefs::GetInt(const std::string& key, int32_t defaultValue) const {
-    return ParseNumber<int32_t>(GetSecurityValue(key)).value_or(defaultValue);
+    return ParseInteger<int32_t>(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 int64_t SecurityPrefs::GetLong(const std::string& key, int64_t defaultValue) const {
-    return ParseNumber<int64_t>(GetSecurityValue(key)).value_or(defaultValue);
+    return ParseInteger<int64_t>(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 float SecurityPrefs::GetFloat(const std::string& key, float defaultValue) const {
-    return ParseFloat(GetSecurityValue(key)).value_or(defaultValue);
+    // A comma or a point: stored floats may come from a build that wrote a decimal comma.
+    float value = 0.0f;
+    return Drovik::NumberHelper::TryParseFloat(GetSecurityValue(key), value) ? value : defaultValue;
 }
 
 bool SecurityPrefs::HasKey(const std::string& key) const { return !GetSecurityValue(key).empty(); }

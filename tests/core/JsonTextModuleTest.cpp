@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "core/BigInteger.h"
+#include "core/BigIntegerJson.h"
 #include "core/JsonFields.h"
 #include "core/JsonTextModule.h"
 #include "core/OrderedMap.h"
@@ -44,6 +46,13 @@ struct Fleet {
 struct Veteran : Crew {
     int32_t medals = 4;
     DROVIK_JSON_DERIVED_FIELDS(Veteran, Crew, medals)
+};
+
+struct Treasury {
+    Drovik::BigInteger gold = 100;
+    int32_t day = 1;
+    OrderedMap<std::string, Drovik::BigInteger> vaults;
+    DROVIK_JSON_FIELDS(Treasury, gold, day, vaults)
 };
 
 class JsonTextModuleTest : public storetest::StoreFixture {
@@ -156,6 +165,26 @@ TEST_F(JsonTextModuleTest, OddValuesNeverMakeAWriteThrowOrLoseTheRecord) {
     EXPECT_EQ(back->alpha, 6);
     EXPECT_EQ(back->mike, 2.5f);
     EXPECT_EQ(back->zulu, "bad \xef\xbf\xbd byte");
+}
+
+TEST_F(JsonTextModuleTest, BigIntegersAreDecimalTexts) {
+    Treasury treasury;
+    treasury.gold = Drovik::BigInteger::Parse("-123456789012345678901234567890123456789");
+    treasury.vaults["deep"] = Drovik::BigInteger::Parse("99999999999999999999999");
+    std::string text = json.ToJson(treasury);
+    EXPECT_EQ(text, R"({"gold":"-123456789012345678901234567890123456789","day":1,)"
+                    R"("vaults":{"deep":"99999999999999999999999"}})");
+    auto back = json.FromJson<Treasury>(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gold, treasury.gold);
+    EXPECT_EQ(back->vaults.at("deep"), treasury.vaults.at("deep"));
+
+    auto fromNumber = json.FromJson<Treasury>(R"({"gold":18446744073709551615,"day":-3})");
+    ASSERT_NE(fromNumber, nullptr);
+    EXPECT_EQ(fromNumber->gold.ToString(), "18446744073709551615");
+    EXPECT_EQ(json.FromJson<Treasury>(R"({"day":2})")->gold, 100);
+    for (const char* bad : {R"({"gold":"12x"})", R"({"gold":""})", R"({"gold":1.5})", R"({"gold":true})"})
+        EXPECT_EQ(json.FromJson<Treasury>(bad), nullptr) << bad;
 }
 
 TEST_F(JsonTextModuleTest, ParseGivesTheTreeOrDiscarded) {

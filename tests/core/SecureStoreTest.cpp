@@ -155,7 +155,7 @@ TEST_F(SecureStoreTest, NumbersParseTheWholeTextWithEitherDecimalSeparator) {
     const Case cases[] = {
         {"12", 12, 12.0f},  {"-7", -7, -7.0f},     {"1.5", 5, 1.5f},        {"1,5", 5, 1.5f},
         {"abc", 5, -1.0f},  {"12x", 5, -1.0f},     {"99999999999", 5, 1e11f}, {"", 5, -1.0f},
-        {" 3", 5, -1.0f},
+        {" 3", 5, 3.0f},  {"1e3", 5, 1000.0f},   {"inf", 5, -1.0f},
     };
     for (const Case& c : cases) {
         security.SetString("n", c.stored);
