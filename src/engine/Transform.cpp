@@ -20,6 +20,7 @@ void Transform::SetParent(Node* parent, bool worldPositionStays) {
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();
+    ++s_changes;
     m_node->world().Reparent(m_node, parent);
     if (worldPositionStays) {
         SetPosition(pos);
@@ -46,12 +47,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const { return parent() ? parent()->TransformPoint(m_localPosition) : m_localPosition; }
 
-void Transform::SetPosition(Vector3 p) { m_localPosition = parent() ? parent()->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    m_localPosition = parent() ? parent()->InverseTransformPoint(p) : p;
+    ++s_changes;
+}
 
 Quaternion Transform::rotation() const { return parent() ? parent()->rotation() * m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = (parent() ? parent()->rotation().Inverse() * q : q).normalized();
+    ++s_changes;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -69,8 +74,12 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) m_localRotation = (m_localRotation * q).normalized();
-    else SetRotation(q * rotation());
+    if (space == Space::Self) {
+        m_localRotation = (m_localRotation * q).normalized();
+        ++s_changes;
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
@@ -23,13 +25,13 @@ public:
 
     // --- local values ---
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; ++s_changes; }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); ++s_changes; }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; ++s_changes; }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); ++s_changes; }
 
     // --- world values ---
     Vector3 position() const;
@@ -54,7 +56,12 @@ public:
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
+    /// Grows with every change to any transform; caches of world poses (physics) compare it
+    /// to know they are stale without walking the scene.
+    static uint64_t changeCount() { return s_changes; }
+
 private:
+    inline static uint64_t s_changes = 0;
     Node* m_node;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
