@@ -35,6 +35,7 @@ public:
 
 private:
     friend class World;
+    friend class RoutineScheduler;  // reads the world's own frame and delta, whichever world is current
     float m_deltaTime = 0;
     float m_unscaledDeltaTime = 0;
     double m_time = 0;
