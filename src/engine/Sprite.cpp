@@ -1,0 +1,31 @@
+#include "engine/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonValues.h"
+
+namespace engine {
+
+std::shared_ptr<Sprite> Sprite::FromJson(const std::string& name, const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("size")) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    if (!ReadVector2(entry["size"], sprite->pixelSize) || sprite->pixelSize.x < 0 || sprite->pixelSize.y < 0)
+        return nullptr;
+    if (entry.contains("pixelsPerUnit") &&
+        (!ReadFloat(entry["pixelsPerUnit"], sprite->pixelsPerUnit) || sprite->pixelsPerUnit <= 0))
+        return nullptr;
+    if (entry.contains("color") && !ReadColor(entry["color"], sprite->color)) return nullptr;
+    if (entry.contains("shape")) {
+        const auto& s = entry["shape"];
+        if (!s.is_string()) return nullptr;
+        if (s == "rect") sprite->shape = Shape::Rect;
+        else if (s == "circle") sprite->shape = Shape::Circle;
+        else if (s == "triangle") sprite->shape = Shape::Triangle;
+        else if (s == "diamond") sprite->shape = Shape::Diamond;
+        else return nullptr;
+    }
+    return sprite;
+}
+
+}  // namespace engine
