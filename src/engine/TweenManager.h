@@ -21,6 +21,13 @@ namespace engine {
 class World;
 class Node;
 class Transform;
+class Camera;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class SpriteRenderer;
+class TextMesh;
 
 /// Runs tweens, sequences and delayed calls, once a frame after the routines. Every start answers
 /// a `Tween` handle with a unique `handle()`; settings chain on it. A tween added during the
@@ -67,6 +74,22 @@ public:
     /// To `end` (world position) in `count` hops of `height` above the straight path.
     Tween Jump(Node* node, Vector3 end, float height, int count, float duration);
     Tween LocalJump(Node* node, Vector3 end, float height, int count, float duration);
+
+    // --- UI and drawn things; the tween targets the component's node ---
+    /// Colour, or alpha alone, of an image, raw image, text or UI skeleton.
+    Tween ColorTo(Graphic* graphic, Color end, float duration);
+    Tween Fade(Graphic* graphic, float endAlpha, float duration);
+    Tween ColorTo(SpriteRenderer* sprite, Color end, float duration);
+    Tween Fade(SpriteRenderer* sprite, float endAlpha, float duration);
+    Tween ColorTo(TextMesh* text, Color end, float duration);
+    Tween Fade(TextMesh* text, float endAlpha, float duration);
+    Tween Fade(CanvasGroup* group, float endAlpha, float duration);
+    Tween FillAmount(Image* image, float end, float duration);
+    Tween AnchorPos(RectTransform* rect, Vector2 end, float duration);
+    Tween AnchorPosX(RectTransform* rect, float end, float duration);
+    Tween AnchorPosY(RectTransform* rect, float end, float duration);
+    Tween SizeDelta(RectTransform* rect, Vector2 end, float duration);
+    Tween OrthoSize(Camera* camera, float end, float duration);
 
     // --- shakes: a path of random offsets around the start value, back to it at the end ---
     /// `vibrato` offsets a second, each turning from the last by 180° ± `randomness`°, of

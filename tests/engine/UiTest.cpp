@@ -27,6 +27,7 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 #include "engine/UiTap.h"
 #include "engine/World.h"
 
@@ -455,6 +456,34 @@ TEST_F(UiFixture, AspectFitterFitsOrCoversItsParent) {
     fitter->aspectRatio = 2;
     fitter->Apply();
     EXPECT_EQ(rt->size(), (Vector2{400, 200}));
+}
+
+TEST_F(UiFixture, TweensDriveUiValuesAndDieWithTheirNode) {
+    Node* panel = canvas->node()->AddChild("Panel");
+    auto* rt = Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* image = panel->AddComponent<Image>();
+    auto& tweens = world.tweens();
+    tweens.Fade(group, 0, 0.5f);
+    tweens.FillAmount(image, 0.25f, 0.5f);
+    tweens.AnchorPos(rt, {30, -40}, 0.5f);
+    tweens.SizeDelta(rt, {200, 50}, 0.5f);
+    tweens.ColorTo(image, Color::red(), 0.5f);
+    const int zoom = tweens.OrthoSize(camera, 6, 0.5f).handle();
+    for (int i = 0; i < 40; ++i) world.Step(FRAME);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.25f);
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{30, -40}));
+    EXPECT_EQ(rt->sizeDelta(), (Vector2{200, 50}));
+    EXPECT_EQ(image->color, Color::red());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6);
+    EXPECT_FALSE(tweens.IsTweening(zoom));
+
+    const int fade = tweens.Fade(image, 0, 1).handle();
+    world.Step(FRAME);
+    world.Destroy(panel);
+    world.Step(FRAME);
+    EXPECT_FALSE(tweens.IsTweening(fade)) << "the tween went with its node";
 }
 
 // ---------------------------------------------------------------- animators
