@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "core/BaseBehaviour.h"
+
+namespace Drovik {
+
+class ServicesController;
+class Game;
+
+/// The base of nearly every component of the game. Its static accessors read the registries:
+/// a controller accessor answers nullptr while its controller is not registered (the scene's
+/// start-up order makes sure it is); a record accessor never answers empty (the pool creates a
+/// default record), a group accessor answers nullptr for a group missing from the scene.
+/// Accessors are added here as their classes come to exist.
+class _BaseBehaviour : public BaseBehaviour {
+public:
+    /// Activates or deactivates the own scene object.
+    virtual void SetActive(bool isActive);
+    /// The same for another scene object, or a component's; nothing when it is missing.
+    void SetActive(engine::Node* target, bool isActive);
+    void SetActive(engine::Component* target, bool isActive);
+
+    // --- controllers (Controllers) ---
+    static ServicesController* Services();
+
+    // --- shared records (Pool) ---
+    static std::shared_ptr<Drovik::Game> Game();
+};
+
+}  // namespace Drovik
