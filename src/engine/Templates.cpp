@@ -3,6 +3,7 @@
 #include "engine/IPoolReset.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -70,6 +71,14 @@ Node* Templates::Build(Entry& entry, const std::string& name, Node* parent) {
         raw->transform().SetLocalRotation(proto->transform().localRotation());
         raw->transform().SetLocalScale(proto->transform().localScale());
         if (!parent) parent = proto->parent();
+        // UI clones sit where the prototype's rect says, not at its raw local position.
+        auto* from = proto->GetComponent<RectTransform>();
+        auto* to = raw->GetComponent<RectTransform>();
+        if (from && to) {
+            to->SetAnchors(from->anchorMin(), from->anchorMax());
+            to->SetPivot(from->pivot());
+            to->SetSizeDelta(from->sizeDelta());
+        }
     }
     if (entry.built.empty()) Capture(*raw, entry.built);
     // Attached inactive: placement comes first, then activation in one walk.
@@ -174,5 +183,12 @@ size_t Templates::PoolSize(const std::string& name) const {
     for (auto& r : it->second.instances) n += r.alive() ? 1 : 0;
     return n;
 }
+
+Node* Templates::Prototype(const std::string& name) const {
+    auto it = m_templates.find(name);
+    return it == m_templates.end() ? nullptr : it->second.prototype.get();
+}
+
+bool Templates::IsInstance(const Node* node) { return node && node->m_poolId >= 0; }
 
 }  // namespace engine

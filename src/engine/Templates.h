@@ -43,6 +43,10 @@ public:
     void Recycle(Node* instance);
     /// Pooled instances of a template, live or free (tests and tools).
     size_t PoolSize(const std::string& name) const;
+    /// The scene node a template is bound to, or nullptr (none, gone, or an unknown name).
+    Node* Prototype(const std::string& name) const;
+    /// True for the root of a tree that a template built (a pool instance or a plain clone).
+    static bool IsInstance(const Node* node);
 
 private:
     // The state a pooled instance returns to, per node of its tree in hierarchy order.
