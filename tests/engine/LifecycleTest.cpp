@@ -130,3 +130,73 @@ TEST(Lifecycle, DestroyDisablesAtOnceAndFreesAtFrameEnd) {
     EXPECT_EQ(list[2]->name(), "Y");
     EXPECT_FALSE(list[1].alive());
 }
+
+// Destroys its own node while waking: nothing after Awake may reach it.
+struct SelfDestroyer : Journal {
+    using Journal::Journal;
+    void Awake() override {
+        Journal::Awake();
+        node()->world().Destroy(node());
+    }
+};
+
+TEST(Lifecycle, DestroyDuringAwakeStopsEveryLaterHook) {
+    std::vector<std::string> log;
+    World world;
+    world.LoadScene([&](World& w) {
+        Node* n = w.CreateNode("N");
+        n->AddComponent<SelfDestroyer>(&log, "n");
+        n->AddComponent<Journal>(&log, "m");
+    });
+    world.Step(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Awake", "n:OnDestroy"}));
+}
+
+struct Quitter : Component {
+    std::vector<std::string>* out = nullptr;
+    std::string tag;
+    void OnApplicationQuit() override { out->push_back(tag + ":Quit"); }
+    void OnApplicationPause(bool paused) override { out->push_back(tag + (paused ? ":Pause" : ":Resume")); }
+};
+
+TEST(Lifecycle, PauseAndQuitReachActiveComponentsInHierarchyOrder) {
+    std::vector<std::string> log;
+    World world;
+    for (const char* name : {"a", "b"}) {
+        auto* q = world.CreateNode(name)->AddComponent<Quitter>();
+        q->out = &log;
+        q->tag = name;
+    }
+    auto* off = world.CreateNode("off")->AddComponent<Quitter>();
+    off->out = &log;
+    off->tag = "off";
+    off->node()->SetActive(false);
+    world.SetPaused(true);
+    world.SetPaused(false);
+    world.Quit();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Pause", "b:Pause", "a:Resume", "b:Resume", "a:Quit", "b:Quit"}));
+    EXPECT_TRUE(world.quitting());
+    EXPECT_TRUE(world.roots().empty());
+}
+
+TEST(Lifecycle, LoadSceneKeepsOnlyRootsMarkedToSurvive) {
+    World world;
+    Node* keep = world.CreateNode("Keep");
+    world.DontDestroyOnLoad(keep);
+    Ref<Node> gone(world.CreateNode("Gone"));
+    world.LoadScene([](World& w) { w.CreateNode("New"); });
+    world.Step(0.02);
+    EXPECT_FALSE(gone.alive());
+    ASSERT_EQ(world.roots().size(), 2u);
+    EXPECT_EQ(world.roots()[0]->name(), "Keep");
+    EXPECT_EQ(world.roots()[1]->name(), "New");
+}
+
+TEST(Lifecycle, PostedCallbacksRunAtTheNextFrameStart) {
+    World world;
+    int runs = 0;
+    world.Post([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    world.Step(0.02);
+    EXPECT_EQ(runs, 1);
+}

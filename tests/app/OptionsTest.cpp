@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+bool Parse(std::vector<std::string> args, tidewar::Options& out, std::string& error) {
+    std::vector<char*> argv{const_cast<char*>("tidewar")};
+    for (auto& a : args) argv.push_back(a.data());
+    return tidewar::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+
+}  // namespace
+
+TEST(Options, ReadsEveryOption) {
+    tidewar::Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--seconds", "12.5", "--data-dir", "/tmp/x", "--seed", "7", "--window",
+                       "600x800", "--screenshot", "a.png"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.seconds, 12.5);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.windowWidth, 600);
+    EXPECT_EQ(o.windowHeight, 800);
+    EXPECT_EQ(o.screenshot, "a.png");
+}
+
+TEST(Options, RefusesBadInputWithAMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--seed", "x"},
+        {"--window", "10x"}, {"--window", "1x1"}, {"--bogus"},
+    };
+    for (auto& args : cases) {
+        tidewar::Options o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
