@@ -1,0 +1,41 @@
+#include "battle/RealDamge.h"
+
+#include "battle/Damage.h"
+
+RealDamge::RealDamge(const Damage& damage)
+    : critRate(damage.critRate),
+      critDamage(damage.critDamage),
+      physicDamage(damage.physicDamage),
+      magicDamage(damage.magicDamage),
+      pureDamage(damage.pureDamage) {}
+
+RealDamge operator+(const RealDamge& a, const RealDamge& b) {
+    RealDamge r;
+    r.critRate = a.critRate + b.critRate;
+    r.critDamage = a.critDamage + b.critDamage;
+    r.physicDamage = a.physicDamage + b.physicDamage;
+    r.magicDamage = a.magicDamage + b.magicDamage;
+    r.pureDamage = a.pureDamage + b.pureDamage;
+    return r;
+}
+
+RealDamge operator*(const RealDamge& a, const RealDamge& b) {
+    RealDamge r;
+    r.critRate = a.critRate * b.critRate;
+    r.critDamage = a.critDamage * b.critDamage;
+    r.physicDamage = a.physicDamage * b.physicDamage;
+    r.magicDamage = a.magicDamage * b.magicDamage;
+    r.pureDamage = a.pureDamage * b.pureDamage;
+    return r;
+}
+
+RealDamge operator/(const RealDamge& a, int32_t b) {
+    if (b == 0) return a;
+    RealDamge r;
+    r.critRate = a.critRate / static_cast<float>(b);
+    r.critDamage = a.critDamage / static_cast<float>(b);
+    r.physicDamage = a.physicDamage / b;
+    r.magicDamage = a.magicDamage / b;
+    r.pureDamage = a.pureDamage / b;
+    return r;
+}
