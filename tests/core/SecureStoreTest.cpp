@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -219,7 +220,8 @@ TEST_F(SecureStoreTest, ObjectJsonRoundTrips) {
 
 class SecureStoreSettingsTest : public storetest::StoreFixture {
 protected:
-    std::string path = ::testing::TempDir() + "secure-store-settings-test.json";
+    // One file per process: CTest runs the cases of this fixture side by side.
+    std::string path = ::testing::TempDir() + "secure-store-settings-test-" + std::to_string(::getpid()) + ".json";
 
     void Write(const std::string& text) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
