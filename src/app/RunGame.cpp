@@ -10,7 +10,11 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
+#include "engine/SystemClock.h"
 #include "engine/World.h"
+#ifdef TIDEWAR_WINDOW
+#include "engine/window/WindowRunner.h"
+#endif
 
 namespace tidewar {
 namespace {
@@ -34,17 +38,45 @@ bool PrepareWorld(engine::World& world, const Options& options) {
     return true;
 }
 
-}  // namespace
+bool WantWindow(const Options& options) {
+    if (options.headless) return false;
+#ifdef TIDEWAR_WINDOW
+    if (engine::WindowRunner::DisplayAvailable()) return true;
+    std::fprintf(stderr, "no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless\n");
+#else
+    std::fprintf(stderr, "built without the window runner: running headless\n");
+#endif
+    return false;
+}
 
-int RunGame(const Options& options) {
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::World world(clock);
+int RunHeadless(const Options& options) {
+    engine::World world(std::make_shared<engine::ManualClock>());
     if (!PrepareWorld(world, options)) return 1;
-    if (!options.headless) std::fprintf(stderr, "no window runner yet: running headless\n");
     double seconds = options.seconds.value_or(60.0);
     long frames = engine::HeadlessRunner::Run(world, seconds);
     world.Quit();
     std::printf("ran %.1f game seconds in %ld frames\n", seconds, frames);
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (!WantWindow(options)) return RunHeadless(options);
+#ifdef TIDEWAR_WINDOW
+    engine::World world(std::make_shared<engine::SystemClock>());
+    if (!PrepareWorld(world, options)) return 1;
+    engine::WindowRunner::Settings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.seconds = options.seconds;
+    settings.screenshot = options.screenshot;
+    if (!engine::WindowRunner::Run(world, settings)) {
+        std::fprintf(stderr, "the window could not be opened: running headless\n");
+        return RunHeadless(options);
+    }
+    world.Quit();
+#endif
     return 0;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+/// Plays a world in a desktop window: real clock, mouse and touch as input, and a drawing of
+/// the state the headless world keeps (sprites, particles, lines, world texts, UI widgets).
+class WindowRunner {
+public:
+    struct Settings {
+        int width = 540;
+        int height = 960;
+        std::optional<double> seconds;  // game seconds to play, then return
+        std::string screenshot;         // PNG of the last frame, written on return
+        std::string title = "Tidewar";
+    };
+
+    /// True when a display server is named in the environment.
+    static bool DisplayAvailable();
+    /// Runs until the window closes, the world quits or `seconds` of game time pass. The world
+    /// must run on a real clock. Returns false (logged) when no window could be opened.
+    static bool Run(World& world, const Settings& settings);
+};
+
+}  // namespace engine
