@@ -1,0 +1,95 @@
+// The target searches over the live entity list.
+#include <cstddef>
+
+#include "battle/EntityController.h"
+#include "battle/IFighter.h"
+#include "battle/IGetTargetAuto.h"
+#include "battle/IGetTargetsAuto.h"
+#include "battle/Target.h"
+#include "engine/Transform.h"
+
+namespace {
+
+float DistanceTo(IFighter* fighter, EntityController* entity) {
+    return engine::Vector3::Distance(fighter->FighterPos(), entity->transform().position());
+}
+
+// The first allowed entity is always taken, even beyond this.
+constexpr float FAR_AWAY = 10000.0f;
+
+// The nearest allowed entity within the range; of equally near ones the earlier registered.
+EntityController* Nearest(IFighter* fighter, IGetTargetRange* range) {
+    EntityController* best = nullptr;
+    float bestDistance = FAR_AWAY;
+    // By index: a side check may register or drop entities.
+    auto& live = EntityController::entities();
+    for (size_t i = 0; i < live.size(); ++i) {
+        EntityController* entity = live[i].get();
+        if (!entity) continue;
+        const float distance = DistanceTo(fighter, entity);
+        if (entity->isInvincible || entity->typeShip == TypeShip::MergeShip) continue;
+        if (!EntityController::checkEnityCanBeFight(fighter, range, entity, distance)) continue;
+        if (!best || bestDistance > distance) {
+            best = entity;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool EntityController::checkEnityCanBeFight(IFighter* fighter, IGetTargetRange* getTargetAuto, EntityController* entity,
+                                            float distance) {
+    return distance >= getTargetAuto->MinTargetRange() && distance <= getTargetAuto->MaxTargetRange() &&
+           fighter->CheckCanAttack(entity);
+}
+
+EntityController* EntityController::getTarget(IFighter* fighter, IGetTargetAuto* getTargetAuto) {
+    if (!fighter || !getTargetAuto) return nullptr;
+    return Nearest(fighter, getTargetAuto);
+}
+
+std::optional<std::vector<EntityController*>> EntityController::getTargets(IFighter* fighter,
+                                                                          IGetTargetsAuto* getTargetsAuto) {
+    if (!fighter || !getTargetsAuto) return std::nullopt;
+    const int32_t n = getTargetsAuto->numTarget();
+    if (n == 0) return std::nullopt;
+    if (n == 1) {
+        // One target is the single search: invincible entities and merge ships are skipped.
+        std::vector<EntityController*> one;
+        if (EntityController* found = Nearest(fighter, getTargetsAuto)) one.push_back(found);
+        return one;
+    }
+
+    const float minRange = getTargetsAuto->MinTargetRange();
+    const float maxRange = getTargetsAuto->MaxTargetRange();
+    const bool limited = n > 0;
+    const size_t limit = limited ? static_cast<size_t>(n) : 0;
+    std::vector<Target> kept;
+    auto& live = entities();
+    for (size_t i = 0; i < live.size(); ++i) {
+        EntityController* entity = live[i].get();
+        if (!entity) continue;
+        const float distance = DistanceTo(fighter, entity);
+        if (distance < minRange || distance > maxRange || !fighter->CheckCanAttack(entity)) continue;
+        if (!limited || kept.size() < limit) {
+            kept.emplace_back(distance, entity);
+            continue;
+        }
+        // Full: the last kept target that is farther than the candidate (and not at 0) makes room.
+        size_t replace = kept.size();
+        for (size_t k = 0; k < kept.size(); ++k)
+            if (kept[k].distance > 0 && kept[k].distance > distance) replace = k;
+        if (replace == kept.size()) continue;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(replace));
+        kept.emplace_back(distance, entity);
+    }
+    if (kept.empty()) return std::nullopt;
+    // Too few: repeat from the start of the list (a, b filled to 5 gives a, b, a, b, a).
+    for (size_t k = 0; limited && kept.size() < limit; ++k) {
+        const Target again = kept[k];
+        kept.push_back(again);
+    }
+    return Target::GetEntities(kept);
+}
