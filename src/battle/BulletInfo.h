@@ -1,0 +1,10 @@
+#pragma once
+#include "battle/BaseBulletInfo.h"
+
+/// A flying bullet's record.
+class BulletInfo : public BaseBulletInfo {
+public:
+    float speed = 0;
+
+    DROVIK_JSON_DERIVED_FIELDS(BulletInfo, BaseBulletInfo, speed)
+};
