@@ -1,7 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +29,8 @@
 // missing from older text keeps the value the constructor gave it, and so does a number member
 // stored as null (the writer turns a NaN or infinite float into null; losing the whole record
 // for it would be worse). Text that is not an object, or a member of the wrong kind, fails the
-// whole read, and the JSON service answers empty.
+// whole read, and the JSON service answers empty. The failure names the member it happened in,
+// as a path of members and list positions ("Data[3].baseAtk: ...", `JsonFields::ReadError`).
 //
 // Members may be of any type the tree converts: numbers, booleans, texts, enumerations (as their
 // integer), std::vector, OrderedMap (core/OrderedMap.h), other records, std::shared_ptr of a
@@ -46,6 +51,57 @@ void Write(BasicJson& json, const char* name, const T& field) {
     json[name] = field;
 }
 
+/// A member that could not be read: `path()` leads from the record read down to it
+/// ("Data[3].baseAtk"), `reason()` tells what was wrong; `what()` is both.
+class ReadError : public std::invalid_argument {
+public:
+    ReadError(std::string path, std::string reason)
+        : std::invalid_argument(path + ": " + reason), m_path(std::move(path)), m_reason(std::move(reason)) {}
+    const std::string& path() const { return m_path; }
+    const std::string& reason() const { return m_reason; }
+
+    /// `outer` followed by an inner path: a member after a dot, a list position directly.
+    static std::string Join(const std::string& outer, const std::string& inner) {
+        if (inner.empty()) return outer;
+        return inner.front() == '[' ? outer + inner : outer + "." + inner;
+    }
+
+private:
+    std::string m_path;
+    std::string m_reason;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+// Lists are read element by element so that a failure can name its position.
+template <class BasicJson, class T>
+void ReadValue(const BasicJson& json, T& field) {
+    if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
+        if (!json.is_array()) throw std::invalid_argument(std::string("type must be array, but is ") + json.type_name());
+        T read;
+        read.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            // Appended piecewise: "[" + to_string(i) trips a false -Wrestrict in GCC 12.
+            std::string at(1, '[');
+            at += std::to_string(i);
+            at += ']';
+            try {
+                read.push_back(json[i].template get<typename T::value_type>());
+            } catch (const ReadError& e) {
+                throw ReadError(ReadError::Join(at, e.path()), e.reason());
+            } catch (const std::exception& e) {
+                throw ReadError(at, e.what());
+            }
+        }
+        field = std::move(read);
+    } else {
+        json.get_to(field);
+    }
+}
+
 template <class BasicJson, class T>
 void Read(const BasicJson& json, const char* name, T& field) {
     auto it = json.find(name);
@@ -53,7 +109,13 @@ void Read(const BasicJson& json, const char* name, T& field) {
     if constexpr (std::is_arithmetic_v<T>) {
         if (it->is_null()) return;
     }
-    it->get_to(field);
+    try {
+        ReadValue(*it, field);
+    } catch (const ReadError& e) {
+        throw ReadError(ReadError::Join(name, e.path()), e.reason());
+    } catch (const std::exception& e) {
+        throw ReadError(name, e.what());
+    }
 }
 
 }  // namespace Drovik::JsonFields

@@ -1,0 +1,12 @@
+#pragma once
+#include "modes/ExpeditionData.h"
+
+namespace Drovik {
+
+/// A crystal-hunt level: the crystal reward and the crystal ship's hit points.
+class ExpCrystalHunt : public ExpeditionData {
+public:
+    DROVIK_JSON_FIELDS(ExpCrystalHunt, level, reward, hp)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "modes/ExpeditionData.h"
+
+namespace Drovik {
+
+/// A hydra-assault level: the shell reward, and the hydra's hit points and attack.
+class ExpHydraAssault : public ExpeditionData {
+public:
+    std::string atk = "0";
+
+    DROVIK_JSON_DERIVED_FIELDS(ExpHydraAssault, ExpeditionData, atk)
+};
+
+}  // namespace Drovik

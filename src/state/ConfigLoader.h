@@ -1,0 +1,102 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "state/ConfigError.h"
+#include "state/GameConfig.h"
+
+namespace Drovik {
+
+/// Builds the configuration registry from the data folder, one JSON file per table, at
+/// start-up. Nothing it reads can fail later: a missing, unparsable or ill-typed table is
+/// reported (logged and kept in `errors()`, naming the file and the member) and replaced by
+/// its empty default; a table that reads but lacks a member, or breaks a rule its look-ups
+/// rely on, is reported and kept. Members a table does not know are logged as warnings.
+class ConfigLoader {
+public:
+    /// The text of a table file by its name under the data folder; nullopt when missing.
+    using TextSource = std::function<std::optional<std::string>(const std::string& file)>;
+
+    // The table files, under the data folder.
+    static constexpr const char* GAME = "config/game.json";
+    static constexpr const char* PREFABS = "config/prefabs.json";
+    static constexpr const char* VFX = "config/vfx.json";
+    static constexpr const char* WAVES = "config/waves.json";
+    static constexpr const char* MERGE_SHIPS = "config/merge-ships.json";
+    static constexpr const char* ENEMIES = "config/enemies.json";
+    static constexpr const char* PLAYER = "config/player.json";
+    static constexpr const char* STATS = "config/stats.json";
+    static constexpr const char* PLAYER_SHIPS = "config/player-ships.json";
+    static constexpr const char* LEVEL_SELECT = "config/level-select.json";
+    static constexpr const char* EXPEDITIONS = "config/expeditions.json";
+    static constexpr const char* VIP_ADS = "config/vip-ads.json";
+    // The feature tables; read once their classes declare their JSON members.
+    static constexpr const char* SHOP_SUMMON = "config/shop-summon.json";
+    static constexpr const char* REWARDS = "config/rewards.json";
+    static constexpr const char* CRATES = "config/crates.json";
+    static constexpr const char* DAILY_SPIN = "config/daily-spin.json";
+    static constexpr const char* TAP_DAMGE = "config/tap-damge.json";
+    static constexpr const char* GEAR = "config/gear.json";
+    static constexpr const char* AIRCRAFT = "config/aircraft.json";
+    static constexpr const char* MISSIONS = "config/missions.json";
+    static constexpr const char* BLESSINGS = "config/blessings.json";
+    static constexpr const char* RESEARCH = "config/research.json";
+    static constexpr const char* SALVAGE = "config/salvage.json";
+    static constexpr const char* DAILY_QUESTS = "config/daily-quests.json";
+    static constexpr const char* MASTERY = "config/mastery.json";
+    static constexpr const char* TRAITS = "config/traits.json";
+    static constexpr const char* ACCESSORIES = "config/accessories.json";
+
+    /// Through `engine::Resources` (the game's data folder).
+    static TextSource FromResources();
+    /// From a folder.
+    static TextSource FromFolder(std::filesystem::path folder);
+
+    explicit ConfigLoader(TextSource source = FromResources());
+
+    /// Every table, read afresh; `errors()` then lists what was wrong. Every table of the
+    /// answer is set.
+    std::shared_ptr<GameConfig> Load();
+
+    /// The problems of the last `Load`.
+    const std::vector<ConfigError>& errors() const { return m_errors; }
+
+    /// One table from its file: the defaults (reported) when it is missing or does not read.
+    template <class T>
+    std::shared_ptr<T> LoadTable(const std::string& file) {
+        auto table = std::make_shared<T>();
+        std::optional<Tree> tree = ReadTree(file);
+        if (!tree) return table;
+        try {
+            tree->get_to(*table);
+        } catch (const std::exception& e) {
+            ReportReadFailure(file, e);
+            return std::make_shared<T>();
+        }
+        CheckMembers(file, Tree(*table), *tree, "");
+        return table;
+    }
+
+private:
+    using Tree = nlohmann::ordered_json;
+
+    std::optional<Tree> ReadTree(const std::string& file);
+    void ReportReadFailure(const std::string& file, const std::exception& e);
+    // Members the table has and the file lacks (errors), and the other way round (warnings).
+    void CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path);
+    void Check(GameConfig& config);
+
+    void Error(const std::string& file, const std::string& field, const std::string& message);
+    void Warning(const std::string& file, const std::string& field, const std::string& message);
+
+    TextSource m_source;
+    std::vector<ConfigError> m_errors;
+};
+
+}  // namespace Drovik

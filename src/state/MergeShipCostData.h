@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// The gold prices of buying a merge ship and of a merge at one purchase or merge count,
+/// in the big-number suffix form.
+class MergeShipCostData {
+public:
+    int32_t count = 0;
+    std::string buy = "0";
+    std::string merge = "0";
+
+    DROVIK_JSON_FIELDS(MergeShipCostData, count, buy, merge)
+};
+
+}  // namespace Drovik

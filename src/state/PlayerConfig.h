@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "state/MergeShipData.h"
+
+namespace Drovik {
+
+/// An older home of merge-ship rows; the rows in use are `MergeShipConfig`'s, and nothing
+/// reads these.
+class PlayerConfig : public BaseConfig {
+public:
+    std::vector<MergeShipData> mergeShipDatas;
+
+    DROVIK_JSON_FIELDS(PlayerConfig, mergeShipDatas)
+};
+
+}  // namespace Drovik

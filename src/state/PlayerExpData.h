@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// An admiral level and the experience of that row.
+class PlayerExpData {
+public:
+    int32_t level = 0;
+    int32_t count = 0;
+
+    DROVIK_JSON_FIELDS(PlayerExpData, level, count)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "state/PlayerShipSkillData.h"
+#include "state/PlayerShipTalentData.h"
+#include "state/PlayerShipUnlockData.h"
+#include "state/ShipGrade.h"
+
+namespace Drovik {
+
+/// One player ship (flagship) of the ship table.
+class PlayerShipData {
+public:
+    int32_t id = 0;
+    /// Sprite name of the sprite catalogue.
+    std::string image;
+    ShipGrade grade = ShipGrade::A;
+    PlayerShipSkillData skillData;
+    std::vector<PlayerShipTalentData> talents;
+    PlayerShipUnlockData unlockData;
+
+    DROVIK_JSON_FIELDS(PlayerShipData, id, image, grade, skillData, talents, unlockData)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+#include "state/ShipTalent.h"
+
+namespace Drovik {
+
+/// A talent of a player ship: applies once the ship's level is at least `level`.
+class PlayerShipTalentData {
+public:
+    int32_t level = 0;
+    ShipTalent talent = ShipTalent::Hp;
+    /// The bonus in percent.
+    float amount = 0;
+
+    DROVIK_JSON_FIELDS(PlayerShipTalentData, level, talent, amount)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "state/ShipTalent.h"
+
+namespace Drovik {
+
+/// The icon of a talent kind (a sprite name of the sprite catalogue).
+class TalentData {
+public:
+    ShipTalent talent = ShipTalent::Hp;
+    std::string icon;
+
+    DROVIK_JSON_FIELDS(TalentData, talent, icon)
+};
+
+}  // namespace Drovik

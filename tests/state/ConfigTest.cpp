@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/NumberHelper.h"
+#include "engine/LogCapture.h"
+#include "engine/World.h"
+#include "modes/ExpeditionsConfig.h"
+#include "state/ConfigLoader.h"
+#include "state/GameConfig.h"
+
+using namespace Drovik;
+
+namespace {
+
+// The tables of this registry; the progression features' tables come with their own files and
+// checks.
+const std::set<std::string>& OurTables() {
+    static const std::set<std::string> ours = {
+        ConfigLoader::GAME,         ConfigLoader::PREFABS,      ConfigLoader::VFX,         ConfigLoader::WAVES,
+        ConfigLoader::MERGE_SHIPS,  ConfigLoader::ENEMIES,      ConfigLoader::PLAYER,      ConfigLoader::STATS,
+        ConfigLoader::PLAYER_SHIPS, ConfigLoader::LEVEL_SELECT, ConfigLoader::EXPEDITIONS, ConfigLoader::VIP_ADS};
+    return ours;
+}
+
+// Our shipped tables (the features' left out, which keeps these loads quick), with some files
+// replaced (a text) or removed (nullopt).
+ConfigLoader::TextSource ShippedWith(std::map<std::string, std::optional<std::string>> replaced = {}) {
+    auto shipped = ConfigLoader::FromFolder(TIDEWAR_DATA_DIR);
+    return [shipped, replaced](const std::string& file) -> std::optional<std::string> {
+        auto it = replaced.find(file);
+        if (it != replaced.end()) return it->second;
+        return OurTables().count(file) ? shipped(file) : std::nullopt;
+    };
+}
+
+std::string ErrorsText(const ConfigLoader& loader) {
+    std::string all;
+    for (const ConfigError& e : loader.errors()) all += e.ToString() + "\n";
+    return all;
+}
+
+BigInteger Big(const std::string& text) { return NumberHelper::ToBigInt(text); }
+
+// --- the shipped tables -----------------------------------------------------------------------
+
+TEST(ShippedTables, LoadWithoutErrorsAndSetEveryTable) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ConfigLoader::FromFolder(TIDEWAR_DATA_DIR));  // every table
+    std::shared_ptr<GameConfig> config = loader.Load();
+    for (const ConfigError& e : loader.errors()) EXPECT_EQ(OurTables().count(e.file), 0u) << e.ToString();
+
+    ASSERT_TRUE(config->dataConfig);
+    const DataConfig& data = *config->dataConfig;
+    for (bool set : {bool(config->prefabConfig), bool(config->vfxConfig), bool(config->waveConfig),
+                     bool(config->mergeShipConfig), bool(config->shopSummonConfig), bool(config->rewardConfig),
+                     bool(config->crateConfig), bool(config->dailySpinConfig), bool(config->tapDamgeConfig),
+                     bool(data.enemyConfig), bool(data.playerConfig), bool(data.statConfig), bool(data.gearConfig),
+                     bool(data.aircraftConfig), bool(data.playerShipConfig), bool(data.levelSelectConfig),
+                     bool(data.expeditionConfig), bool(data.missionConfig), bool(data.blessingConfig),
+                     bool(data.vipAdsConfig), bool(data.researchConfig), bool(data.salvageConfig),
+                     bool(data.dailyQuestConfig), bool(data.masteryConfig), bool(data.traitConfig),
+                     bool(data.accessoriesConfig)})
+        EXPECT_TRUE(set);
+    EXPECT_GE(config->numBg(), 1);
+    // The board's first prices are the battle record's starting prices.
+    EXPECT_EQ(config->mergeShipConfig->DataCost.front().buy, "200");
+    EXPECT_EQ(config->prefabConfig->maxMergeLevel(), static_cast<int32_t>(config->mergeShipConfig->Data.size()));
+}
+
+// A new player's first level: four waves and the boss fall to the starting main ship alone in
+// well under a minute, and the boss within its 20-s timer.
+TEST(ShippedTables, FirstLevelIsQuickForANewPlayer) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith());
+    auto config = loader.Load();
+    const WaveData* first = config->waveConfig->GetWaveData(1);
+    const StatsData* atk = config->dataConfig->statConfig->GetStat(TypeUpgrade::Atk);
+    ASSERT_TRUE(first && atk);
+    const float attacksPerSecond = 1.2f;  // attack speed at stat level 1
+    const float dps = atk->initValue * attacksPerSecond;
+    const float enemies = 4.0f * first->enemyCount * static_cast<float>(Big(first->enemyHp).ToInt64());
+    const float boss = static_cast<float>(Big(first->bossHp).ToInt64());
+    EXPECT_LT(boss / dps, 15.0f);
+    EXPECT_LT((enemies + boss) / dps, 30.0f);
+}
+
+TEST(ShippedTables, ChallengeAndCostsRiseWithTheLevel) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith());
+    auto config = loader.Load();
+    const WaveConfig& waves = *config->waveConfig;
+    ASSERT_GE(waves.waveData.size(), 1000u);  // a long run's levels
+    const int32_t levels[] = {1, 10, 50, 100, 300, 600, 1000};
+    for (size_t i = 1; i < std::size(levels); ++i) {
+        const WaveData* lower = waves.GetWaveData(levels[i - 1]);
+        const WaveData* higher = waves.GetWaveData(levels[i]);
+        ASSERT_TRUE(lower && higher);
+        EXPECT_GT(Big(higher->enemyHp), Big(lower->enemyHp)) << levels[i];
+        EXPECT_GT(Big(higher->bossHp), Big(lower->bossHp)) << levels[i];
+        EXPECT_GT(Big(higher->enemyAtk), Big(lower->enemyAtk)) << levels[i];
+        EXPECT_GT(Big(higher->enemyGold), Big(lower->enemyGold)) << levels[i];
+    }
+    const LevelSelectConfig& admiral = *config->dataConfig->levelSelectConfig;
+    EXPECT_LT(admiral.GetExpByLevel(2), admiral.GetExpByLevel(100));
+    EXPECT_LT(admiral.GetExpByLevel(299), admiral.GetExpByLevel(400));
+    const MergeShipConfig& merge = *config->mergeShipConfig;
+    EXPECT_GT(Big(merge.DataCost.back().buy), Big(merge.DataCost.front().buy));
+    EXPECT_GT(Big(merge.Data.back().baseAtk), Big(merge.Data.front().baseAtk));
+}
+
+// --- load failures --------------------------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    const char* file;
+    std::optional<std::string> text;  // nullopt: the file is missing
+    const char* field;
+    const char* message;
+};
+
+class ConfigFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ConfigFailure, NamesTheFileAndFieldAndKeepsGoing) {
+    const FailureCase& c = GetParam();
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith({{c.file, c.text}}));
+    std::shared_ptr<GameConfig> config = loader.Load();
+
+    bool found = false;
+    for (const ConfigError& e : loader.errors())
+        if (e.file == c.file && e.field == c.field && e.message.find(c.message) != std::string::npos) found = true;
+    EXPECT_TRUE(found) << ErrorsText(loader);
+    EXPECT_GE(log.Count(engine::LogKind::Error, std::string(c.file) + (*c.field ? std::string(": ") + c.field : "")),
+              1);
+    // Every table is still there for the game to read.
+    ASSERT_TRUE(config->dataConfig && config->mergeShipConfig && config->waveConfig);
+    EXPECT_TRUE(config->dataConfig->playerShipConfig && config->dataConfig->vipAdsConfig);
+    EXPECT_TRUE(config->dataConfig->enemyConfig->shootInfoDefault && config->mergeShipConfig->shootInfoDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ConfigFailure,
+    testing::Values(
+        FailureCase{"Missing", ConfigLoader::PLAYER_SHIPS, std::nullopt, "", "missing table"},
+        FailureCase{"Unparsable", ConfigLoader::WAVES, std::string("{\"waveData\": [ {\"id\": 1,"), "",
+                    "not readable JSON"},
+        FailureCase{"NotAnObject", ConfigLoader::VIP_ADS, std::string("[1, 2]"), "", "not an object"},
+        FailureCase{"WrongKindInARow", ConfigLoader::MERGE_SHIPS,
+                    std::string(R"({"Data": [{"level": 1, "baseAtk": "5"}, {"level": 2, "baseAtk": 11}]})"),
+                    "Data[1].baseAtk", "type must be string"},
+        FailureCase{"WrongKindNested", ConfigLoader::PLAYER_SHIPS,
+                    std::string(R"({"shipData": [{"id": 1, "skillData": {"cooldown": "slow"}}]})"),
+                    "shipData[0].skillData.cooldown", "type must be number"},
+        FailureCase{"MissingMember", ConfigLoader::STATS,
+                    std::string(R"({"statsData": [{"type": 0, "initValue": 10, "valuePerLevel": 2, "maxLevel": 0},
+                                                  {"type": 1, "initValue": 100, "maxLevel": 0}]})"),
+                    "statsData[1].valuePerLevel", "missing"},
+        FailureCase{"NullTemplate", ConfigLoader::ENEMIES, std::string(R"({"shootInfoDefault": null})"),
+                    "shootInfoDefault", "null"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A table that fails to read is its empty default, and its look-ups answer safely on it.
+TEST(ConfigFailure, BrokenTablesAnswerSafeDefaults) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith({{ConfigLoader::MERGE_SHIPS, std::string("{\"Data\": 3}")},
+                                     {ConfigLoader::LEVEL_SELECT, std::nullopt},
+                                     {ConfigLoader::PLAYER_SHIPS, std::string("nonsense")},
+                                     {ConfigLoader::VIP_ADS, std::string("{\"datas\": [{\"level\": \"x\"}]}")}}));
+    auto config = loader.Load();
+    const MergeShipConfig& merge = *config->mergeShipConfig;
+    EXPECT_TRUE(merge.Data.empty());
+    EXPECT_EQ(merge.GetMergeShipData(1), nullptr);
+    auto cost = merge.GetMergeShipCostData(2, BigInteger(200));
+    ASSERT_TRUE(cost.has_value());
+    EXPECT_EQ(Big(cost->buy), BigInteger(420));  // prices still rise
+    EXPECT_EQ(merge.GetUpFleetGemData(1), nullptr);
+
+    const LevelSelectConfig& admiral = *config->dataConfig->levelSelectConfig;
+    EXPECT_EQ(admiral.GetExpByLevel(2), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(admiral.GetRewardLevelSelectData(), nullptr);
+
+    const PlayerShipConfig& ships = *config->dataConfig->playerShipConfig;
+    EXPECT_EQ(ships.GetPlayerShipData(1), nullptr);
+    EXPECT_EQ(ships.GetExpBylevel(3), 0);
+    EXPECT_EQ(ships.GetTalentSprite(ShipTalent::Gold), "");
+
+    const VipAdsData vip0 = config->dataConfig->vipAdsConfig->GetAdsVipData(0);
+    EXPECT_GE(vip0.numAds, 1);
+    EXPECT_GE(vip0.atk, 0);
+    EXPECT_GE(vip0.hp, 0);
+}
+
+TEST(ConfigFailure, RulesTheLookUpsRelyOnAreChecked) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith({
+        {ConfigLoader::WAVES,
+         std::string(R"({"waveData": [{"id": 1, "level": 1, "stage": 1, "enemyCount": 3, "bossId": 1, "bossFleet": 0,
+            "bossHp": "120", "bossAtk": "8", "enemyHp": "1.5Q5", "enemyAtk": "2", "enemyId": 77, "enemyGold": "8"},
+            {"id": 3, "level": 1, "stage": 3, "enemyCount": 3, "bossId": 1, "bossFleet": 0,
+            "bossHp": "120", "bossAtk": "8", "enemyHp": "10", "enemyAtk": "2", "enemyId": 1, "enemyGold": "8"}],
+            "docURL": ""})")},
+    }));
+    loader.Load();
+    std::set<std::string> fields;
+    for (const ConfigError& e : loader.errors())
+        if (e.file == ConfigLoader::WAVES) fields.insert(e.field);
+    EXPECT_EQ(fields, (std::set<std::string>{"waveData[0].enemyHp", "waveData[0].enemyId", "waveData[1].id"}))
+        << ErrorsText(loader);
+}
+
+// --- growth past the last rows ----------------------------------------------------------------
+
+MergeShipConfig CostTable(int32_t rows) {
+    MergeShipConfig config;
+    for (int32_t c = 1; c <= rows; ++c) {
+        MergeShipCostData row;
+        row.count = c;
+        row.buy = std::to_string(100 * c);
+        row.merge = std::to_string(90 * c);
+        config.DataCost.push_back(row);
+    }
+    return config;
+}
+
+TEST(GrowthPastTables, MergeCostsGrowFromTheSuffixText) {
+    const MergeShipConfig config = CostTable(10);
+    auto tenth = config.GetMergeShipCostData(10, BigInteger(1000));
+    ASSERT_TRUE(tenth);
+    EXPECT_EQ(tenth->buy, "1000");
+    EXPECT_EQ(tenth->merge, "900");
+
+    auto built = config.GetMergeShipCostData(11, BigInteger(1000));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->count, 11);
+    EXPECT_EQ(built->buy, "2.1A");
+    EXPECT_EQ(built->merge, "2.04A");
+    EXPECT_EQ(Big(built->buy), BigInteger(2100));
+    EXPECT_EQ(Big(built->merge), BigInteger(2040));
+
+    // The written text keeps three leading digits: each step starts from what it reads back.
+    auto odd = config.GetMergeShipCostData(11, BigInteger(1234567));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(Big(odd->buy), BigInteger(2590000));  // not 2,592,590
+    BigInteger price(1234567);
+    for (int32_t count = 11; count < 40; ++count) {
+        auto row = config.GetMergeShipCostData(count, price);
+        ASSERT_TRUE(row);
+        const BigInteger next = Big(row->buy);
+        EXPECT_EQ(NumberHelper::ToStringValue(next), row->buy) << count;  // the text reads back to itself
+        EXPECT_GT(next, price * 2) << count;
+        price = next;
+    }
+}
+
+TEST(GrowthPastTables, MergeCostHoleInsideTheTableAnswersNone) {
+    MergeShipConfig config = CostTable(10);
+    config.DataCost.erase(config.DataCost.begin() + 4);  // count 5
+    EXPECT_FALSE(config.GetMergeShipCostData(5, BigInteger(1000)).has_value());
+    EXPECT_TRUE(config.GetMergeShipCostData(6, BigInteger(1000)).has_value());
+}
+
+TEST(GrowthPastTables, AdmiralExperience) {
+    LevelSelectConfig config;
+    for (int32_t level = 1; level <= 300; ++level) config.datas.push_back({level, 1000 + level});
+    const float last = 1300.0f;
+    struct Case {
+        int32_t level;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {5, 1006},     // the row of level 6
+        {299, 1300},   // the last row is the first above 299
+        {300, 1300},   // no row above: the last count, not yet grown
+        {301, static_cast<int32_t>(last * 1.005f)},
+        {302, static_cast<int32_t>(last * 1.005f * 1.005f)},
+        {5000, std::numeric_limits<int32_t>::max()},  // held in range once it leaves it
+    };
+    for (const Case& c : cases) EXPECT_EQ(config.GetExpByLevel(c.level), c.expected) << c.level;
+
+    // Repeated single-precision products, not a power computed once.
+    float grown = last;
+    for (int32_t l = 301; l <= 1000; ++l) grown *= 1.005f;
+    EXPECT_EQ(config.GetExpByLevel(1000), static_cast<int32_t>(grown));
+
+    LevelSelectConfig shortTable;
+    for (int32_t level = 1; level <= 10; ++level) shortTable.datas.push_back({level, 10 * level});
+    EXPECT_EQ(shortTable.GetExpByLevel(5), 60);
+    EXPECT_EQ(shortTable.GetExpByLevel(200), 100);  // flat until level 300
+}
+
+TEST(GrowthPastTables, AdsVipLevels) {
+    VipAdsConfig config;
+    for (int32_t level = 1; level <= 10; ++level) config.datas.push_back({level, 10 * level, 5 * level, level});
+    struct Case {
+        int32_t level;
+        int32_t numAds, atk, hp;
+    };
+    const Case cases[] = {
+        {12, 800, 300, 60},   // the formula above the last row
+        {11, 700, 200, 40},
+        {10, 100, 50, 10},    // the row itself
+        {1, 10, 5, 1},
+        {0, 10, 5, 1},        // below the first row the first row holds: never negative
+        {-3, 10, 5, 1},
+    };
+    for (const Case& c : cases) {
+        const VipAdsData row = config.GetAdsVipData(c.level);
+        EXPECT_EQ(row.level, c.level);
+        EXPECT_EQ(row.numAds, c.numAds) << c.level;
+        EXPECT_EQ(row.atk, c.atk) << c.level;
+        EXPECT_EQ(row.hp, c.hp) << c.level;
+    }
+    config.datas.erase(config.datas.begin() + 4);  // level 5
+    EXPECT_EQ(config.GetAdsVipData(5).atk, 20);    // the row below it
+}
+
+// --- look-ups that answer none ------------------------------------------------------------------
+
+TEST(TableLookUps, UnknownIdsAnswerNone) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith());
+    auto config = loader.Load();
+    const DataConfig& data = *config->dataConfig;
+    EXPECT_EQ(config->mergeShipConfig->GetMergeShipData(999), nullptr);
+    EXPECT_EQ(data.playerShipConfig->GetPlayerShipData(999), nullptr);
+    EXPECT_EQ(data.playerShipConfig->GetPlayerShipData(0), nullptr);
+    EXPECT_EQ(data.enemyConfig->GetEnemyData(999), nullptr);
+    EXPECT_EQ(data.enemyConfig->GetBossData(-1), nullptr);
+    EXPECT_EQ(config->waveConfig->GetWaveData(100000), nullptr);
+    EXPECT_EQ(config->waveConfig->GetWaveData(0), nullptr);
+    EXPECT_EQ(data.statConfig->GetStat(-1), nullptr);
+    EXPECT_EQ(config->prefabConfig->GetShipPrefab(0), "");
+    EXPECT_EQ(config->prefabConfig->GetMergeShipPrefab(999), "");
+    EXPECT_EQ(config->mergeShipConfig->GetUpFleetGemData(0), nullptr);
+
+    UpgradeConfig stats;
+    EXPECT_EQ(stats.GetStat(TypeUpgrade::Atk), nullptr);
+    EXPECT_EQ(stats.GetStat(0), nullptr);
+    stats.statsData = {{TypeUpgrade::Atk, 1, 1, 0}, {TypeUpgrade::HP, 2, 2, 0}, {TypeUpgrade::CritChance, 3, 3, 0}};
+    EXPECT_EQ(stats.GetStat(7)->type, TypeUpgrade::HP);  // index modulo the row count
+    EXPECT_EQ(stats.GetStat(TypeUpgrade::AtkSpeed), nullptr);
+}
+
+TEST(TableLookUps, RowsFoundByTheirRules) {
+    MergeShipConfig merge;
+    merge.DataFleetGem = {{0, 10, 1}, {3, 20, 1}, {10, 40, 2}};
+    EXPECT_EQ(merge.GetUpFleetGemData(5)->count, 3);
+    EXPECT_EQ(merge.GetUpFleetGemData(50)->count, 10);
+    EXPECT_EQ(merge.GetUpFleetGemData(-1), nullptr);
+
+    PlayerShipConfig ships;
+    ships.data = {{1, 0}, {2, 30}, {3, 60}};
+    EXPECT_EQ(ships.GetShipLevel(45), 3);
+    EXPECT_EQ(ships.GetShipLevel(61), PlayerShipConfig::MAX_SHIP_LEVEL);
+    EXPECT_EQ(ships.GetExpBylevel(2), 30);
+    EXPECT_EQ(ships.GetExpBylevel(50), 60);  // the last row's
+
+    WaveConfig waves;
+    for (int32_t id = 1; id <= 4; ++id) {
+        WaveData row;
+        row.id = id;
+        row.level = (id + 1) / 2;
+        row.stage = id;
+        waves.waveData.push_back(row);
+    }
+    EXPECT_EQ(waves.GetWaveData(3)->id, 3);
+    EXPECT_EQ(waves.GetWaveData(2, 4)->id, 4);
+    EXPECT_EQ(waves.GetMaxWave(1), 2);
+}
+
+TEST(TableLookUps, Expeditions) {
+    engine::World world;
+    LogCapture log(world);
+    ExpeditionsConfig config;
+    for (int32_t level = 1; level <= 3; ++level) {
+        ExpBaseSiege siege;
+        siege.level = level;
+        siege.hp = std::to_string(100 * level);
+        siege.reward = std::to_string(level);
+        config.baseSieges.push_back(siege);
+        ExpBossFight boss;
+        boss.level = level;
+        config.bossFights.push_back(boss);
+    }
+    EXPECT_EQ(config.GetBossFightData(2)->level, 2);
+    EXPECT_EQ(config.GetBossFightData(9)->level, 3);  // played as the last level
+    EXPECT_EQ(config.GetCrystalHuntData(1), nullptr);  // an empty list
+    EXPECT_EQ(config.GetBaseSiegeData(0)->reward, "1");
+    EXPECT_EQ(config.GetBaseSiegeData(3)->reward, "3");
+
+    BigInteger curHp(-1);
+    EXPECT_EQ(config.GetLevelBaseSiege(BigInteger(250), curHp), 2);  // 100 + 200 > 250
+    EXPECT_EQ(curHp, BigInteger(50));
+    curHp = BigInteger(-1);
+    EXPECT_EQ(config.GetLevelBaseSiege(BigInteger(600), curHp), 3);  // 600 is not exceeded
+    EXPECT_EQ(curHp, BigInteger(-1));
+}
+
+// --- level-up cards ---------------------------------------------------------------------------
+
+LevelSelectConfig Cards() {
+    LevelSelectConfig config;
+    for (StatType type : {StatType::Atk, StatType::Hp, StatType::CritRate, StatType::CritDmg, StatType::AtkSpd,
+                          StatType::HpRecover, StatType::IncomeBonus})
+        config.data.push_back({type, 1, ""});
+    return config;
+}
+
+TEST(LevelUpCards, TwoDifferentCardsTheFirstFromTheAttackStats) {
+    engine::World world;
+    const LevelSelectConfig config = Cards();
+    std::set<StatType> firsts, seconds;
+    for (int i = 0; i < 400; ++i) {
+        auto cards = config.GetNormalLevelSelectData();
+        ASSERT_EQ(cards.size(), 2u);
+        ASSERT_TRUE(cards[0] && cards[1]);
+        EXPECT_NE(cards[0]->type, cards[1]->type);
+        firsts.insert(cards[0]->type);
+        seconds.insert(cards[1]->type);
+    }
+    EXPECT_EQ(firsts, (std::set<StatType>{StatType::AtkSpd, StatType::CritRate, StatType::CritDmg}));
+    EXPECT_EQ(seconds.size(), 5u);
+    EXPECT_EQ(config.GetRewardLevelSelectData()->type, StatType::Atk);
+}
+
+TEST(LevelUpCards, NeverOfferAStatAtItsCap) {
+    engine::World world;
+    const LevelSelectConfig config = Cards();
+    const std::vector<StatType> capped = {StatType::AtkSpd, StatType::CritRate};
+    for (int i = 0; i < 200; ++i) {
+        auto cards = config.GetNormalLevelSelectData(capped);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards[0]->type, StatType::CritDmg);  // the only attack stat left
+        EXPECT_TRUE(cards[1]->type == StatType::HpRecover || cards[1]->type == StatType::IncomeBonus);
+    }
+    // With one stat left there is one card; with none, no card.
+    auto one = config.GetNormalLevelSelectData(
+        {StatType::AtkSpd, StatType::CritRate, StatType::CritDmg, StatType::HpRecover});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0]->type, StatType::IncomeBonus);
+    EXPECT_TRUE(config
+                    .GetNormalLevelSelectData({StatType::AtkSpd, StatType::CritRate, StatType::CritDmg,
+                                               StatType::HpRecover, StatType::IncomeBonus})
+                    .empty());
+}
+
+// --- the registry -----------------------------------------------------------------------------
+
+TEST(Registry, BackgroundsAndTemplates) {
+    engine::World world;
+    LogCapture log(world);
+    GameConfig config;
+    config.CreatePool();  // without a template registry: nothing to do
+    EXPECT_EQ(config.GetIslandSpriteData(0), nullptr);
+    for (const char* name : {"a", "b", "c"}) {
+        IslandSpriteData set;
+        set.bgPrefab = name;
+        config.islandSpriteData.push_back(set);
+    }
+    EXPECT_EQ(config.GetIslandSpriteData(7)->bgPrefab, "b");
+    EXPECT_EQ(config.GetIslandSpriteData(-1)->bgPrefab, "c");
+
+    PrefabConfig prefabs;
+    prefabs.shipPrefab = {"ship1", "ship2"};
+    prefabs.aircraftPrefabs = {"air0", "air1"};
+    prefabs.mergeShipPrefab = {"m1", "m2", "m3", "m4", "m5"};
+    EXPECT_EQ(prefabs.GetShipPrefab(1), "ship1");
+    EXPECT_EQ(prefabs.GetAircraftPrefab(1), "air1");
+    EXPECT_EQ(prefabs.GetMergeShipPrefab(4), "m4");
+    EXPECT_EQ(prefabs.maxMergeLevel(), 5);
+    EXPECT_EQ(prefabs.GetAircraftPrefab(2), "");
+}
+
+}  // namespace
