@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// The ads-VIP level and the rewarded advertisements watched towards the next one.
+class AdsVipSave {
+public:
+    int32_t level = 0;
+    int32_t numAds = 0;
+
+    DROVIK_JSON_FIELDS(AdsVipSave, level, numAds)
+};
+
+}  // namespace Drovik

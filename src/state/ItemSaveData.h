@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+#include "state/BaseItemSaveData.h"
+
+namespace Drovik {
+
+/// An owned weapon, armour or aircraft: its level and the copies held towards the next one.
+class ItemSaveData : public BaseItemSaveData {
+public:
+    ItemSaveData() = default;
+    ItemSaveData(int32_t id_, int32_t level_, int32_t shard_) : BaseItemSaveData(id_, level_), shard(shard_) {}
+
+    int32_t shard = 0;
+
+    DROVIK_JSON_DERIVED_FIELDS(ItemSaveData, BaseItemSaveData, shard)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// An owned player ship's level and the experience gathered within it.
+class ShipExpData {
+public:
+    ShipExpData() = default;
+    ShipExpData(int32_t level_, int32_t exp_) : level(level_), exp(exp_) {}
+
+    int32_t level = 1;
+    int32_t exp = 0;
+
+    DROVIK_JSON_FIELDS(ShipExpData, level, exp)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// A stage counter with its best; kept for the save format, unused by the game.
+class Stage {
+public:
+    int32_t stage = 1;
+    int32_t maxStage = 0;
+
+    DROVIK_JSON_FIELDS(Stage, stage, maxStage)
+};
+
+}  // namespace Drovik
