@@ -26,6 +26,8 @@ public:
     void Load(std::function<void()> callback) override;
     /// Whether a readable, non-empty value is stored: an empty text counts as absent.
     bool HasKey(const std::string& key) override;
+    /// Whether a value is stored under the key that fails its check (see `SecurityPrefs`).
+    bool IsDamaged(const std::string& key) const { return m_security.IsDamaged(key); }
 
 protected:
     SecurityPrefs m_security;

@@ -137,15 +137,25 @@ void SecurityPrefs::SetSecurityValue(const std::string& key, const std::string& 
     m_store.SetString(EntryKey(key), Encrypt(value + MakeHash(value)));
 }
 
+bool SecurityPrefs::Unseal(const std::string& stored, std::string& value) const {
+    std::string plain = Decrypt(stored);
+    if (plain.size() < static_cast<size_t>(_hashLen)) return false;
+    value = plain.substr(0, plain.size() - _hashLen);
+    return MakeHash(value) == plain.substr(plain.size() - _hashLen);
+}
+
 std::string SecurityPrefs::GetSecurityValue(const std::string& key) const {
     if (!m_derived) return {};
     std::string stored = m_store.GetString(EntryKey(key), "");
-    if (stored.empty()) return {};
-    std::string plain = Decrypt(stored);
-    if (plain.size() < static_cast<size_t>(_hashLen)) return {};
-    std::string value = plain.substr(0, plain.size() - _hashLen);
-    std::string check = plain.substr(plain.size() - _hashLen);
-    return MakeHash(value) == check ? value : std::string();
+    std::string value;
+    if (stored.empty() || !Unseal(stored, value)) return {};
+    return value;
+}
+
+bool SecurityPrefs::IsDamaged(const std::string& key) const {
+    if (!HasEntry(key)) return false;
+    std::string value;
+    return !Unseal(m_store.GetString(EntryKey(key), ""), value);
 }
 
 void SecurityPrefs::SetString(const std::string& key, const std::string& value) { SetSecurityValue(key, value); }

@@ -66,6 +66,9 @@ public:
     bool HasKey(const std::string& key) const;
     /// Whether any entry is stored under the key's hash, readable or not.
     bool HasEntry(const std::string& key) const;
+    /// Whether an entry is stored under the key's hash that fails its check (changed outside
+    /// the game or damaged); a stored empty text is not damaged.
+    bool IsDamaged(const std::string& key) const;
     void DeleteKey(const std::string& key);
     /// Empties the whole engine store, plain entries included.
     void DeleteAll();
@@ -81,6 +84,8 @@ private:
     static std::shared_ptr<const Derived> DefaultDerived();
     std::vector<uint8_t> Cipher(const std::vector<uint8_t>& input, bool encrypt) const;
     std::string EntryKey(const std::string& key) const;
+    /// The value sealed in a stored entry; false when it fails the check.
+    bool Unseal(const std::string& stored, std::string& value) const;
     bool RefuseWrite() const;
 
     engine::Prefs& m_store;

@@ -6,7 +6,10 @@
 namespace Drovik {
 
 class ServicesController;
+class TutorialController;
 class Game;
+class PlayerSecret;
+class GameConfig;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -23,9 +26,12 @@ public:
 
     // --- controllers (Controllers) ---
     static ServicesController* Services();
+    static Drovik::TutorialController* TutorialController();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
+    static std::shared_ptr<PlayerSecret> PlayerData();
+    static std::shared_ptr<GameConfig> Config();
 };
 
 }  // namespace Drovik

@@ -1,10 +1,69 @@
 #include "services/ConsentController.h"
 
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "services/ConsentMock.h"
+
 namespace Drovik {
 
-void ConsentController::StartGetConsent(std::shared_ptr<ServicesConfig> /*config*/, std::function<void()> onGetDone) {
-    // Without a consent service nothing answers yet, so the scene keeps waiting.
+void ConsentController::SetNodeActive(const engine::Ref<engine::Node>& target, bool isActive) {
+    if (engine::Node* n = target.get()) n->SetActive(isActive);
+}
+
+void ConsentController::StartGetConsent(std::shared_ptr<ServicesConfig> config, std::function<void()> onGetDone) {
+    m_Config = std::move(config);
     m_OnGetDone = std::move(onGetDone);
+    SetNodeActive(canvasConsent, true);
+    SetNodeActive(panelConsent, false);
+    SetNodeActive(loadingObj, true);
+    if (!m_ConsentService) m_ConsentService = std::make_shared<ConsentMock>(world().prefs());
+    engine::Ref<ConsentController> self(this);
+    m_ConsentService->CheckConsent([self](bool isHaveConsent) {
+        if (ConsentController* controller = self.get()) controller->OnConsentState(isHaveConsent);
+    });
+}
+
+void ConsentController::OnConsentState(bool isHaveConsent) {
+    if (isHaveConsent) AcceptConsent();
+    else ShowPanel();
+}
+
+void ConsentController::ShowPanel() {
+    SetNodeActive(panelConsent, true);
+    SetNodeActive(loadingObj, false);
+    engine::Ref<ConsentController> self(this);
+    if (engine::Button* privacy = btnConsentURL.get()) {
+        privacy->onClick.RemoveAllListeners();
+        privacy->onClick.AddListener([self] {
+            ConsentController* controller = self.get();
+            if (controller && controller->m_Config && !controller->m_Config->privacyPolicy.empty())
+                controller->world().application().OpenURL(controller->m_Config->privacyPolicy);
+        });
+    }
+    if (engine::Button* accept = btnAccept.get()) {
+        accept->onClick.RemoveAllListeners();
+        accept->onClick.AddListener([self] {
+            if (ConsentController* controller = self.get()) controller->AcceptConsent();
+        });
+    }
+}
+
+void ConsentController::AcceptConsent() {
+    if (m_ConsentService) m_ConsentService->SetAcceptConsent();
+    SetNodeActive(canvasConsent, false);
+    // Once only: a second press, or a late answer, must not start the scene twice.
+    if (auto done = std::exchange(m_OnGetDone, nullptr)) done();
+}
+
+void ConsentController::Update() {
+    engine::Node* canvas = canvasConsent.get();
+    engine::Node* loading = loadingObj.get();
+    if (!canvas || !loading || !canvas->activeInHierarchy()) return;
+    loading->transform().Rotate({0, 0, -LOADING_DEGREES_PER_SECOND * engine::Time::unscaledDeltaTime()});
 }
 
 }  // namespace Drovik

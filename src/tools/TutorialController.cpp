@@ -1,0 +1,22 @@
+#include "tools/TutorialController.h"
+
+#include "engine/Node.h"
+
+namespace Drovik {
+
+bool TutorialController::IsActive() const { return node() && node()->activeSelf(); }
+
+void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    auto it = m_DictWaits.find(std::string(gameEvent));
+    if (it == m_DictWaits.end()) return;
+    it->second->isKeepWaiting = false;
+    m_DictWaits.erase(it);
+}
+
+std::shared_ptr<EventYieldWait> TutorialController::WaitForEvent(const std::string& name) {
+    auto wait = std::make_shared<EventYieldWait>();
+    m_DictWaits[name] = wait;
+    return wait;
+}
+
+}  // namespace Drovik

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/Controllers.h"
+#include "core/EventYieldWait.h"
+#include "core/IController.h"
+#include "core/IEventListener.h"
+#include "core/_BaseBehaviour.h"
+
+namespace Drovik {
+
+/// The tutorial's controller. Its stepwise routines wait for event names: `WaitForEvent`
+/// hands out a wait that the next raise of that name releases.
+class TutorialController : public _BaseBehaviour, public IController, public IEventListener {
+public:
+    void LocateController() override { Controllers::Add<TutorialController>(this); }
+    bool IsActive() const override;
+    /// Releases the wait registered under the raised name, whatever the name.
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+
+    /// A new wait registered under `name`, in place of an earlier one for the same name (which
+    /// then stays waiting). Await it from a routine: `co_await tutorial->WaitForEvent(name)`.
+    std::shared_ptr<EventYieldWait> WaitForEvent(const std::string& name);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<EventYieldWait>> m_DictWaits;
+};
+
+}  // namespace Drovik

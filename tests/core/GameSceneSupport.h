@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DataController.h"
+#include "core/EventController.h"
+#include "core/IEventListener.h"
+#include "core/StaticObjectsContainer.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "services/ServicesController.h"
+#include "state/GameConfig.h"
+
+namespace scenetest {
+
+struct Raised {
+    std::string name;
+    Drovik::EventParam param;
+};
+
+/// Notes every event on the bus.
+struct Recorder : Drovik::_BaseBehaviour, Drovik::IEventListener {
+    std::vector<Raised> raised;
+    bool IsActive() const override { return node()->activeSelf(); }
+    void OnEventRaise(std::string_view gameEvent, Drovik::EventParam param) override {
+        raised.push_back({std::string(gameEvent), std::move(param)});
+    }
+    int Count(std::string_view name) const {
+        int n = 0;
+        for (const auto& r : raised) n += r.name == name ? 1 : 0;
+        return n;
+    }
+};
+
+/// An in-memory store that counts the saves that had something to commit.
+class CountingPrefs : public engine::Prefs {
+public:
+    bool Save() override {
+        if (HasPendingChanges()) ++commits;
+        return Prefs::Save();
+    }
+    int commits = 0;
+};
+
+/// The game's start-up shape: the services hub under the persistent container, then the event
+/// controller with the data controller as its first member, the test's members, and a recorder.
+struct GameScene {
+    Drovik::EventController* events = nullptr;
+    Drovik::ServicesController* services = nullptr;
+    Drovik::DataController* data = nullptr;
+    Recorder* recorder = nullptr;
+    std::shared_ptr<Drovik::GameConfig> config = std::make_shared<Drovik::GameConfig>();
+
+    /// `members` adds the test's own members below the event controller's node.
+    void Load(engine::World& world, const std::function<void(engine::World&, engine::Node*)>& members = {}) {
+        world.LoadScene([&](engine::World& w) {
+            engine::Node* container = w.CreateNode("Static");
+            auto* statics = container->AddComponent<Drovik::StaticObjectsContainer>();
+            engine::Node* parent = container->AddChild("Controllers");
+            statics->staticControllersParent = parent;
+            services = parent->AddChild("Services")->AddComponent<Drovik::ServicesController>();
+            engine::Node* root = w.CreateNode("EventController");
+            events = root->AddComponent<Drovik::EventController>();
+            data = root->AddChild("Data")->AddComponent<Drovik::DataController>(config);
+            if (members) members(w, root);
+            recorder = root->AddChild("Recorder")->AddComponent<Recorder>();
+        });
+    }
+};
+
+}  // namespace scenetest
