@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/accessories/AccessoriesData.h"
+#include "features/accessories/AccessoriesType.h"
+#include "features/accessories/AccessoriesUnlockData.h"
+#include "features/equipment/MissingIdLog.h"
+
+namespace Drovik {
+
+/// The accessories with their 400 level rows, and the purchase steps with their prices and
+/// kind weights. Look-ups walk the lists in stored order and answer the first match.
+class AccessoriesConfig : public BaseConfig {
+public:
+    /// The number of purchase steps: later counts read the last one.
+    static constexpr int32_t MAX_UNLOCK_STEP = 28;
+
+    std::vector<AccessoriesData> accessories;
+    std::vector<AccessoriesUnlockData> unlockData;
+    std::string docURL;
+    std::string docURL1;
+
+    /// The accessory's row of that level; nullptr for a level without a row, and for an id
+    /// the table lacks (logged once).
+    const AccessoriesUpgradeData* GetLevelData(int32_t id, int32_t level) const;
+    /// The accessory, or nullptr.
+    const AccessoriesData* GetAccessoriesData(int32_t id) const;
+    /// Every accessory of that kind, in table order (a new list of the table's rows).
+    std::vector<const AccessoriesData*> GetAllAccessoriesData(AccessoriesType type) const;
+    /// The step whose `id` is `count`, counts above 28 reading step 28; nullptr when none.
+    const AccessoriesUnlockData* GetAccessoriesUnlockData(int32_t count) const;
+
+    DROVIK_JSON_FIELDS(AccessoriesConfig, accessories, unlockData, docURL, docURL1)
+
+private:
+    MissingIdLog m_missing{"AccessoriesConfig"};
+};
+
+}  // namespace Drovik

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// One accessory purchase step: step n is the n-th purchase.
+class AccessoriesUnlockData {
+public:
+    int32_t id = 0;
+    /// Shell price, as big-number text.
+    std::string shell;
+    /// One weight per accessory kind in kind order, separated by blanks.
+    std::string rate;
+
+    /// The weights of `rate`: blank-separated pieces read as numbers (a comma is the decimal
+    /// separator when a piece holds one); empty pieces are skipped.
+    std::vector<float> GetListRate() const;
+
+    DROVIK_JSON_FIELDS(AccessoriesUnlockData, id, shell, rate)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/aircraft/AircraftData.h"
+#include "features/aircraft/AircraftSlotUnlockData.h"
+#include "features/aircraft/AircraftTags.h"
+#include "features/equipment/Grade.h"
+#include "features/equipment/MissingIdLog.h"
+
+namespace Drovik {
+
+/// The aircraft the player can own, one row per level, their pictures and the rules that
+/// open the five aircraft slots. Ids are 0, 1, 2 ... in list order; aircraft id + 1 is what
+/// five maxed copies of aircraft id fuse into.
+///
+/// Look-ups walk the lists in stored order and answer the first match. An id the catalogue
+/// lacks (a save from an older table) answers none and is logged once.
+class AircraftConfig : public BaseConfig {
+public:
+    static constexpr std::string_view OWNED_EFFECT = "Owned Effect";
+
+    std::vector<AircraftData> aircrafts;
+    /// Sprite names, one per aircraft id.
+    std::vector<std::string> listAircraftSpr;
+    /// One row per aircraft slot.
+    std::vector<AircraftSlotUnlockData> unlockData;
+    std::string docURL;
+
+    /// The aircraft's row of that level; nullptr for an unknown id or a level without a row.
+    const AircraftUpgradeData* GetAircraftDataByLevel(int32_t id, int32_t level) const;
+    /// The aircraft, or nullptr (not logged: asking is how callers test for it).
+    const AircraftData* GetAircraftData(int32_t id) const;
+    /// The aircraft's grade; none for an unknown id.
+    std::optional<Grade> GetAircraftRarity(int32_t id) const;
+    /// The catalogue's own tag list of the aircraft; nullptr for an unknown id.
+    const std::vector<AircraftTags>* GetAircraftTags(int32_t id) const;
+    /// Every aircraft of that grade, in catalogue order (a new list of the catalogue's rows).
+    std::vector<const AircraftData*> GetAircraftInfoByRarity(Grade grade) const;
+    /// For every aircraft of grade `id`, its row at `level` (nullptr where it has none).
+    std::vector<const AircraftUpgradeData*> GetAircraftByRarity(int32_t id, int32_t level) const;
+    /// The sprite at index id, without wrapping; "" (logged) when the list has no such entry.
+    std::string GetAircraftSpr(int32_t id) const;
+    /// The sprite at id modulo the list's length; "" (logged) for an empty list or a negative id.
+    std::string GetAircraftSprite(int32_t id) const;
+    /// The unlock rule of that slot, or nullptr.
+    const AircraftSlotUnlockData* GetUnlockData(int32_t slot) const;
+
+    DROVIK_JSON_FIELDS(AircraftConfig, aircrafts, listAircraftSpr, unlockData, docURL)
+
+private:
+    const AircraftData* FindLogged(int32_t id) const;
+
+    MissingIdLog m_missing{"AircraftConfig"};
+};
+
+}  // namespace Drovik

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "core/BigInteger.h"
+#include "core/JsonFields.h"
+#include "features/equipment/ItemUpgradeData.h"
+
+namespace Drovik {
+
+/// An aircraft's level row.
+class AircraftUpgradeData : public ItemUpgradeData {
+public:
+    /// The aircraft's damage at this level, in percent of the main ship's physical damage.
+    std::string correctionFactor;
+
+    BigInteger GetCorrectionFactor() const { return ReadPercent(correctionFactor); }
+
+    DROVIK_JSON_DERIVED_FIELDS(AircraftUpgradeData, ItemUpgradeData, correctionFactor)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/blessing/BlessingType.h"
+
+namespace Drovik {
+
+/// A blessing's picture (sprite name).
+class BlessSpriteData {
+public:
+    BlessingType type = BlessingType::MilitaryFunding;
+    std::string spr;
+
+    DROVIK_JSON_FIELDS(BlessSpriteData, type, spr)
+};
+
+}  // namespace Drovik

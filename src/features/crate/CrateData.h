@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/reward/RewardType.h"
+
+namespace Drovik {
+
+/// The pictures (sprite names) of one crate kind.
+class CrateData {
+public:
+    /// What the crate pays.
+    RewardType type = RewardType::Gem;
+    /// The crate in the popup.
+    std::string spr;
+    /// The reward in the popup.
+    std::string rewardSpr;
+
+    DROVIK_JSON_FIELDS(CrateData, type, spr, rewardSpr)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/equipment/GearType.h"
+
+namespace Drovik {
+
+/// The badge of a gear type.
+class GearTypeData {
+public:
+    GearType type = GearType::Armor;
+    /// Sprite name.
+    std::string typeSpr;
+
+    DROVIK_JSON_FIELDS(GearTypeData, type, typeSpr)
+};
+
+}  // namespace Drovik

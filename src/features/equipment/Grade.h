@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace Drovik {
+
+/// The rarity of gear, aircraft, accessories and ammunition; also the index into a summon odds
+/// row. Stored as its integer.
+enum class Grade : int32_t {
+    Common = 0,
+    Uncommon = 1,
+    Rare = 2,
+    Epic = 3,
+    Legendary = 4,
+    Mythic = 5,
+    Exotic = 6,
+};
+
+}  // namespace Drovik

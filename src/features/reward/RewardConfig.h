@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/reward/RewardData.h"
+#include "features/reward/RewardType.h"
+
+namespace Drovik {
+
+/// The icon of every reward kind.
+class RewardConfig : public BaseConfig {
+public:
+    std::vector<RewardData> datas;
+
+    /// The first row of that kind (the shared row, not a copy); nullptr (logged) when none.
+    const RewardData* GetRewardData(RewardType type) const;
+
+    DROVIK_JSON_FIELDS(RewardConfig, datas)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/reward/RewardType.h"
+
+namespace Drovik {
+
+/// The icon (sprite name) of a reward kind.
+class RewardData {
+public:
+    RewardType type = RewardType::Gem;
+    std::string sprite;
+
+    DROVIK_JSON_FIELDS(RewardData, type, sprite)
+};
+
+}  // namespace Drovik

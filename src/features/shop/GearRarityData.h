@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/equipment/Grade.h"
+
+namespace Drovik {
+
+/// The frame pictures (sprite names) of one grade, used by every cell that shows an item.
+class GearRarityData {
+public:
+    Grade grade = Grade::Common;
+    std::string squareFrame;
+    std::string polyFrame;
+    std::string rectangleFrame;
+    std::string circleFrame;
+    std::string gradeSpr;
+
+    DROVIK_JSON_FIELDS(GearRarityData, grade, squareFrame, polyFrame, rectangleFrame, circleFrame, gradeSpr)
+};
+
+}  // namespace Drovik

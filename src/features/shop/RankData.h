@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "core/ColorJson.h"
+#include "core/JsonFields.h"
+#include "engine/Color.h"
+#include "state/ShipGrade.h"
+
+namespace Drovik {
+
+/// The look of one ship grade on the ship screens and cells.
+class RankData {
+public:
+    ShipGrade rank = ShipGrade::A;
+    /// Sprite names.
+    std::string spr;
+    std::string frameSpr;
+    engine::Color colorTheme = engine::Color::white();
+
+    DROVIK_JSON_FIELDS(RankData, rank, spr, frameSpr, colorTheme)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// The summon odds of one summon level.
+class RarityRateData {
+public:
+    /// The summon level, from 1.
+    int32_t level = 0;
+    /// Summon experience needed to reach this level from the one below (one per item summoned).
+    int32_t exp = 0;
+    /// One relative weight per grade, in grade order (entry 0 is Common).
+    std::vector<float> rate;
+
+    DROVIK_JSON_FIELDS(RarityRateData, level, exp, rate)
+};
+
+}  // namespace Drovik
