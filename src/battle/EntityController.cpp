@@ -13,7 +13,9 @@
 #include "battle/IOnBlockDamge.h"
 #include "battle/IOnDie.h"
 #include "battle/IOnEnemyDie.h"
+#include "battle/MoveController.h"
 #include "battle/RealDamge.h"
+#include "battle/ShootController.h"
 #include "battle/VFXController.h"
 #include "battle/WholePart.h"
 #include "core/Controllers.h"
@@ -151,6 +153,15 @@ bool EntityController::IsCanAttack() const {
 void EntityController::SetIsCanAttack(bool value) {
     if (auto* single = node()->GetComponentInChildren<AutoTargetController>()) single->SetEnabled(value);
     if (auto* many = node()->GetComponentInChildren<AutoTargetsController>()) many->SetEnabled(value);
+}
+
+void EntityController::StunEntity(bool value) {
+    isStun = value;
+    // A stunned entity is expected to carry both; one missing is a template mistake.
+    if (auto* mover = GetComponent<MoveController>()) mover->SetStop(value);
+    else engine::Log::Error("EntityController: stun without a MoveController on " + node()->name());
+    if (auto* shooter = node()->GetComponentInChildren<ShootController>()) shooter->SetIsStun(value);
+    else engine::Log::Error("EntityController: stun without a ShootController under " + node()->name());
 }
 
 void EntityController::Heal(const BigInteger& amount) {

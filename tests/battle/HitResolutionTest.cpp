@@ -19,6 +19,8 @@
 #include "battle/IOnStats.h"
 #include "battle/IOnUpLevel.h"
 #include "battle/ITextDamageEffect.h"
+#include "battle/MoveController.h"
+#include "battle/ShootController.h"
 #include "battle/RealDamge.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
@@ -471,4 +473,25 @@ TEST(EntityStats, CollisionSidesAreOnePlayerAndOneEnemy) {
     EXPECT_FALSE(EntityController::isCollide(player, player));
     EXPECT_FALSE(EntityController::isCollide(ship, enemy));
     EXPECT_FALSE(EntityController::isCollide(nullptr, enemy));
+}
+
+TEST(EntityStats, AStunStopsTheMoverAndTheShooterAndIsLoggedWhenOneIsMissing) {
+    BattleScene scene;
+    LogCapture logs(scene.world);
+    EntityController* enemy = scene.AddEntity("Enemy", TypeShip::Enemy, "Enemy", {0, 0, 0}, 100);
+    auto* mover = enemy->node()->AddComponent<MoveController>();
+    auto* shooter = enemy->node()->AddChild("Gun")->AddComponent<ShootController>();
+    enemy->StunEntity(true);
+    EXPECT_TRUE(enemy->isStun);
+    EXPECT_TRUE(mover->isStop);
+    EXPECT_TRUE(shooter->IsStun());
+    enemy->StunEntity(false);
+    EXPECT_FALSE(mover->isStop);
+    EXPECT_FALSE(shooter->IsStun());
+    EXPECT_EQ(logs.Count(engine::LogKind::Error), 0);
+
+    EntityController* bare = scene.AddEntity("Bare", TypeShip::Enemy, "Enemy", {0, 0, 0}, 100);
+    bare->StunEntity(true);
+    EXPECT_TRUE(bare->isStun);
+    EXPECT_EQ(logs.Count(engine::LogKind::Error, "stun without"), 2);
 }

@@ -5,6 +5,7 @@
 #include "BattleScene.h"
 #include "battle/BossHpBar.h"
 #include "battle/HPBar.h"
+#include "battle/HPController.h"
 #include "core/Pool.h"
 #include "engine/LogCapture.h"
 #include "ui/BossHp.h"
@@ -169,4 +170,33 @@ TEST(BossBar, TheHudsBossBarShowsTheSameRatio) {
     bar->TakeDamage(200);
     EXPECT_EQ(screen->bossHp->value, bar->transform().localScale().x);
     EXPECT_EQ(screen->bossHp->value, 0.75f);
+}
+
+TEST(HpController, EasesTowardEachValueAndDiesOnceWhenItShowsZero) {
+    engine::World world;
+    auto* bar = world.CreateNode("Bar")->AddComponent<HPController>();
+    int deaths = 0;
+    bar->die = [&] { ++deaths; };
+    bar->SetHP(0.0f);
+    EXPECT_EQ(bar->transform().localScale().x, 0.0f) << "a maximum of 0 draws an empty bar";
+    EXPECT_EQ(deaths, 1);
+
+    bar->die = [&] { ++deaths; };
+    bar->SetHP(200.0f);
+    EXPECT_EQ(bar->transform().localScale().x, 1.0f);
+    bar->TakeDamage(50);
+    EXPECT_EQ(bar->CurrentHP(), 150) << "the value changes at once, the drawing follows";
+    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(bar->transform().localScale().x, 0.75f);
+
+    bar->TakeDamage(1000);
+    bar->Heal(-5);
+    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+    EXPECT_EQ(bar->CurrentHP(), 0);
+    EXPECT_EQ(bar->transform().localScale().x, 0.0f);
+    EXPECT_EQ(deaths, 2);
+    bar->ResetHP();
+    bar->SetCurrentHP(0);
+    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+    EXPECT_EQ(deaths, 2) << "the callback is cleared after it runs";
 }
