@@ -1,38 +1,104 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/IController.h"
+#include "core/IEventAwake.h"
+#include "core/IEventListener.h"
+#include "core/IEventStart.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHandle.h"
+#include "engine/Vector3.h"
 #include "modes/WaveData.h"
 
 class EntityController;
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Drovik {
 
-/// The waves of a level: the live enemies the battle fights against and the end-of-wave test.
-/// So far the part the battle engine calls; spawning and the wave flow come with the levels.
-class WaveController : public _BaseBehaviour, public IController {
+/// The waves of a main level: four waves of the level row's enemies, then the boss with its
+/// escort; the live enemies the battle fights against and the end-of-wave test. After a lost
+/// boss fight the level replays wave 4 until the player asks for the boss again.
+class WaveController : public _BaseBehaviour,
+                       public IController,
+                       public IEventAwake,
+                       public IEventStart,
+                       public IEventListener {
 public:
+    /// Identifier of the delayed boss spawn (and the delayed expedition start), so a reset
+    /// cancels them.
+    static constexpr const char* WAVE_TWEEN = "WAVE_TWEEN";
+    /// The boss appears this many real seconds after its wave starts.
+    static constexpr float BOSS_DELAY = 2.0f;
+
     /// The live enemies of the current wave or expedition.
     std::vector<engine::Ref<EntityController>> enemies;
     /// The row of the running level; none before the first level starts.
     std::shared_ptr<WaveData> waveData;
+    /// Set at each wave start; only `radius` (the boss's height) is used.
+    float delAngle = 0;
+    int32_t radius = 0;
+    /// Enemies spawned so far in the wave.
+    int32_t numEnemy = 0;
+    /// 0 before the first wave, 1 to 5 during the level (5 = the boss), 6 once won.
+    int32_t curWave = 0;
     /// Expedition state.
+    int32_t curWaveExpedition = 0;
     int32_t expeditionLevel = 0;
+    int32_t expeditionMode = 0;
+    /// Enemies to spawn in the wave.
+    int32_t toalEnemy = 0;
     /// The spawning routine still has enemies to place.
     bool isSpawningWave = false;
+    /// An expedition runs instead of the main waves.
+    bool isExpedition = false;
+    engine::Ref<engine::ParticleSystem> hydraPortalEffect;
+    std::function<void()> OnExpeditionLose;
+    std::function<void()> OnExpeditionWin;
+    /// Called by the boss-warning popup when it shows.
+    std::function<void()> OnCreateBoss;
 
     void LocateController() override;
-    bool IsActive() const { return node() && node()->activeSelf(); }
+    bool IsActive() const override { return node() && node()->activeSelf(); }
+    void BehaviourAwake() override {}
+    void BehaviourStart() override;
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 
-    /// Removes the entity from `enemies` when it is there.
-    void RemoveEnemy(EntityController* entity);
-    /// With no enemy left and none to come, the wave is cleared: the daily quest counts it and
-    /// the next wave starts.
+    /// The row of the player's level; a level beyond the table plays its last row (logged once).
+    void OnNewGame();
+    void StartWave();
+    /// A point on the top, left or right edge of the battle camera's view.
+    engine::Vector3 GetEnemySpawnPosition();
+    EntityController* CreateEnemy(engine::Vector3 position);
+    /// The boss with its escort; the escort is appended to `enemies`, the boss is not.
+    EntityController* CreateBoss(engine::Vector3 position);
+    /// Removes the entity from `enemies`; true when it was there.
+    bool RemoveEnemy(EntityController* entity);
+    /// Runs after a death: when that death took an enemy off the wave (see `RemoveEnemy`) and
+    /// no enemy is left or still to come, the wave is cleared: the daily quest counts it and
+    /// the next wave starts. A death of anything else (the main ship sunk while the boss is
+    /// still on its way) never ends the wave.
     void CheckWin();
+    /// Clears the field: stops spawning, recycles the live enemies, cancels a pending boss.
+    void ResetWave();
+    /// The HUD's boss button after a lost boss fight.
+    void EnterBossFight();
+
+private:
+    engine::Routine CreateWave();
+    void SpawnOne();
+    void SpawnBoss();
+
+    engine::RoutineHandle m_SpawnRoutine;
+    bool m_IsEnemyRemoved = false;
 };
 
 }  // namespace Drovik

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/IGroup.h"
+#include "core/Pool.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Ref.h"
+#include "ui/ScreenUI.h"
+
+namespace Drovik {
+
+/// The UI root, registered in `Pool` as a group. So far the screens the level flow names and
+/// the pointing hint hand; the screen registry comes with the screens.
+class UIGroup : public _BaseBehaviour, public IGroup {
+public:
+    engine::Ref<Drovik::ScreenUI> screenInGame;
+    engine::Ref<Drovik::ScreenUI> screenLevelWin;
+    engine::Ref<Drovik::ScreenUI> screenLevelLose;
+    /// The pointing hint hand is showing.
+    bool isHandSuggestShown = false;
+
+    void LocateGroup() override { Pool::Set<UIGroup>(this); }
+
+    Drovik::ScreenUI* ScreenInGame() const { return screenInGame.get(); }
+    Drovik::ScreenUI* ScreenLevelWin() const { return screenLevelWin.get(); }
+    Drovik::ScreenUI* ScreenLevelLose() const { return screenLevelLose.get(); }
+    void HideHandSuggest() { isHandSuggestShown = false; }
+};
+
+}  // namespace Drovik
