@@ -2,9 +2,18 @@
 
 #include "core/Controllers.h"
 #include "core/Pool.h"
+#include "features/accessories/AccessoriesSaveData.h"
+#include "features/quests/QuestController.h"
 #include "modes/Game.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/TapDamgeSaveData.h"
+#include "modes/WaveController.h"
 #include "services/ServicesController.h"
+#include "state/BattleSaveData.h"
+#include "state/FleetController.h"
 #include "state/GameConfig.h"
+#include "state/GameResourcesController.h"
+#include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "tools/TutorialController.h"
 
@@ -26,10 +35,28 @@ ServicesController* _BaseBehaviour::Services() { return Controllers::Get<Service
 
 TutorialController* _BaseBehaviour::TutorialController() { return Controllers::Get<Drovik::TutorialController>(); }
 
+PlayerBattleController* _BaseBehaviour::PlayerBattle() { return Controllers::Get<PlayerBattleController>(); }
+
+FleetController* _BaseBehaviour::Fleet() { return Controllers::Get<FleetController>(); }
+
+GameResourcesController* _BaseBehaviour::GameResources() { return Controllers::Get<GameResourcesController>(); }
+
+WaveController* _BaseBehaviour::Wave() { return Controllers::Get<Drovik::WaveController>(); }
+
+QuestController* _BaseBehaviour::Quest() { return Controllers::Get<QuestController>(); }
+
 std::shared_ptr<Drovik::Game> _BaseBehaviour::Game() { return Pool::Get<Drovik::Game>(); }
 
 std::shared_ptr<PlayerSecret> _BaseBehaviour::PlayerData() { return Pool::Get<PlayerSecret>(); }
 
 std::shared_ptr<GameConfig> _BaseBehaviour::Config() { return Pool::Get<GameConfig>(); }
+
+std::shared_ptr<BattleSaveData> _BaseBehaviour::BattleData() { return Pool::Get<BattleSaveData>(); }
+
+std::shared_ptr<TapDamgeSaveData> _BaseBehaviour::TapData() { return Pool::Get<TapDamgeSaveData>(); }
+
+std::shared_ptr<AccessoriesSaveData> _BaseBehaviour::accessoriesData() { return Pool::Get<AccessoriesSaveData>(); }
+
+GamePlayGroup* _BaseBehaviour::GamePlay() { return Pool::Get<GamePlayGroup>(); }
 
 }  // namespace Drovik

@@ -10,6 +10,15 @@ class TutorialController;
 class Game;
 class PlayerSecret;
 class GameConfig;
+class PlayerBattleController;
+class FleetController;
+class GameResourcesController;
+class WaveController;
+class QuestController;
+class GamePlayGroup;
+class BattleSaveData;
+class TapDamgeSaveData;
+class AccessoriesSaveData;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -27,11 +36,22 @@ public:
     // --- controllers (Controllers) ---
     static ServicesController* Services();
     static Drovik::TutorialController* TutorialController();
+    static PlayerBattleController* PlayerBattle();
+    static FleetController* Fleet();
+    static GameResourcesController* GameResources();
+    static Drovik::WaveController* Wave();
+    static QuestController* Quest();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
     static std::shared_ptr<PlayerSecret> PlayerData();
     static std::shared_ptr<GameConfig> Config();
+    static std::shared_ptr<BattleSaveData> BattleData();
+    static std::shared_ptr<TapDamgeSaveData> TapData();
+    static std::shared_ptr<AccessoriesSaveData> accessoriesData();
+
+    // --- groups (Pool) ---
+    static GamePlayGroup* GamePlay();
 };
 
 }  // namespace Drovik

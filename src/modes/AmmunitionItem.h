@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "features/equipment/Grade.h"
+#include "modes/AmmunitionAttribute.h"
+#include "modes/AmmunitionType.h"
+
+namespace Drovik {
+
+/// One owned ammunition item: its element, grade, level and rolled sub-stats (a kind may
+/// appear more than once).
+class AmmunitionItem {
+public:
+    AmmunitionType type = AmmunitionType::None;
+    Grade grade = Grade::Uncommon;
+    int32_t level = 1;
+    /// At most one owned item is the equipped one.
+    bool isEquip = false;
+    std::vector<AmmunitionAttribute> attributes;
+
+    DROVIK_JSON_FIELDS(AmmunitionItem, type, grade, level, isEquip, attributes)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,129 @@
+#include "modes/GamePlayGroup.h"
+
+#include "battle/EntityController.h"
+#include "battle/HPBar.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/Pool.h"
+#include "core/Tags.h"
+#include "core/TemplateHelper.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Time.h"
+#include "modes/Game.h"
+#include "modes/LoseType.h"
+#include "modes/WaveController.h"
+#include "state/BattleSaveData.h"
+#include "state/DataConfig.h"
+#include "state/GameConfig.h"
+#include "state/PlayerShipConfig.h"
+#include "state/PrefabConfig.h"
+#include "ui/UIGroup.h"
+
+namespace Drovik {
+
+void GamePlayGroup::LocateGroup() { Pool::Set<GamePlayGroup>(this); }
+
+void GamePlayGroup::Start() {
+    if (engine::Camera* camera = mainCamera.get()) {
+        m_mainCamSize = camera->orthographicSize;
+        m_mainCamPos = camera->node()->transform().position();
+    }
+}
+
+bool GamePlayGroup::IsWin() const {
+    ScreenUI* top = GameState.get();
+    if (!top) return false;
+    UIGroup* ui = Pool::Get<UIGroup>();
+    return ui && top == ui->ScreenLevelWin();
+}
+
+void GamePlayGroup::SetNewLevel(int32_t /*level*/) {
+    OnResetAll();
+    // The first wave starts before the new main ship exists.
+    EventController::RaiseEvent(EventName::GAMEPLAY_NEW_WAVE);
+    LoadPlayerShipData();
+    isCountingBossTime = false;
+}
+
+void GamePlayGroup::OnResetAll() {
+    if (EntityController* current = ship.get()) TemplateHelper::Destroy(current->node());
+    ship = nullptr;
+}
+
+void GamePlayGroup::LoadPlayerShipData() {
+    EntityController* previous = ship.get();
+    ship = nullptr;
+    if (engine::Node* holder = mainShip.get()) holder->SetActive(true);
+    auto config = Config();
+    const int32_t shipId = BattleData()->equippedItem.shipId;
+    const std::string prefab = config->prefabConfig ? config->prefabConfig->GetShipPrefab(shipId) : std::string();
+    engine::Node* instance = prefab.empty() ? nullptr : TemplateHelper::Clone(prefab, mainShip.get());
+    if (instance) {
+        instance->transform().SetLocalPosition({});
+        if (auto* entity = instance->GetComponent<EntityController>()) {
+            ship = entity;
+            const PlayerShipData* row = config->dataConfig && config->dataConfig->playerShipConfig
+                                            ? config->dataConfig->playerShipConfig->GetPlayerShipData(shipId)
+                                            : nullptr;
+            if (row) entity->id = row->id;
+            else engine::Log::Error("GamePlayGroup: no player ship row " + std::to_string(shipId));
+            entity->InitStats();
+        } else {
+            engine::Log::Error("GamePlayGroup: the player ship template has no EntityController");
+        }
+    }
+    if (previous && previous != ship.get()) previous->DestroyMe();
+}
+
+void GamePlayGroup::CheckLose() {
+    EntityController* current = ship.get();
+    HPBar* bar = current ? current->hpController.get() : nullptr;
+    if (!bar || !bar->isDie()) return;
+    if (WaveController* waves = Wave(); waves && waves->isExpedition) return;  // the expedition decides
+    SetGameOver(false, SUNK_DELAY, EventParam(this, LoseType::Dead));
+}
+
+void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
+    auto game = Game();
+    if (game->isGameOver) return;
+    game->isGameOver = true;
+    if (isWin) game->BgIndex += 1;
+    else engine::Time::SetTimeScale(LOSE_TIME_SCALE, "GamePlayGroup");
+    const std::string_view name = isWin ? EventName::GAMEPLAY_LEVEL_WIN : EventName::GAMEPLAY_LEVEL_LOSE;
+    if (delay > 0) EventController::RaiseEventDelayRealtime(delay, name, param);
+    else EventController::RaiseEvent(name, param);
+}
+
+void GamePlayGroup::SetFinishPlay() { EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_WIN); }
+
+void GamePlayGroup::Update() {
+    if (!isCountingBossTime) return;
+    if (bossTime > 0) {
+        bossTime -= engine::Time::deltaTime();
+        return;
+    }
+    if (WaveController* waves = Wave(); !waves || !waves->isExpedition)
+        SetGameOver(false, 0, EventParam(this, LoseType::Time));
+    isCountingBossTime = false;
+}
+
+bool GamePlayGroup::isCanAttack(const engine::Node* obj1, const engine::Node* obj2) {
+    if (!obj1 || !obj2) return false;
+    if (obj1->CompareTag(Tags::Enemy) || obj1->CompareTag(Tags::EnemyCantBeAttack))
+        return obj2->CompareTag(Tags::Player);
+    if (obj1->CompareTag(Tags::Player) || obj1->CompareTag(Tags::MergeShip)) return obj2->CompareTag(Tags::Enemy);
+    return false;
+}
+
+void GamePlayGroup::UpdateFleet() {
+    for (const auto& ref : mergeShips)
+        if (EntityController* entity = ref.get()) entity->UpdateStats();
+}
+
+void GamePlayGroup::UpdateAircrafts() {
+    for (const auto& ref : aircrafts)
+        if (EntityController* entity = ref.get()) entity->UpdateStats();
+}
+
+}  // namespace Drovik

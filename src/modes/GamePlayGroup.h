@@ -1,0 +1,129 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/EventParam.h"
+#include "core/IGroup.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Camera.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "ui/ScreenUI.h"
+
+class EntityController;
+
+namespace engine {
+class Node;
+}
+
+namespace Drovik {
+
+/// The main battle scene's group: the scene's anchors, the main ship of the running level, the
+/// boss timer, the top screen, and the single step that decides a level. Also the merge
+/// board's ships and the aircraft.
+class GamePlayGroup : public _BaseBehaviour, public IGroup {
+public:
+    /// Identifier of the first-buy and first-merge camera zoom.
+    static constexpr const char* CAMERA_ZOOM_TWEEN = "CAMERA_ZOOM_TWEEN";
+    /// The battle runs this slowly from a loss until the lose event.
+    static constexpr float LOSE_TIME_SCALE = 0.1f;
+    /// Real seconds between a sunk main ship and the lose event, so the slowed battle shows.
+    static constexpr float SUNK_DELAY = 2.0f;
+
+    /// The screen on top.
+    engine::Ref<ScreenUI> GameState;
+    /// The battle camera: bullets leaving its view may go.
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Camera> uiCamera;
+    /// Parents of the enemies, the main ship, the aircraft and the siege base.
+    engine::Ref<engine::Node> shipGroup;
+    engine::Ref<engine::Node> enemyGroup;
+    engine::Ref<engine::Node> mainShip;
+    engine::Ref<engine::Node> aircraftGroup;
+    engine::Ref<engine::Node> baseSiegeGroup;
+    /// The main ship of the running level; empty between levels.
+    engine::Ref<EntityController> ship;
+    /// The ships on the merge board.
+    std::vector<engine::Ref<EntityController>> mergeShips;
+    /// The aircraft entities present.
+    std::vector<engine::Ref<EntityController>> aircrafts;
+
+    /// Seconds left on the boss or expedition timer, in game time.
+    float bossTime = 0;
+    /// Base time limit of a boss wave.
+    float maxBossTime = 20;
+    bool isCountingBossTime = false;
+
+    void LocateGroup() override;
+
+    void SetGameState(ScreenUI* screen) { GameState = screen; }
+    /// The win screen is on top.
+    bool IsWin() const;
+
+    /// Starts the battle side of a level: the old ship goes, the first wave starts, the
+    /// equipped ship comes.
+    void SetNewLevel(int32_t level);
+    /// Recycles the main ship, when there is one.
+    void OnResetAll();
+    /// (Re)builds the main ship from the equipped ship, full hit points.
+    void LoadPlayerShipData();
+    /// After a hit on the main ship: a sunk ship loses the level 2 real seconds later.
+    void CheckLose();
+    /// Decides the running level once: every later win or loss of it does nothing. A loss
+    /// slows the battle to a tenth until the lose event.
+    void SetGameOver(bool isWin, float delay, EventParam param);
+    /// Wins at once, without the game-over step.
+    void SetFinishPlay();
+
+    /// The side rule, by tags: "Enemy" and "EnemyCantBeAttack" may attack "Player"; "Player"
+    /// and "MergeShip" may attack "Enemy". So no attack reaches "EnemyCantBeAttack", and none
+    /// tested here reaches a merge ship.
+    static bool isCanAttack(const engine::Node* obj1, const engine::Node* obj2);
+    /// Re-applies the stats of every board ship.
+    void UpdateFleet();
+    /// Re-applies the stats of every aircraft entity present.
+    void UpdateAircrafts();
+
+    // --- the merge board (GamePlayGroupBoard.cpp) ---
+    /// The board slots, in slot order: slot k is key k of the board record. A slot with a
+    /// child is occupied.
+    std::vector<engine::Ref<engine::Node>> mergeShipTrans;
+
+    /// Places the saved board; entries the slots or templates lack are dropped (logged).
+    void LoadMergeShip();
+    /// Buys one level-1 ship: into the first free slot, or into stock when the board is full.
+    /// `onDone` is the caller's payment step. Waits while a merge jump is pending.
+    void CreateMergeShip(std::function<void()> onDone = {});
+    /// A new ship of template `index`, placed in the first free slot; nullptr without one.
+    EntityController* SpawnShip(int32_t index);
+    /// Moves one stock ship into a free slot.
+    void FillMergeShip();
+    /// Merges the first equal pair (in stock when every board ship is at the top level).
+    /// Waits while a merge jump is pending.
+    void MergeShips(std::function<void()> onDone = {});
+    /// Moves board ships into the empty slots of their list positions.
+    void UpdateFormation();
+    void UpdateBuyShipCost();
+    void UpdateMergeShipCost();
+    void UpdateAtkShipCost();
+    void UpdateHpShipCost();
+    /// A merge's jump is running; buys and merges queue until it ends.
+    bool IsMergeJumping() const { return m_isMergeJumping; }
+
+protected:
+    void Start() override;
+    /// The boss timer, in game time.
+    void Update() override;
+
+private:
+    float m_mainCamSize = 0;
+    engine::Vector3 m_mainCamPos;
+    bool m_isMergeJumping = false;
+    std::vector<std::function<void()>> m_waitingBoardActions;
+
+    void FinishMergeJump();
+    int32_t FirstFreeSlot() const;
+    int32_t SlotIndexOf(const engine::Node* ship) const;
+};
+
+}  // namespace Drovik

@@ -1,0 +1,11 @@
+#include "state/AmmunitionFleetMultiply.h"
+
+#include "state/AmmunitionSubStatSum.h"
+
+namespace Drovik {
+
+BigInteger AmmunitionFleetMultiply::GetAircraftAtkMultiplyValue() {
+    return BigInteger(100.0f + AmmunitionSubStatSum::Sum(AmmunitionAttribute::AircraftDmg));
+}
+
+}  // namespace Drovik

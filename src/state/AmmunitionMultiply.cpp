@@ -1,0 +1,11 @@
+#include "state/AmmunitionMultiply.h"
+
+#include "state/AmmunitionSubStatSum.h"
+
+namespace Drovik {
+
+float AmmunitionMultiply::GetAmmunitionDamge() {
+    return 100.0f + AmmunitionSubStatSum::Sum(AmmunitionAttribute::Atk);
+}
+
+}  // namespace Drovik

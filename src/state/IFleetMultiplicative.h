@@ -1,0 +1,19 @@
+#pragma once
+#include "core/BigInteger.h"
+
+namespace Drovik {
+
+/// A source of percent factors on the merge ships and the aircraft (100 leaves a value
+/// unchanged), asked by the fleet aggregator in scene order.
+class IFleetMultiplicative {
+public:
+    virtual ~IFleetMultiplicative() = default;
+
+    virtual float GetAircraftFlySpeedMultiplyValue() { return 100; }
+    virtual float GetAircraftAtkSpeedMultiplyValue() { return 100; }
+    virtual float GetMiniShipAtkSpeedMultiplyValue() { return 100; }
+    virtual BigInteger GetMiniShipAtkMultiplyValue() { return 100; }
+    virtual BigInteger GetAircraftAtkMultiplyValue() { return 100; }
+};
+
+}  // namespace Drovik

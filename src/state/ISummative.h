@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Drovik {
+
+/// A source of points added to the player's stats (percentage points). Neutral answer: 0.
+class ISummative {
+public:
+    virtual ~ISummative() = default;
+
+    virtual float GetDodge() { return 0; }
+    virtual float GetCritRate() { return 0; }
+    virtual float GetCritDamage() { return 0; }
+};
+
+}  // namespace Drovik

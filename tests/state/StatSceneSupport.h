@@ -1,0 +1,146 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/Controllers.h"
+#include "core/DataController.h"
+#include "core/EventController.h"
+#include "core/IController.h"
+#include "core/IEventListener.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+#include "modes/TapController.h"
+#include "services/ServicesController.h"
+#include "state/DataConfig.h"
+#include "state/FleetController.h"
+#include "state/GameConfig.h"
+#include "state/GameResourcesController.h"
+#include "state/IFleetMultiplicative.h"
+#include "state/IMultiplicative.h"
+#include "state/IResourceMultiplicative.h"
+#include "state/ISummative.h"
+#include "state/MergeShipConfig.h"
+#include "state/PlayerBattleController.h"
+#include "state/PlayerShipConfig.h"
+#include "state/UpgradeConfig.h"
+
+namespace statscene {
+
+using Drovik::BigInteger;
+
+/// A player-stat factor contributor whose answers the test sets.
+struct ScriptedFactor : Drovik::_BaseBehaviour, Drovik::IMultiplicative {
+    BigInteger atk = 100, hp = 100, recovery = 100, skill = 100, boss = 0, bossNeutral = 0;
+    float income = 100, speed = 100, critDmg = 100;
+
+    ScriptedFactor() = default;
+    explicit ScriptedFactor(BigInteger atk_) : atk(std::move(atk_)) {}
+
+    BigInteger GetAtkMultiplyValue() override { return atk; }
+    BigInteger GetHpMultiplyValue() override { return hp; }
+    float GetIncomeMultiplyValue() override { return income; }
+    float GetAttackSpeedMultiplyValue() override { return speed; }
+    BigInteger GetHpRecoveryMultiplyValue() override { return recovery; }
+    float GetCritDmgMultiplyValue() override { return critDmg; }
+    BigInteger GetSkillDamageMultiplyValue() override { return skill; }
+    BigInteger GetBonusDamgeAgainistBoss() override { return boss; }
+    BigInteger NeutralBonusDamgeAgainistBoss() override { return bossNeutral; }
+};
+
+/// A player-stat point contributor whose answers the test sets.
+struct ScriptedPoints : Drovik::_BaseBehaviour, Drovik::ISummative {
+    float dodge = 0, critRate = 0, critDamage = 0;
+    float GetDodge() override { return dodge; }
+    float GetCritRate() override { return critRate; }
+    float GetCritDamage() override { return critDamage; }
+};
+
+struct ScriptedFleet : Drovik::_BaseBehaviour, Drovik::IFleetMultiplicative {
+    float flySpeed = 100, aircraftSpeed = 100, shipSpeed = 100;
+    BigInteger shipAtk = 100, aircraftAtk = 100;
+    float GetAircraftFlySpeedMultiplyValue() override { return flySpeed; }
+    float GetAircraftAtkSpeedMultiplyValue() override { return aircraftSpeed; }
+    float GetMiniShipAtkSpeedMultiplyValue() override { return shipSpeed; }
+    BigInteger GetMiniShipAtkMultiplyValue() override { return shipAtk; }
+    BigInteger GetAircraftAtkMultiplyValue() override { return aircraftAtk; }
+};
+
+struct ScriptedResource : Drovik::_BaseBehaviour, Drovik::IResourceMultiplicative {
+    int32_t exp = 100, seconds = 0;
+    BigInteger silver = 100;
+    int32_t GetExpPerCrystalMultiplyValue() override { return exp; }
+    BigInteger GetOfflineRewardMultiplyValue() override { return silver; }
+    int32_t GetBattleTimeLimitAddValue() override { return seconds; }
+};
+
+/// Writes down every event name raised on the bus.
+struct EventRecorder : Drovik::_BaseBehaviour, Drovik::IController, Drovik::IEventListener {
+    std::vector<std::string> names;
+    void LocateController() override {}
+    bool IsActive() const override { return node()->activeSelf(); }
+    void OnEventRaise(std::string_view gameEvent, Drovik::EventParam) override { names.emplace_back(gameEvent); }
+    int Count(std::string_view name) const {
+        int n = 0;
+        for (const auto& recorded : names) n += recorded == name ? 1 : 0;
+        return n;
+    }
+};
+
+/// A configuration with the main ship's attack and hit-point rows.
+inline std::shared_ptr<Drovik::GameConfig> MakeConfig(float atkInit = 10, float atkPerLevel = 5, float hpInit = 100,
+                                                      float hpPerLevel = 20) {
+    auto config = std::make_shared<Drovik::GameConfig>();
+    config->dataConfig = std::make_shared<Drovik::DataConfig>();
+    config->dataConfig->statConfig = std::make_shared<Drovik::UpgradeConfig>();
+    Drovik::StatsData atk;
+    atk.type = Drovik::TypeUpgrade::Atk;
+    atk.initValue = atkInit;
+    atk.valuePerLevel = atkPerLevel;
+    Drovik::StatsData hp;
+    hp.type = Drovik::TypeUpgrade::HP;
+    hp.initValue = hpInit;
+    hp.valuePerLevel = hpPerLevel;
+    config->dataConfig->statConfig->statsData = {atk, hp};
+    config->dataConfig->playerShipConfig = std::make_shared<Drovik::PlayerShipConfig>();
+    config->mergeShipConfig = std::make_shared<Drovik::MergeShipConfig>();
+    return config;
+}
+
+/// The battle scene's stat owners under one event controller, in the scene's order: services,
+/// data, the tap controller (an owner of a record the contributors read), the player
+/// aggregator, the fleet and resource aggregators, and an event recorder.
+struct StatScene {
+    std::shared_ptr<Drovik::GameConfig> config = MakeConfig();
+    Drovik::PlayerBattleController* player = nullptr;
+    Drovik::FleetController* fleet = nullptr;
+    Drovik::GameResourcesController* resources = nullptr;
+    Drovik::TapController* tap = nullptr;
+    EventRecorder* recorder = nullptr;
+
+    /// `contributors` adds components to the owners' nodes before anything wakes.
+    void Load(engine::World& world, const std::function<void(StatScene&)>& contributors = {}) {
+        world.LoadScene([&](engine::World& w) {
+            engine::Node* root = w.CreateNode("EventController");
+            root->AddComponent<Drovik::EventController>();
+            root->AddChild("Services")->AddComponent<Drovik::ServicesController>();
+            root->AddChild("Data")->AddComponent<Drovik::DataController>(config);
+            tap = root->AddChild("Tap")->AddComponent<Drovik::TapController>();
+            player = root->AddChild("PlayerBattle")->AddComponent<Drovik::PlayerBattleController>();
+            fleet = root->AddChild("Fleet")->AddComponent<Drovik::FleetController>();
+            resources = root->AddChild("Resources")->AddComponent<Drovik::GameResourcesController>();
+            recorder = root->AddChild("Recorder")->AddComponent<EventRecorder>();
+            if (contributors) contributors(*this);
+        });
+    }
+    engine::Node* PlayerNode() const { return player->node(); }
+    engine::Node* FleetNode() const { return fleet->node(); }
+    engine::Node* ResourcesNode() const { return resources->node(); }
+    engine::Node* TapNode() const { return tap->node(); }
+};
+
+}  // namespace statscene
