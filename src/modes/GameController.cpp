@@ -1,0 +1,195 @@
+#include "modes/GameController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Controllers.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/NumberHelper.h"
+#include "core/Pool.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "features/quests/MissionType.h"
+#include "modes/Game.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/WaveController.h"
+#include "services/ServicesController.h"
+#include "state/BattleSaveData.h"
+#include "state/BlessingActiveData.h"
+#include "state/PlayerSecret.h"
+#include "ui/UIGroup.h"
+
+namespace Drovik {
+
+namespace {
+constexpr int32_t EQUIP_WEAPON = 1;
+constexpr int32_t EQUIP_ARMOUR = 0;
+constexpr int32_t REVIEW_LEVEL = 9;
+// The day clock's game speed; the speed booster comes with the day clock.
+constexpr float GAME_SPEED = 1.0f;
+
+bool Holds(const std::vector<int32_t>& list, int64_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+/// Levels 1 to 9, then 10, 20, ... 90, 100, 200, ...: a leading digit and only zeros after it.
+bool IsRoundLevel(int32_t level) {
+    if (level <= 0) return false;
+    int32_t power = 1;
+    while (level / power >= 10) power *= 10;
+    return level % power == 0;
+}
+
+void Push(const std::string& name, float value = 1, const AnalyticEvent::Params& params = {}) {
+    if (ServicesController* services = _BaseBehaviour::Services()) services->PushEvent(name, value, params);
+}
+
+void SetScreen(ScreenUI* (UIGroup::*screen)() const) {
+    GamePlayGroup* group = _BaseBehaviour::GamePlay();
+    if (!group) return;
+    UIGroup* ui = Pool::Get<UIGroup>();
+    group->SetGameState(ui ? (ui->*screen)() : nullptr);
+}
+
+void RaiseUpStats() { EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS); }
+}  // namespace
+
+void GameController::LocateController() { Controllers::Add<GameController>(this); }
+
+void GameController::BehaviourAwake() {
+    engine::Input::SetMultiTouchEnabled(false);
+    engine::Screen::Current().sleepTimeout = engine::Screen::NEVER_SLEEP;
+}
+
+void GameController::BehaviourStart() {
+    // The attribution catalogue comes with the services configuration; the lists stay empty.
+    EventController::RaiseEvent(EventName::GAMEPLAY_NEW_GAME);
+}
+
+void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) {
+    GamePlayGroup* group = GamePlay();
+    WaveController* waves = Wave();
+    if (gameEvent == EventName::GAMEPLAY_NEW_GAME) {
+        SetScreen(&UIGroup::ScreenInGame);
+        Game()->isGameOver = false;
+        if (waves) {
+            waves->ResetWave();
+            waves->OnNewGame();
+        }
+        OnNewGame();
+        if (PlayerData()->level == REVIEW_LEVEL)
+            if (ServicesController* services = Services()) services->RateUs();
+    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
+        SetScreen(&UIGroup::ScreenLevelWin);
+        if (waves) waves->ResetWave();
+        OnGameOver();
+    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_LOSE) {
+        // Ends the slow motion of the loss.
+        engine::Time::SetTimeScale(GAME_SPEED, "GameController");
+        SetScreen(&UIGroup::ScreenLevelLose);
+        if (waves) waves->ResetWave();
+        OnGameOver();
+    } else if (gameEvent == EventName::GAMEPLAY_CHECKLOSE) {
+        if (group) group->CheckLose();
+    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_SKIP) {
+        if (group) group->SetFinishPlay();
+    } else if (gameEvent == EventName::WAVE_START) {
+        // Expedition waves come with the expeditions.
+    } else if (gameEvent == EventName::EQUIP_SHIP) {
+        if (group) group->LoadPlayerShipData();
+    } else if (gameEvent == EventName::EQUIP_GEAR) {
+        auto battle = BattleData();
+        const int32_t kind = param.p0.GetInt(-1);
+        if (kind == EQUIP_WEAPON) battle->equippedItem.weaponId = param.p1.GetInt();
+        else if (kind == EQUIP_ARMOUR) battle->equippedItem.armorId = param.p1.GetInt();
+        RaiseUpStats();
+    } else if (gameEvent == EventName::EQUIP_AIRCRAFT) {
+        BattleData()->EquipAircraft(param.p0.GetInt(), param.p1.GetInt());
+        RaiseUpStats();
+    } else if (gameEvent == EventName::UNEQUIP_AIRCRAFT) {
+        RaiseUpStats();
+    } else if (gameEvent == EventName::SERVICE_PUSH_SHOW_INTER) {
+        const int64_t count = param.p0.GetLong();
+        if (Holds(ListEventInterAdjust, count)) Push("inter_" + std::to_string(count));
+    } else if (gameEvent == EventName::SERVICE_PUSH_SHOW_REWARD) {
+        const int64_t count = param.p0.GetLong();
+        if (Holds(ListEventRewardAdjust, count)) Push("reward_" + std::to_string(count));
+    }
+}
+
+void GameController::OnNewGame() {
+    Game()->SetTimeStartLevel();
+    PushPlayLevelEvent();
+    if (GamePlayGroup* group = GamePlay()) group->SetNewLevel(PlayerData()->level);
+}
+
+void GameController::PushPlayLevelEvent() {
+    auto player = PlayerData();
+    const int32_t level = player->level;
+    player->countPlayLevel += 1;
+    player->levelTracking = level;
+    const std::string levelText = std::to_string(level);
+    if (level != player->levelFirstTime) {
+        player->levelFirstTime = level;
+        player->countPlayLevel = 1;
+        player->sessionStartLevel = player->session;
+        Push("play_level_first_time");
+        if (Holds(m_ListLevelFirstTimeAdjust, level)) Push("play_level_first_time_" + levelText);
+        if (ServicesController* services = Services()) services->SetUserProperty("Level", levelText);
+    }
+    AnalyticEvent::Params params;
+    params["level"] = player->levelTracking;
+    params["user_gem"] = NumberHelper::ToStringValue(player->gem);
+    Push("play_level", 1, params);
+    if (IsRoundLevel(level) || Holds(m_ListLevelAdjust, level)) Push("play_level_" + levelText);
+    EventController::RaiseEvent(EventName::SAVE_DATA);
+}
+
+void GameController::OnGameOver() {
+    auto game = Game();
+    game->SetTimeEndLevel();
+    GamePlayGroup* group = GamePlay();
+    const bool isWin = group && group->IsWin();
+    auto player = PlayerData();
+    if (isWin) {
+        player->AddLevel();
+        EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_QUEST, EventParam(nullptr, MissionType::CLEAR));
+    }
+    EventController::RaiseEvent(EventName::SAVE_DATA);
+    AnalyticEvent::Params params;
+    params["level"] = player->levelTracking;
+    params["user_gem"] = NumberHelper::ToStringValue(player->gem);
+    params["time"] = game->TimeFinishLevel();
+    params["session_count"] = player->session;
+    params["result"] = isWin;
+    Push("game_over", 1, params);
+}
+
+void GameController::BehaviourUpdate(float /*deltaTime*/) {
+    if (engine::Input::GetMouseButtonDown(0))
+        if (UIGroup* ui = Pool::Get<UIGroup>()) ui->HideHandSuggest();
+    auto battle = BattleData();
+    // Copies: resetting a blessing may replace its entry.
+    const auto blessings = battle->dictActiveBlessing;
+    if (battle->isAutoReinforcement) {
+        for (const auto& [type, active] : blessings) {
+            if (!active || active->isActive) continue;
+            active->isActive = true;
+            battle->UpBlessing(type);
+            RaiseUpStats();
+        }
+    }
+    const float realDelta = engine::Time::unscaledDeltaTime();
+    for (const auto& [type, active] : blessings) {
+        if (!active || !active->isActive) continue;
+        active->timeRemain -= realDelta;
+        if (active->timeRemain <= 0) {
+            battle->ResetBlessingActiveData(type);
+            RaiseUpStats();
+        }
+    }
+}
+
+}  // namespace Drovik

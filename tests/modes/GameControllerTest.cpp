@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LevelScene.h"
+#include "core/EventName.h"
+#include "features/blessing/BlessingType.h"
+#include "services/AnalyticEventMock.h"
+#include "services/ServicesController.h"
+#include "state/BattleSaveData.h"
+#include "state/BlessingActiveData.h"
+
+using namespace Drovik;
+
+namespace {
+
+/// The level scene with the services hub, started: the first level runs.
+struct ControllerScene {
+    ControllerScene() : scene({Row(1, 2)}, true) {
+        services = scene.world.CreateNode("Services")->AddComponent<ServicesController>();
+        Controllers::Add(services);
+        scene.Step();
+    }
+    AnalyticEventMock* Sink() const {
+        return services->Analytics().empty()
+                   ? nullptr
+                   : dynamic_cast<AnalyticEventMock*>(services->Analytics().front().get());
+    }
+    int Pushes(const std::string& name) const {
+        int n = 0;
+        if (AnalyticEventMock* sink = Sink())
+            for (const auto& e : sink->events()) n += e.eventName == name;
+        return n;
+    }
+    const AnalyticEventMock::Pushed* LastPush(const std::string& name) const {
+        AnalyticEventMock* sink = Sink();
+        if (!sink) return nullptr;
+        for (auto it = sink->events().rbegin(); it != sink->events().rend(); ++it)
+            if (it->eventName == name) return &*it;
+        return nullptr;
+    }
+
+    LevelScene scene;
+    ServicesController* services = nullptr;
+};
+
+}  // namespace
+
+TEST(GameControllerAnalytics, RoundLevelsHaveTheirOwnEvent) {
+    ControllerScene s;
+    ASSERT_NE(s.Sink(), nullptr);
+    struct Case {
+        int32_t level;
+        bool pushed;
+    };
+    for (const Case& c : {Case{1, true}, Case{9, true}, Case{10, true}, Case{30, true}, Case{35, false},
+                          Case{100, true}, Case{110, false}, Case{2000, true}}) {
+        const std::string name = "play_level_" + std::to_string(c.level);
+        const int before = s.Pushes(name);
+        _BaseBehaviour::PlayerData()->level = c.level;
+        s.scene.game->PushPlayLevelEvent();
+        EXPECT_EQ(s.Pushes(name) - before, c.pushed ? 1 : 0) << "level " << c.level;
+    }
+}
+
+TEST(GameControllerAnalytics, AReplayCountsTheAttemptButIsNoFirstTime) {
+    ControllerScene s;
+    auto player = _BaseBehaviour::PlayerData();
+    EXPECT_EQ(s.Pushes("play_level_first_time"), 1) << "the run's first level";
+    EXPECT_EQ(player->countPlayLevel, 1);
+
+    s.scene.group->SetGameOver(false, 0, EventParam());
+    EXPECT_EQ(player->level, 1) << "a lost level keeps the level";
+    const auto* over = s.LastPush("game_over");
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->param.at("result").GetBool(true));
+
+    EventController::RaiseEvent(EventName::GAMEPLAY_NEW_GAME);
+    EXPECT_EQ(s.Pushes("play_level"), 2);
+    EXPECT_EQ(s.Pushes("play_level_first_time"), 1);
+    EXPECT_EQ(player->countPlayLevel, 2);
+
+    s.scene.group->SetGameOver(true, 0, EventParam());
+    EXPECT_EQ(player->level, 2);
+    EXPECT_TRUE(s.LastPush("game_over")->param.at("result").GetBool(false));
+}
+
+TEST(GameControllerEquip, GearKindsAndTheStatRefresh) {
+    ControllerScene s;
+    auto battle = _BaseBehaviour::BattleData();
+    const int32_t weapon = battle->equippedItem.weaponId;
+    const int32_t armour = battle->equippedItem.armorId;
+    const int before = s.scene.events->Count(EventName::GAMEPLAY_UP_STATS);
+
+    EventController::RaiseEvent(EventName::EQUIP_GEAR, EventParam(nullptr, 2, 77));
+    EXPECT_EQ(battle->equippedItem.weaponId, weapon);
+    EXPECT_EQ(battle->equippedItem.armorId, armour);
+    EventController::RaiseEvent(EventName::EQUIP_GEAR, EventParam(nullptr, 1, 5));
+    EXPECT_EQ(battle->equippedItem.weaponId, 5);
+    EventController::RaiseEvent(EventName::EQUIP_GEAR, EventParam(nullptr, 0, 6));
+    EXPECT_EQ(battle->equippedItem.armorId, 6);
+    EXPECT_EQ(s.scene.events->Count(EventName::GAMEPLAY_UP_STATS), before + 3);
+}
+
+TEST(GameControllerBlessings, TimersRunOnRealTime) {
+    ControllerScene s;
+    auto battle = _BaseBehaviour::BattleData();
+    battle->dictActiveBlessing[BlessingType::FastReload] = std::make_shared<BlessingActiveData>(true, 0.5f);
+    engine::Time::SetTimeScale(0.1f);
+    s.scene.Step(27);
+    EXPECT_TRUE(battle->dictActiveBlessing[BlessingType::FastReload]->isActive);
+    s.scene.Step(5);
+    EXPECT_FALSE(battle->dictActiveBlessing[BlessingType::FastReload]->isActive);
+    EXPECT_FLOAT_EQ(battle->dictActiveBlessing[BlessingType::FastReload]->timeRemain, BlessingActiveData::DURATION);
+
+    // With auto-reinforcement an expired blessing is switched on again the next frame.
+    battle->isAutoReinforcement = true;
+    const int ups = battle->GetBlessingAdsCount(BlessingType::FastReload);
+    s.scene.Step();
+    EXPECT_TRUE(battle->dictActiveBlessing[BlessingType::FastReload]->isActive);
+    EXPECT_EQ(battle->GetBlessingAdsCount(BlessingType::FastReload), ups + 1);
+}
