@@ -1,0 +1,390 @@
+// The merge board of GamePlayGroup: placing the saved ships, buying, merging, refilling, the
+// formation, and the gold prices of the board and the main-ship upgrades.
+#include <charconv>
+#include <string>
+
+#include "battle/EntityController.h"
+#include "core/BigInteger.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/NumberHelper.h"
+#include "core/TemplateHelper.h"
+#include "engine/Collider2D.h"
+#include "engine/Ease.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "modes/GamePlayGroup.h"
+#include "state/BattleSaveData.h"
+#include "state/GameConfig.h"
+#include "state/MergeShipConfig.h"
+#include "state/PrefabConfig.h"
+
+namespace Drovik {
+
+namespace {
+
+constexpr float LOAD_GROW_DELAY = 0.5f;
+constexpr float LOAD_GROW_TIME = 0.3f;
+constexpr float SPAWN_GROW_DELAY = 0.4f;
+constexpr float SPAWN_GROW_TIME = 0.2f;
+constexpr float MERGE_JUMP_HEIGHT = 1.0f;
+constexpr float MERGE_JUMP_TIME = 0.5f;
+constexpr float FORMATION_MOVE_TIME = 0.5f;
+/// Up to this price, an upgrade's 1 % rise is computed in single precision.
+constexpr int32_t FLOAT_PRICE_LIMIT = 100000;
+
+const PrefabConfig* Prefabs() {
+    auto config = _BaseBehaviour::Config();
+    return config ? config->prefabConfig.get() : nullptr;
+}
+
+int32_t MaxMergeLevel() {
+    const PrefabConfig* prefabs = Prefabs();
+    return prefabs ? prefabs->maxMergeLevel() : 0;
+}
+
+/// Grows a ship from nothing back to its scale once `delay` real seconds have passed.
+void GrowBack(engine::Node* ship, engine::Vector3 scale, float delay, float duration, std::function<void()> then) {
+    engine::Ref<engine::Node> ref(ship);
+    auto& tweens = ship->world().tweens();
+    tweens
+        .DelayedCall(
+            delay,
+            [ref, scale, duration, then = std::move(then)] {
+                engine::Node* node = ref.get();
+                if (!node) return;
+                auto grow = node->world().tweens().Scale(node, scale, duration);
+                grow.SetEase(engine::Ease::InOutQuart).SetUnscaled();
+                if (then) grow.OnComplete(then);
+            },
+            true)
+        .SetTarget(ref);
+}
+
+void SetCollidersEnabled(engine::Node* ship, bool value) {
+    if (auto* collider = ship->GetComponent<engine::Collider2D>()) collider->SetEnabled(value);
+}
+
+/// The next upgrade price: 1 % above `current`, in single precision up to 100000 and in whole
+/// hundredths of the big integer beyond.
+std::string NextUpgradeCost(const std::string& current) {
+    const BigInteger cost = NumberHelper::ToBigInt(current);
+    if (cost > BigInteger(FLOAT_PRICE_LIMIT)) return (cost + cost / 100).ToString();
+    const float x = NumberHelper::ToFloat(current);
+    const float next = x + x / 100.0f;
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, next, std::chars_format::general, 7);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    for (char& c : text)
+        if (c == '.') c = NumberHelper::DecimalSeparator();
+    return text;
+}
+
+}  // namespace
+
+int32_t GamePlayGroup::FirstFreeSlot() const {
+    for (size_t i = 0; i < mergeShipTrans.size(); ++i) {
+        const engine::Node* slot = mergeShipTrans[i].get();
+        if (slot && slot->childCount() == 0) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t GamePlayGroup::SlotIndexOf(const engine::Node* ship) const {
+    const engine::Node* parent = ship ? ship->parent() : nullptr;
+    for (size_t i = 0; i < mergeShipTrans.size(); ++i)
+        if (parent && mergeShipTrans[i].get() == parent) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void GamePlayGroup::LoadMergeShip() {
+    auto record = BattleData();
+    const PrefabConfig* prefabs = Prefabs();
+    const int32_t maxLevel = MaxMergeLevel();
+    const int32_t slots = static_cast<int32_t>(mergeShipTrans.size());
+    // A damaged save may name a slot or a level the scene lacks: such entries go, logged.
+    std::vector<int32_t> dropped;
+    for (const auto& [key, level] : record->dictSaveMergeShip)
+        if (key >= slots || level < 1 || level > maxLevel || (key >= 0 && !mergeShipTrans[key].get()))
+            dropped.push_back(key);
+    for (int32_t key : dropped) {
+        engine::Log::Error("GamePlayGroup: dropped saved merge ship " + std::to_string(key) + " -> " +
+                           std::to_string(record->dictSaveMergeShip.at(key)));
+        record->dictSaveMergeShip.erase(key);
+    }
+    for (const auto& [key, level] : record->dictSaveMergeShip) {
+        if (key < 0) continue;
+        engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[level - 1], mergeShipTrans[key].get());
+        auto* entity = instance ? instance->GetComponent<EntityController>() : nullptr;
+        if (!entity) {
+            engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(level) + " has no entity");
+            if (instance) TemplateHelper::Destroy(instance);
+            continue;
+        }
+        instance->transform().SetLocalPosition({});
+        EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
+        const engine::Vector3 scale = instance->transform().localScale();
+        instance->transform().SetLocalScale({});
+        mergeShips.emplace_back(entity);
+        engine::Ref<EntityController> ref(entity);
+        GrowBack(instance, scale, LOAD_GROW_DELAY, LOAD_GROW_TIME, [ref] {
+            if (EntityController* ship = ref.get()) {
+                ship->SetLevel(1);
+                ship->InitStats();
+            }
+        });
+    }
+}
+
+EntityController* GamePlayGroup::SpawnShip(int32_t index) {
+    const PrefabConfig* prefabs = Prefabs();
+    const int32_t slot = FirstFreeSlot();
+    if (!prefabs || slot < 0 || index < 0 || index >= static_cast<int32_t>(prefabs->mergeShipPrefab.size())) {
+        engine::Log::Error("GamePlayGroup: no free slot or no merge ship template " + std::to_string(index));
+        return nullptr;
+    }
+    engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[index], mergeShipTrans[slot].get());
+    auto* entity = instance ? instance->GetComponent<EntityController>() : nullptr;
+    if (!entity) {
+        engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(index) + " has no entity");
+        if (instance) TemplateHelper::Destroy(instance);
+        return nullptr;
+    }
+    instance->transform().SetLocalPosition({});
+    EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
+    const engine::Vector3 scale = instance->transform().localScale();
+    instance->transform().SetLocalScale({});
+    auto record = BattleData();
+    record->isBuyShipFirstTime = false;
+    GrowBack(instance, scale, SPAWN_GROW_DELAY, SPAWN_GROW_TIME, {});
+    entity->SetLevel(1);
+    entity->InitStats();
+    return entity;
+}
+
+void GamePlayGroup::CreateMergeShip(std::function<void()> onDone) {
+    if (m_isMergeJumping) {
+        m_waitingBoardActions.push_back([this, onDone = std::move(onDone)] { CreateMergeShip(onDone); });
+        return;
+    }
+    auto record = BattleData();
+    auto& board = record->dictSaveMergeShip;
+    if (mergeShips.size() < mergeShipTrans.size() && FirstFreeSlot() >= 0) {
+        const int32_t slot = FirstFreeSlot();
+        EntityController* ship = SpawnShip(0);
+        if (!ship) return;
+        mergeShips.emplace_back(ship);
+        board[slot] = ship->id;
+    } else {
+        int32_t smallest = 0;
+        for (const auto& [key, level] : board) smallest = std::min(smallest, key);
+        board[smallest - 1] = 1;
+    }
+    if (onDone) onDone();
+}
+
+void GamePlayGroup::MergeShips(std::function<void()> onDone) {
+    if (m_isMergeJumping) {
+        m_waitingBoardActions.push_back([this, onDone = std::move(onDone)] { MergeShips(onDone); });
+        return;
+    }
+    const int32_t maxLevel = MaxMergeLevel();
+    auto record = BattleData();
+    auto& board = record->dictSaveMergeShip;
+
+    bool allAtTop = true;
+    for (const auto& ref : mergeShips)
+        if (EntityController* ship = ref.get(); ship && ship->id != maxLevel) allAtTop = false;
+    if (allAtTop) {
+        // Only stock can merge: no object changes and the caller does not pay.
+        auto first = board.end();
+        for (auto it = board.begin(); it != board.end(); ++it)
+            if (it->first < 0) {
+                first = it;
+                break;
+            }
+        if (first == board.end()) return;
+        const int32_t firstKey = first->first;
+        const int32_t level = first->second;
+        auto other = board.end();
+        for (auto it = board.begin(); it != board.end(); ++it)
+            if (it->first != firstKey && it->second == level) {
+                other = it;
+                break;
+            }
+        if (other == board.end() || level >= maxLevel) return;
+        other->second += 1;
+        board.erase(firstKey);
+        return;
+    }
+
+    EntityController* ship1 = nullptr;
+    EntityController* ship2 = nullptr;
+    for (size_t i = 0; i + 1 < mergeShips.size() && !ship1; ++i) {
+        EntityController* candidate = mergeShips[i].get();
+        if (!candidate || candidate->id == maxLevel) continue;
+        for (size_t j = 0; j < mergeShips.size(); ++j) {
+            EntityController* other = mergeShips[j].get();
+            if (j != i && other && other->id == candidate->id) {
+                ship1 = candidate;
+                ship2 = other;
+                break;
+            }
+        }
+    }
+    if (!ship1 || ship1->id >= maxLevel || ship1->id < 1) return;
+
+    const int32_t slot1 = SlotIndexOf(ship1->node());
+    const int32_t slot2 = SlotIndexOf(ship2->node());
+    if (slot1 < 0) {
+        engine::Log::Error("GamePlayGroup: merge ship outside the slots");
+        return;
+    }
+    size_t position = 0;
+    while (position < mergeShips.size() && mergeShips[position].get() != ship1) ++position;
+    std::erase_if(mergeShips, [&](const engine::Ref<EntityController>& ref) {
+        return ref.get() == ship1 || ref.get() == ship2;
+    });
+    if (slot2 >= 0) board.erase(slot2);
+
+    const PrefabConfig* prefabs = Prefabs();
+    engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[ship1->id], mergeShipTrans[slot1].get());
+    auto* merged = instance ? instance->GetComponent<EntityController>() : nullptr;
+    if (!merged) {
+        engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(ship1->id) + " has no entity");
+        if (instance) TemplateHelper::Destroy(instance);
+        mergeShips.insert(mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size())),
+                          engine::Ref<EntityController>(ship1));
+        mergeShips.emplace_back(ship2);
+        if (slot2 >= 0) board[slot2] = ship2->id;
+        return;
+    }
+    instance->transform().SetLocalPosition({});
+    instance->SetActive(false);
+    merged->SetLevel(1);
+    merged->InitStats();
+    mergeShips.insert(mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size())),
+                      engine::Ref<EntityController>(merged));
+    EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
+
+    record->isMergeShipFirstTime = false;
+
+    // Until the jump ends both old ships stay in their slots; buys and merges queue meanwhile
+    // so no ship is placed into a slot that is about to empty, nor recycled twice.
+    m_isMergeJumping = true;
+    engine::Ref<engine::Node> newShip(instance), old1(ship1->node()), old2(ship2->node());
+    auto finished = std::make_shared<bool>(false);
+    auto land = [this, finished, newShip, old1, old2] {
+        if (*finished) return;
+        *finished = true;
+        if (engine::Node* node = newShip.get()) node->SetActive(true);
+        for (const auto& ref : {old1, old2})
+            if (engine::Node* node = ref.get()) {
+                node->transform().SetParent(static_cast<engine::Node*>(nullptr));
+                TemplateHelper::Destroy(node);
+            }
+        FillMergeShip();
+        UpdateFormation();
+        FinishMergeJump();
+    };
+    node()->world()
+        .tweens()
+        .Jump(ship2->node(), ship1->node()->transform().position(), MERGE_JUMP_HEIGHT, 1, MERGE_JUMP_TIME)
+        .OnComplete(land)
+        .OnKill(land);
+
+    board[slot1] = merged->id;
+    if (onDone) onDone();
+}
+
+void GamePlayGroup::FinishMergeJump() {
+    m_isMergeJumping = false;
+    auto waiting = std::move(m_waitingBoardActions);
+    m_waitingBoardActions.clear();
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        if (m_isMergeJumping) {
+            // A queued merge started a new jump: the rest wait for that one.
+            m_waitingBoardActions.insert(m_waitingBoardActions.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(i),
+                                         waiting.end());
+            return;
+        }
+        waiting[i]();
+    }
+}
+
+void GamePlayGroup::FillMergeShip() {
+    if (mergeShips.size() >= mergeShipTrans.size()) return;
+    auto record = BattleData();
+    auto& board = record->dictSaveMergeShip;
+    if (board.size() < mergeShipTrans.size()) return;
+    auto stock = board.end();
+    for (auto it = board.begin(); it != board.end(); ++it)
+        if (it->first < 0) {
+            stock = it;
+            break;
+        }
+    const int32_t slot = FirstFreeSlot();
+    if (stock == board.end() || slot < 0) return;
+    const int32_t stockKey = stock->first;
+    EntityController* ship = SpawnShip(stock->second - 1);
+    if (!ship) return;
+    mergeShips.emplace_back(ship);
+    board.erase(stockKey);
+    board[slot] = ship->id;
+}
+
+void GamePlayGroup::UpdateFormation() {
+    auto record = BattleData();
+    auto& board = record->dictSaveMergeShip;
+    std::vector<engine::Ref<engine::Node>> moved;
+    for (size_t i = 0; i < mergeShips.size() && i < mergeShipTrans.size(); ++i) {
+        engine::Node* slot = mergeShipTrans[i].get();
+        EntityController* ship = mergeShips[i].get();
+        if (!slot || !ship || slot->childCount() > 0) continue;
+        engine::Node* shipNode = ship->node();
+        if (const int32_t from = SlotIndexOf(shipNode); from >= 0) board.erase(from);
+        shipNode->transform().SetParent(slot, true);
+        SetCollidersEnabled(shipNode, false);
+        node()->world().tweens().Move(shipNode, slot->transform().position(), FORMATION_MOVE_TIME);
+        board[static_cast<int32_t>(i)] = ship->id;
+        moved.emplace_back(shipNode);
+    }
+    if (moved.empty()) return;
+    node()->world().tweens().DelayedCall(
+        FORMATION_MOVE_TIME,
+        [this] {
+            for (const auto& ref : mergeShips)
+                if (EntityController* ship = ref.get()) SetCollidersEnabled(ship->node(), true);
+        },
+        true);
+}
+
+void GamePlayGroup::UpdateBuyShipCost() {
+    auto config = Config();
+    auto record = BattleData();
+    if (!config || !config->mergeShipConfig) return;
+    if (auto row = config->mergeShipConfig->GetMergeShipCostData(record->buyShipCount, record->buyShipCost))
+        record->buyShipCost = NumberHelper::ToBigInt(row->buy);
+}
+
+void GamePlayGroup::UpdateMergeShipCost() {
+    auto config = Config();
+    auto record = BattleData();
+    if (!config || !config->mergeShipConfig) return;
+    if (auto row = config->mergeShipConfig->GetMergeShipCostData(record->mergeShipCount, record->mergeShipCost))
+        record->mergeShipCost = NumberHelper::ToBigInt(row->merge);
+}
+
+void GamePlayGroup::UpdateAtkShipCost() {
+    auto record = BattleData();
+    record->shipUpgradeAtkCost = record->shipUpgradeAtkCount == 1 ? "11" : NextUpgradeCost(record->shipUpgradeAtkCost);
+}
+
+void GamePlayGroup::UpdateHpShipCost() {
+    auto record = BattleData();
+    record->shipUpgradeHpCost = record->shipUpgradeHpCount == 1 ? "7" : NextUpgradeCost(record->shipUpgradeHpCost);
+}
+
+}  // namespace Drovik

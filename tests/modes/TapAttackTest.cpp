@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/BaseBulletController.h"
+#include "battle/EntityController.h"
+#include "core/Controllers.h"
+#include "core/EventController.h"
+#include "core/Pool.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/LogSinks.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "modes/Game.h"
+#include "modes/GameModeManager.h"
+#include "modes/TapController.h"
+#include "modes/WaveController.h"
+
+namespace {
+
+/// A tap bullet that only notes what it was shot at.
+class RecordingBullet : public BaseBulletController {
+public:
+    static inline std::vector<engine::Transform*>* shots = nullptr;
+    void Shoot(engine::Transform* aim) override {
+        if (shots) shots->push_back(aim);
+    }
+    void BulletUpdate() override {}
+    bool IsEndShoot() override { return false; }
+    bool IsAutoDestroy() const override { return false; }
+};
+
+constexpr double FIXED = engine::Time::FIXED_DELTA_TIME;
+const engine::Vector2 FIELD{100, 100};
+
+class TapAttack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RecordingBullet::shots = &shots;
+        world.logSinks().SetStderr(false);
+        world.templates().Register("TapBullet", [](engine::Node& root) { root.AddComponent<RecordingBullet>(); });
+        world.LoadScene([&](engine::World& w) {
+            engine::Node* root = w.CreateNode("EventController");
+            root->AddComponent<Drovik::EventController>();
+            waves = root->AddChild("Waves")->AddComponent<Drovik::WaveController>();
+            tap = root->AddChild("Tap")->AddComponent<Drovik::TapController>();
+            tap->tabBullet = "TapBullet";
+            auto game = std::make_shared<Drovik::Game>();
+            game->isHaveTapDamge = true;
+            Drovik::Pool::Set(game);
+            eventSystem = w.CreateNode("EventSystem")->AddComponent<engine::EventSystem>();
+            enemy = w.CreateNode("Enemy")->AddComponent<EntityController>();
+        });
+        waves->enemies.emplace_back(enemy);
+        world.Step(FIXED);
+    }
+    void TearDown() override { RecordingBullet::shots = nullptr; }
+
+public:
+    /// Feeds a press (released a frame later) and runs the frame it shows in.
+    void Tap(double frameSeconds, engine::Vector2 at = FIELD) {
+        world.input().Press(at);
+        world.Step(frameSeconds);
+        world.input().Release(at);
+    }
+
+    std::vector<engine::Transform*> shots;
+    engine::World world;
+    Drovik::WaveController* waves = nullptr;
+    Drovik::TapController* tap = nullptr;
+    engine::EventSystem* eventSystem = nullptr;
+    EntityController* enemy = nullptr;
+};
+
+TEST_F(TapAttack, ATapFiresOnePlainBulletAtTheNextPhysicsStep) {
+    Tap(FIXED);
+    // The frame's own step ran before the tap was sampled.
+    EXPECT_TRUE(shots.empty());
+    EXPECT_TRUE(tap->HasPendingTap());
+    world.Step(FIXED);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0], &enemy->node()->transform());
+    EXPECT_FALSE(tap->HasPendingTap());
+    // Without ammunition the bar stays where it was.
+    EXPECT_EQ(tap->currentPowerBarVal, 0);
+    world.Step(FIXED * 3);
+    EXPECT_EQ(shots.size(), 1u);
+}
+
+TEST_F(TapAttack, ATapWaitsThroughFramesWithoutAStepAndFiresOnceInAFrameWithTwo) {
+    Tap(FIXED / 4);
+    world.Step(FIXED / 4);  // still no step
+    EXPECT_TRUE(shots.empty());
+    EXPECT_TRUE(tap->HasPendingTap());
+    world.Step(FIXED * 2);
+    EXPECT_EQ(shots.size(), 1u);
+}
+
+TEST_F(TapAttack, NoEnemyMeansNoBulletAndNoRestartedPause) {
+    waves->enemies.clear();
+    tap->currentPowerBarVal = 50;
+    tap->timeDelayDecreaseEngergy = 1;
+    Tap(FIXED);
+    world.Step(FIXED);
+    EXPECT_TRUE(shots.empty());
+    EXPECT_LT(tap->timeDelayDecreaseEngergy, 1);
+}
+
+TEST_F(TapAttack, NoTapWithoutEventSystemOverUiOrWithTheFeatureOff) {
+    struct Case {
+        const char* name;
+        std::function<void(TapAttack&)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"no event system", [](TapAttack& t) { t.eventSystem->SetEnabled(false); }},
+        {"feature off", [](TapAttack&) { Drovik::Pool::Get<Drovik::Game>()->isHaveTapDamge = false; }},
+        {"salvage mode",
+         [](TapAttack& t) {
+             auto* modes = t.world.CreateNode("Modes")->AddComponent<Drovik::GameModeManager>();
+             modes->gameMode = Drovik::GamePlayMode::Salvage;
+             Drovik::Pool::Set<Drovik::GameModeManager>(modes);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(*this);
+        Tap(FIXED);
+        world.Step(FIXED * 2);
+        EXPECT_TRUE(shots.empty());
+        EXPECT_FALSE(tap->HasPendingTap());
+        // Undo for the next case.
+        eventSystem->SetEnabled(true);
+        Drovik::Pool::Get<Drovik::Game>()->isHaveTapDamge = true;
+        if (auto* modes = Drovik::Pool::Get<Drovik::GameModeManager>()) modes->gameMode = Drovik::GamePlayMode::Main;
+        world.Step(FIXED);
+    }
+}
+
+TEST_F(TapAttack, APressOnTheInterfaceIsNoTap) {
+    engine::Node* canvasNode = world.CreateNode("Canvas");
+    canvasNode->AddComponent<engine::Canvas>();
+    engine::Node* button = canvasNode->AddChild("Button");
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({200, 200});
+    rect->SetAnchoredPosition({0, 0});
+    button->AddComponent<engine::Image>();
+    world.Step(FIXED);
+
+    Tap(FIXED, FIELD);
+    world.Step(FIXED);
+    EXPECT_TRUE(shots.empty());
+
+    // The same press outside the picture is a tap.
+    Tap(FIXED, {800, 800});
+    world.Step(FIXED);
+    EXPECT_EQ(shots.size(), 1u);
+}
+
+TEST_F(TapAttack, TheBarHoldsFiveSecondsThenDrainsTenPerSecondToZero) {
+    tap->currentPowerBarVal = 30;
+    tap->timeDelayDecreaseEngergy = 5;
+    for (int i = 0; i < 250; ++i) world.Step(FIXED);  // 5 s
+    EXPECT_FLOAT_EQ(tap->currentPowerBarVal, 30);
+    for (int i = 0; i < 50; ++i) world.Step(FIXED);  // 1 s
+    EXPECT_NEAR(tap->currentPowerBarVal, 20, 0.3f);
+    for (int i = 0; i < 300; ++i) world.Step(FIXED);
+    EXPECT_LE(tap->currentPowerBarVal, 0);
+    EXPECT_GT(tap->currentPowerBarVal, -0.3f);
+}
+
+}  // namespace
