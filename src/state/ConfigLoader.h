@@ -52,6 +52,8 @@ public:
     static constexpr const char* MASTERY = "config/mastery.json";
     static constexpr const char* TRAITS = "config/traits.json";
     static constexpr const char* ACCESSORIES = "config/accessories.json";
+    /// Not held by the registry: the scene hands it to `ProvisionController`.
+    static constexpr const char* PROVISION = "config/provision.json";
 
     /// Through `engine::Resources` (the game's data folder).
     static TextSource FromResources();

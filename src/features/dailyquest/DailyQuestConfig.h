@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/dailyquest/DailyQuestData.h"
+
+namespace Drovik {
+
+/// The daily quests, in display order.
+class DailyQuestConfig : public BaseConfig {
+public:
+    std::vector<DailyQuestData> datas;
+
+    /// The first row with that id; nullptr when none.
+    const DailyQuestData* GetDailyQuestData(int32_t id) const;
+
+    DROVIK_JSON_FIELDS(DailyQuestConfig, datas)
+};
+
+}  // namespace Drovik

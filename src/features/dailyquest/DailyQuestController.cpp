@@ -1,0 +1,41 @@
+#include "features/dailyquest/DailyQuestController.h"
+
+#include "core/Controllers.h"
+#include "core/EventName.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "features/FeatureRecord.h"
+#include "features/dailyquest/DailyQuestConfig.h"
+#include "state/GameConfig.h"
+
+namespace Drovik {
+
+void DailyQuestController::LocateController() { Controllers::Add<DailyQuestController>(this); }
+
+bool DailyQuestController::IsActive() const { return node() && node()->activeSelf(); }
+
+std::shared_ptr<DailyQuestConfig> DailyQuestController::Table() const {
+    const auto config = Config();
+    return config && config->dataConfig ? config->dataConfig->dailyQuestConfig : nullptr;
+}
+
+void DailyQuestController::BehaviourAwake() {
+    const auto table = Table();
+    if (!table) engine::Log::Error("DailyQuestController: no daily quest table; the quest list stays as saved");
+    dailyQuestData = FeatureRecord::Load<DailyQuestSaveData>(DAILY_QUEST_SAVE_DATA, [&](DailyQuestSaveData& r) {
+        if (table) r.InitFirstTime(table->datas);
+    });
+}
+
+void DailyQuestController::OnEventRaise(std::string_view gameEvent, EventParam param) {
+    if (gameEvent != EventName::DAILY_QUEST_UPDATE || !dailyQuestData) return;
+    DailyQuestType type{};
+    if (!param.p0.TryGet(type)) {
+        engine::Log::Warning("DAILY_QUEST_UPDATE without a daily quest kind; ignored");
+        return;
+    }
+    dailyQuestData->UpdateDailyQuest(type, param.p1.GetInt());
+    dailyQuestData->RecountCompleteDailyQuest();
+}
+
+}  // namespace Drovik

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "core/IController.h"
+#include "core/IEventAwake.h"
+#include "core/IEventListener.h"
+#include "core/IEventStart.h"
+#include "core/_BaseBehaviour.h"
+#include "features/dailyquest/DailyQuestSaveData.h"
+
+namespace Drovik {
+
+class DailyQuestConfig;
+
+/// Owns the daily quests' record and counts the actions "DAILY_QUEST_UPDATE" reports.
+class DailyQuestController : public _BaseBehaviour,
+                             public IController,
+                             public IEventListener,
+                             public IEventAwake,
+                             public IEventStart {
+public:
+    static constexpr const char* DAILY_QUEST_SAVE_DATA = "DAILY_QUEST_SAVE_DATA";
+
+    /// The loaded record; the same object `Pool` hands out.
+    std::shared_ptr<DailyQuestSaveData> dailyQuestData;
+
+    void LocateController() override;
+    bool IsActive() const override;
+    /// "DAILY_QUEST_UPDATE" only: adds `p1` (an amount) to the quests of kind `p0`, then
+    /// recounts the quests that count completed quests.
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+    /// Loads the record, builds its list from the daily quest table when needed, publishes it
+    /// and registers it for autosave.
+    void BehaviourAwake() override;
+    void BehaviourStart() override {}
+
+private:
+    std::shared_ptr<DailyQuestConfig> Table() const;
+};
+
+}  // namespace Drovik

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// A mastery node's bonus at one level.
+class MasteryBonusData {
+public:
+    int32_t level = 0;
+    /// A number text: percent, seconds for the boss time limit, points for evasion.
+    std::string bonus = "0";
+
+    DROVIK_JSON_FIELDS(MasteryBonusData, level, bonus)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,49 @@
+#include "features/mastery/MasteryController.h"
+
+#include "core/Controllers.h"
+#include "core/EventName.h"
+#include "core/Pool.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "features/FeatureRecord.h"
+
+namespace Drovik {
+
+void MasteryController::LocateController() { Controllers::Add<MasteryController>(this); }
+
+bool MasteryController::IsActive() const { return node() && node()->activeSelf(); }
+
+void MasteryController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
+}
+
+void MasteryController::BehaviourAwake() {
+    masterySaveData = FeatureRecord::Load<MasterySaveData>(MASTERY_DATA_SECRET);
+    if (masteryConfig)
+        Pool::Set(masteryConfig);
+    else
+        engine::Log::Error("MasteryController: no mastery table set; the tree is empty");
+}
+
+const MasteryData* MasteryController::Node(int32_t id) const {
+    const MasteryData* node = masteryConfig ? masteryConfig->GetNodeData(id) : nullptr;
+    if (!node) m_missingNode.Report("node", id);
+    return node;
+}
+
+bool MasteryController::IsCompleteNode(int32_t id) const {
+    const MasteryData* node = Node(id);
+    return node && masterySaveData && node->IsMaxLevel(masterySaveData->GetLevelMasteryNode(id));
+}
+
+bool MasteryController::IsAvailableToUpgrade(int32_t id) const {
+    const MasteryData* node = Node(id);
+    if (!node || !masterySaveData) return false;
+    if (IsCompleteNode(id)) return false;
+    if (masterySaveData->GetLevelMasteryNode(id) > 0) return true;
+    for (int32_t linked : node->linkedNode)
+        if (!IsCompleteNode(linked)) return false;
+    return true;
+}
+
+}  // namespace Drovik

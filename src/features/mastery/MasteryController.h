@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/IController.h"
+#include "core/IEventAwake.h"
+#include "core/IEventListener.h"
+#include "core/IEventStart.h"
+#include "core/_BaseBehaviour.h"
+#include "features/equipment/MissingIdLog.h"
+#include "features/mastery/MasteryConfig.h"
+#include "features/mastery/MasterySaveData.h"
+
+namespace Drovik {
+
+/// Owns the mastery record and publishes the mastery table.
+class MasteryController : public _BaseBehaviour,
+                          public IController,
+                          public IEventListener,
+                          public IEventAwake,
+                          public IEventStart {
+public:
+    static constexpr const char* MASTERY_DATA_SECRET = "MASTERY_DATA_SECRET";
+
+    /// The loaded record; the same object `Pool` hands out.
+    std::shared_ptr<MasterySaveData> masterySaveData;
+    /// The table, set in the scene.
+    std::shared_ptr<MasteryConfig> masteryConfig;
+
+    explicit MasteryController(std::shared_ptr<MasteryConfig> config = nullptr) : masteryConfig(std::move(config)) {}
+
+    void LocateController() override;
+    bool IsActive() const override;
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+    /// Loads and publishes the record, registers it for autosave, and publishes the table.
+    void BehaviourAwake() override;
+    void BehaviourStart() override {}
+
+    /// The node's saved level is at or past its positive cap; false for a node the table lacks.
+    bool IsCompleteNode(int32_t id) const;
+    /// False when the node is complete or the table lacks it; true when it already has a
+    /// level; otherwise true exactly when every node it links to is complete.
+    bool IsAvailableToUpgrade(int32_t id) const;
+
+private:
+    const MasteryData* Node(int32_t id) const;
+
+    MissingIdLog m_missingNode{"MasteryConfig"};
+};
+
+}  // namespace Drovik

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/mastery/MasteryType.h"
+
+namespace Drovik {
+
+/// The icon of one mastery kind.
+class MasterySpriteData {
+public:
+    MasteryType type = MasteryType::AtkBonus;
+    /// Sprite name.
+    std::string spr;
+
+    DROVIK_JSON_FIELDS(MasterySpriteData, type, spr)
+};
+
+}  // namespace Drovik

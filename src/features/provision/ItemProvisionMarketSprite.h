@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/provision/ItemMarketType.h"
+
+namespace Drovik {
+
+/// The icon of one kind of non-gear market offer.
+class ItemProvisionMarketSprite {
+public:
+    ItemMarketType type = ItemMarketType::Steel;
+    /// Sprite name.
+    std::string spr;
+
+    DROVIK_JSON_FIELDS(ItemProvisionMarketSprite, type, spr)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "core/IController.h"
+#include "core/IEventAwake.h"
+#include "core/IEventListener.h"
+#include "core/IEventStart.h"
+#include "core/_BaseBehaviour.h"
+#include "features/provision/ProvisionConfig.h"
+#include "features/provision/ProvisionSaveData.h"
+
+namespace Drovik {
+
+/// Owns the provisions record, publishes the provisions table and rolls the day's market.
+class ProvisionController : public _BaseBehaviour,
+                            public IController,
+                            public IEventListener,
+                            public IEventAwake,
+                            public IEventStart {
+public:
+    static constexpr const char* PROVISION_DATA_SECRET = "PROVISION_DATA_SECRET";
+
+    /// The loaded record; the same object `Pool` hands out.
+    std::shared_ptr<ProvisionSaveData> provisionSaveData;
+    /// The table, set in the scene.
+    std::shared_ptr<ProvisionConfig> provisionConfig;
+
+    explicit ProvisionController(std::shared_ptr<ProvisionConfig> config = nullptr)
+        : provisionConfig(std::move(config)) {}
+
+    void LocateController() override;
+    bool IsActive() const override;
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+    /// Loads and publishes the record, registers it for autosave, and publishes the table.
+    void BehaviourAwake() override;
+    /// Rolls the market when the record has no offers yet.
+    void BehaviourStart() override { InitMarket(); }
+
+    /// Empties the market and adds one unsold offer per market slot of the table, in slot
+    /// order; no event. A slot without candidates gets none (logged).
+    void CreateMarketItems();
+    /// `CreateMarketItems` when there are no offers.
+    void InitMarket();
+};
+
+}  // namespace Drovik

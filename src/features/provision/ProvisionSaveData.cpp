@@ -1,0 +1,15 @@
+#include "features/provision/ProvisionSaveData.h"
+
+namespace Drovik {
+
+void ProvisionSaveData::AddItem(std::shared_ptr<ItemMarketSave> item) {
+    if (item) lstItems.push_back(std::move(item));
+}
+
+std::shared_ptr<ItemMarketSave> ProvisionSaveData::GetItemMarket(int32_t slot) const {
+    for (const auto& item : lstItems)
+        if (item && item->slotId == slot) return item;
+    return nullptr;
+}
+
+}  // namespace Drovik

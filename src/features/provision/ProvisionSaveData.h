@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/IData.h"
+#include "core/JsonFields.h"
+#include "features/provision/ItemMarketSave.h"
+#include "features/provision/ShipBuildingMaterialData.h"
+
+namespace Drovik {
+
+/// The provisions record, stored under "PROVISION_DATA_SECRET": provision money, today's
+/// market and the ship-building materials.
+class ProvisionSaveData : public IData {
+public:
+    int32_t money = 0;
+    /// Today's offers, one per market slot.
+    std::vector<std::shared_ptr<ItemMarketSave>> lstItems;
+    ShipBuildingMaterialData materialBuildShip;
+    /// Today's fund is still unclaimed.
+    bool isHaveFreeMoneyDaily = true;
+    bool isCompleteTutorial = false;
+
+    /// Empties today's market.
+    void Clear() { lstItems.clear(); }
+    void AddItem(std::shared_ptr<ItemMarketSave> item);
+    /// The first offer of that slot, or nullptr.
+    std::shared_ptr<ItemMarketSave> GetItemMarket(int32_t slot) const;
+
+    DROVIK_JSON_FIELDS(ProvisionSaveData, money, lstItems, materialBuildShip, isHaveFreeMoneyDaily, isCompleteTutorial)
+};
+
+}  // namespace Drovik

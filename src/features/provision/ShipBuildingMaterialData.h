@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// The ship-building materials the player owns.
+class ShipBuildingMaterialData {
+public:
+    int32_t wood = 0;
+    int32_t steel = 0;
+    int32_t copper = 0;
+    int32_t aluminum = 0;
+
+    DROVIK_JSON_FIELDS(ShipBuildingMaterialData, wood, steel, copper, aluminum)
+};
+
+}  // namespace Drovik

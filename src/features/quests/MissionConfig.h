@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/quests/QuestData.h"
+
+namespace Drovik {
+
+/// The chain of guided quests.
+class MissionConfig : public BaseConfig {
+public:
+    std::vector<QuestData> datas;
+    std::string docURL;
+
+    /// The first row whose quest number is `id`; nullptr when none (the chain is finished).
+    const QuestData* GetQuestData(int32_t id) const;
+
+    DROVIK_JSON_FIELDS(MissionConfig, datas, docURL)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/research/ResearchType.h"
+
+namespace Drovik {
+
+/// The icon of one research kind.
+class ResearchSpriteData {
+public:
+    ResearchType type = ResearchType::Atk;
+    /// Sprite name.
+    std::string spr;
+
+    DROVIK_JSON_FIELDS(ResearchSpriteData, type, spr)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// One item of a saved salvage area: which item, at which place of the area's pattern.
+class SalvageItemSaveData {
+public:
+    int32_t id = 0;
+    int32_t posIndex = 0;
+
+    DROVIK_JSON_FIELDS(SalvageItemSaveData, id, posIndex)
+};
+
+}  // namespace Drovik

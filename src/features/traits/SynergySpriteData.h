@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+#include "features/traits/SynergyType.h"
+
+namespace Drovik {
+
+/// The icon and frame of one synergy family.
+class SynergySpriteData {
+public:
+    SynergyType type = SynergyType::Reconnaissance;
+    /// Sprite names.
+    std::string spr;
+    std::string frameSpr;
+
+    DROVIK_JSON_FIELDS(SynergySpriteData, type, spr, frameSpr)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "features/traits/TraitBonus.h"
+#include "features/traits/TraitRank.h"
+
+namespace Drovik {
+
+/// One trait rank: its roll weight and its stat options.
+class TraitData {
+public:
+    TraitRank rank = TraitRank::F;
+    /// The rank's weight in a roll.
+    float chance = 0;
+    std::vector<TraitBonus> bonus;
+
+    DROVIK_JSON_FIELDS(TraitData, rank, chance, bonus)
+};
+
+}  // namespace Drovik

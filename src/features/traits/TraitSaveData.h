@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/BigInteger.h"
+#include "core/BigIntegerJson.h"
+#include "core/IData.h"
+#include "core/JsonFields.h"
+#include "features/traits/SynergyType.h"
+#include "features/traits/TraitSave.h"
+
+namespace Drovik {
+
+/// The trait record, stored under "TRAIT_SAVE_DATA".
+class TraitSaveData : public IData {
+public:
+    /// The trait cards in slot order: none until the first roll, then five.
+    std::vector<std::shared_ptr<TraitSave>> listTrait;
+    /// Trait points owned.
+    BigInteger point;
+    bool isCompleteTraitTutorial = false;
+
+    /// The family's synergy level: how many cards carry it.
+    int32_t GetLevelSynergy(SynergyType type) const;
+
+    DROVIK_JSON_FIELDS(TraitSaveData, listTrait, point, isCompleteTraitTutorial)
+};
+
+}  // namespace Drovik
