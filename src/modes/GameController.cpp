@@ -110,6 +110,15 @@ void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) 
         RaiseUpStats();
     } else if (gameEvent == EventName::UNEQUIP_AIRCRAFT) {
         RaiseUpStats();
+    } else if (gameEvent == EventName::UPGRADE_CHANGE) {
+        if (!group) return;
+        switch (param.p0.GetInt()) {
+            case 1: group->UpdateBuyShipCost(); break;
+            case 2: group->UpdateMergeShipCost(); break;
+            case 3: group->UpdateAtkShipCost(); break;
+            case 4: group->UpdateHpShipCost(); break;
+            default: break;
+        }
     } else if (gameEvent == EventName::SERVICE_PUSH_SHOW_INTER) {
         const int64_t count = param.p0.GetLong();
         if (Holds(ListEventInterAdjust, count)) Push("inter_" + std::to_string(count));

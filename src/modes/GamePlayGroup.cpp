@@ -9,7 +9,11 @@
 #include "core/TemplateHelper.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Ease.h"
+#include "engine/Sequence.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
 #include "modes/Game.h"
 #include "modes/LoseType.h"
 #include "modes/WaveController.h"
@@ -93,6 +97,31 @@ void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
     const std::string_view name = isWin ? EventName::GAMEPLAY_LEVEL_WIN : EventName::GAMEPLAY_LEVEL_LOSE;
     if (delay > 0) EventController::RaiseEventDelayRealtime(delay, name, param);
     else EventController::RaiseEvent(name, param);
+}
+
+void GamePlayGroup::CameraZoomEffect(engine::Node* target) {
+    engine::Camera* camera = mainCamera.get();
+    if (!camera || !target) return;
+    engine::TweenManager& tweens = world().tweens();
+    tweens.Kill(std::string(CAMERA_ZOOM_TWEEN));
+    engine::Time::SetTimeScale(0, "GamePlayGroup");
+    engine::Node* camNode = camera->node();
+    const engine::Vector3 start = camNode->transform().position();
+    const engine::Vector3 focus = target->transform().position();
+    constexpr float MOVE = 0.5f;
+    constexpr float ZOOM = 1.0f;
+    constexpr float ZOOM_SIZE = 2.0f;
+    // The return starts 2 s after the zoom-in, which follows the move.
+    constexpr float BACK_AT = MOVE + 2.0f;
+    engine::Sequence zoom = tweens.CreateSequence();
+    zoom.Append(tweens.Move(camNode, {focus.x, focus.y, start.z}, MOVE).SetEase(engine::Ease::OutQuad));
+    // The day clock's speed booster comes later; the game speed is 1 until then.
+    zoom.Append(tweens.OrthoSize(camera, ZOOM_SIZE, ZOOM).OnComplete([] {
+        engine::Time::SetTimeScale(1.0f, "GamePlayGroup");
+    }));
+    zoom.Insert(BACK_AT, tweens.OrthoSize(camera, m_mainCamSize, ZOOM));
+    zoom.Insert(BACK_AT, tweens.Move(camNode, m_mainCamPos, MOVE).SetEase(engine::Ease::OutQuad));
+    zoom.SetUnscaled(true).SetId(std::string(CAMERA_ZOOM_TWEEN));
 }
 
 void GamePlayGroup::SetFinishPlay() { EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_WIN); }

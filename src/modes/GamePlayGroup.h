@@ -74,6 +74,9 @@ public:
     void SetGameOver(bool isWin, float delay, EventParam param);
     /// Wins at once, without the game-over step.
     void SetFinishPlay();
+    /// The first-buy and first-merge zoom: the battle freezes while the camera flies to the
+    /// target and zooms in, then runs again; the camera returns 2 s after the zoom began.
+    void CameraZoomEffect(engine::Node* target);
 
     /// The side rule, by tags: "Enemy" and "EnemyCantBeAttack" may attack "Player"; "Player"
     /// and "MergeShip" may attack "Enemy". So no attack reaches "EnemyCantBeAttack", and none

@@ -136,3 +136,20 @@ TEST(LevelFlow, TheTimerRunningOutDuringTheSinkDelayGivesOneLoss) {
     EXPECT_EQ(scene.events->Last(EventName::GAMEPLAY_LEVEL_LOSE)->param.p0.GetEnum<LoseType>(), LoseType::Dead);
     EXPECT_EQ(_BaseBehaviour::Game()->BgIndex, 0);
 }
+
+TEST(LevelFlow, TheCameraZoomFreezesTheBattleAndComesBack) {
+    LevelScene scene({Row(1, 2)});
+    scene.Step();  // the group remembers the camera's size and place
+    engine::Node* target = scene.world.CreateNode("Bought");
+    target->transform().SetPosition({3, -4, 0});
+    scene.group->CameraZoomEffect(target);
+    scene.Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    scene.Step(90);  // 1.5 real seconds: moved and zoomed in
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_NEAR(scene.camera->orthographicSize, 2.0f, 1e-3f);
+    EXPECT_NEAR(scene.camera->node()->transform().position().x, 3.0f, 1e-3f);
+    scene.Step(150);  // past 3.5 s: back where it started
+    EXPECT_NEAR(scene.camera->orthographicSize, 10.0f, 1e-3f);
+    EXPECT_NEAR(scene.camera->node()->transform().position().x, 0.0f, 1e-3f);
+}
