@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "modes/AircraftSlot.h"
 #include "ui/ScreenUI.h"
 
 class EntityController;
@@ -112,6 +113,18 @@ public:
     void UpdateHpShipCost();
     /// A merge's jump is running; buys and merges queue until it ends.
     bool IsMergeJumping() const { return m_isMergeJumping; }
+
+    // --- the aircraft (GamePlayGroupBoard.cpp) ---
+    /// The flight slots, one per entry of the equipped aircraft.
+    std::vector<engine::Ref<AircraftSlot>> aircraftSlots;
+    /// Five empty entries, then the equipped aircraft.
+    void LoadAircaftsEquipped();
+    /// Clones the equipped aircraft each slot lacks; an id the templates lack empties its slot.
+    void ReloadAircaftsEquipped();
+    /// Recycles the aircraft of `slot` (modulo the entries) and records the slot empty.
+    void UnequipAircaft(int32_t slot);
+    /// The entry of the first aircraft with that id; 0 when none.
+    int32_t GetAircraftSlot(int32_t id) const;
 
 protected:
     void Start() override;

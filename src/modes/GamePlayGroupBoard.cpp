@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "battle/AircraftMovement.h"
 #include "battle/EntityController.h"
 #include "core/BigInteger.h"
 #include "core/EventController.h"
@@ -17,6 +18,7 @@
 #include "engine/World.h"
 #include "modes/GamePlayGroup.h"
 #include "state/BattleSaveData.h"
+#include "state/EquippedItem.h"
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"
 #include "state/PrefabConfig.h"
@@ -63,6 +65,18 @@ void GrowBack(engine::Node* ship, engine::Vector3 scale, float delay, float dura
         .SetTarget(ref);
 }
 
+/// A clone of `templateName` under `parent` with its entity; nullptr (logged, the clone
+/// recycled) when the template has none.
+EntityController* CloneEntity(const std::string& templateName, engine::Node* parent) {
+    engine::Node* instance = TemplateHelper::Clone(templateName, parent);
+    auto* entity = instance ? instance->GetComponent<EntityController>() : nullptr;
+    if (!entity) {
+        engine::Log::Error("GamePlayGroup: template " + templateName + " has no entity");
+        if (instance) TemplateHelper::Destroy(instance);
+    }
+    return entity;
+}
+
 void SetCollidersEnabled(engine::Node* ship, bool value) {
     if (auto* collider = ship->GetComponent<engine::Collider2D>()) collider->SetEnabled(value);
 }
@@ -102,6 +116,11 @@ int32_t GamePlayGroup::SlotIndexOf(const engine::Node* ship) const {
 void GamePlayGroup::LoadMergeShip() {
     auto record = BattleData();
     const PrefabConfig* prefabs = Prefabs();
+    if (!prefabs || !record) {
+        // Without the templates nothing can be judged: the saved board stays as it is.
+        engine::Log::Error("GamePlayGroup: no merge ship templates; the saved board is not placed");
+        return;
+    }
     const int32_t maxLevel = MaxMergeLevel();
     const int32_t slots = static_cast<int32_t>(mergeShipTrans.size());
     // A damaged save may name a slot or a level the scene lacks: such entries go, logged.
@@ -116,13 +135,9 @@ void GamePlayGroup::LoadMergeShip() {
     }
     for (const auto& [key, level] : record->dictSaveMergeShip) {
         if (key < 0) continue;
-        engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[level - 1], mergeShipTrans[key].get());
-        auto* entity = instance ? instance->GetComponent<EntityController>() : nullptr;
-        if (!entity) {
-            engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(level) + " has no entity");
-            if (instance) TemplateHelper::Destroy(instance);
-            continue;
-        }
+        EntityController* entity = CloneEntity(prefabs->mergeShipPrefab[level - 1], mergeShipTrans[key].get());
+        if (!entity) continue;
+        engine::Node* instance = entity->node();
         instance->transform().SetLocalPosition({});
         EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
         const engine::Vector3 scale = instance->transform().localScale();
@@ -145,13 +160,9 @@ EntityController* GamePlayGroup::SpawnShip(int32_t index) {
         engine::Log::Error("GamePlayGroup: no free slot or no merge ship template " + std::to_string(index));
         return nullptr;
     }
-    engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[index], mergeShipTrans[slot].get());
-    auto* entity = instance ? instance->GetComponent<EntityController>() : nullptr;
-    if (!entity) {
-        engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(index) + " has no entity");
-        if (instance) TemplateHelper::Destroy(instance);
-        return nullptr;
-    }
+    EntityController* entity = CloneEntity(prefabs->mergeShipPrefab[index], mergeShipTrans[slot].get());
+    if (!entity) return nullptr;
+    engine::Node* instance = entity->node();
     instance->transform().SetLocalPosition({});
     EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
     const engine::Vector3 scale = instance->transform().localScale();
@@ -250,17 +261,15 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
     if (slot2 >= 0) board.erase(slot2);
 
     const PrefabConfig* prefabs = Prefabs();
-    engine::Node* instance = TemplateHelper::Clone(prefabs->mergeShipPrefab[ship1->id], mergeShipTrans[slot1].get());
-    auto* merged = instance ? instance->GetComponent<EntityController>() : nullptr;
+    EntityController* merged = CloneEntity(prefabs->mergeShipPrefab[ship1->id], mergeShipTrans[slot1].get());
     if (!merged) {
-        engine::Log::Error("GamePlayGroup: merge ship template " + std::to_string(ship1->id) + " has no entity");
-        if (instance) TemplateHelper::Destroy(instance);
         mergeShips.insert(mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size())),
                           engine::Ref<EntityController>(ship1));
         mergeShips.emplace_back(ship2);
         if (slot2 >= 0) board[slot2] = ship2->id;
         return;
     }
+    engine::Node* instance = merged->node();
     instance->transform().SetLocalPosition({});
     instance->SetActive(false);
     merged->SetLevel(1);
@@ -385,6 +394,59 @@ void GamePlayGroup::UpdateAtkShipCost() {
 void GamePlayGroup::UpdateHpShipCost() {
     auto record = BattleData();
     record->shipUpgradeHpCost = record->shipUpgradeHpCount == 1 ? "7" : NextUpgradeCost(record->shipUpgradeHpCost);
+}
+
+void GamePlayGroup::LoadAircaftsEquipped() {
+    aircrafts.assign(EquippedItem::AIRCRAFT_SLOTS, engine::Ref<EntityController>());
+    ReloadAircaftsEquipped();
+}
+
+void GamePlayGroup::ReloadAircaftsEquipped() {
+    auto record = BattleData();
+    const PrefabConfig* prefabs = Prefabs();
+    const int32_t templates = prefabs ? static_cast<int32_t>(prefabs->aircraftPrefabs.size()) : 0;
+    auto& deck = record->equippedItem.aircrafts;
+    for (size_t i = 0; i < deck.size(); ++i) {
+        const int32_t id = deck[i];
+        if (id == EquippedItem::NONE) continue;
+        if (i >= aircrafts.size() || i >= aircraftSlots.size()) {
+            engine::Log::Error("GamePlayGroup: no flight slot " + std::to_string(i));
+            continue;
+        }
+        if (id < 0 || id >= templates) {
+            // A damaged save names an aircraft the templates lack: the slot goes empty.
+            engine::Log::Error("GamePlayGroup: dropped equipped aircraft " + std::to_string(id));
+            deck[i] = EquippedItem::NONE;
+            continue;
+        }
+        EntityController* entity = aircrafts[i].get();
+        if (entity && entity->id == id) continue;
+        if (!entity) {
+            entity = CloneEntity(prefabs->aircraftPrefabs[id], aircraftGroup.get());
+            if (!entity) continue;
+            if (auto* mover = entity->node()->GetComponentInChildren<AircraftMovement>())
+                mover->SetSlot(aircraftSlots[i].get());
+            aircrafts[i] = entity;
+        }
+        entity->id = id;
+        entity->InitStats();
+    }
+}
+
+void GamePlayGroup::UnequipAircaft(int32_t slot) {
+    if (aircrafts.empty()) return;
+    const int32_t count = static_cast<int32_t>(aircrafts.size());
+    const int32_t index = ((slot % count) + count) % count;
+    if (EntityController* entity = aircrafts[index].get()) TemplateHelper::Destroy(entity->node());
+    aircrafts[index] = nullptr;
+    BattleData()->EquipAircraft(slot, EquippedItem::NONE);
+}
+
+int32_t GamePlayGroup::GetAircraftSlot(int32_t id) const {
+    for (size_t i = 0; i < aircrafts.size(); ++i)
+        if (const EntityController* entity = aircrafts[i].get(); entity && entity->id == id)
+            return static_cast<int32_t>(i);
+    return 0;
 }
 
 }  // namespace Drovik

@@ -40,9 +40,18 @@ protected:
                     root.AddComponent<EntityController>()->id = level;
                 });
             }
+            for (int id = 0; id < 2; ++id) {
+                const std::string name = "Aircraft" + std::to_string(id);
+                config->prefabConfig->aircraftPrefabs.push_back(name);
+                w.templates().Register(name, [](engine::Node& root) { root.AddComponent<EntityController>(); });
+            }
             Drovik::Pool::Set(config);
             Drovik::Pool::Set(record);
             group = w.CreateNode("GamePlay")->AddComponent<GamePlayGroup>();
+            group->aircraftGroup = w.CreateNode("Aircraft");
+            for (int i = 0; i < 5; ++i)
+                group->aircraftSlots.emplace_back(
+                    w.CreateNode("Flight" + std::to_string(i))->AddComponent<Drovik::AircraftSlot>());
             for (int i = 0; i < slots; ++i) {
                 engine::Node* slot = w.CreateNode("Slot" + std::to_string(i));
                 slot->transform().SetPosition({static_cast<float>(i), 0, 0});
@@ -162,6 +171,26 @@ TEST_F(MergeBoard, SavedEntriesOutsideTheSlotsOrTemplatesAreDropped) {
     Run(1.0);
     EXPECT_EQ(Record(), (Entries{{0, 1}, {-2, 2}}));
     EXPECT_EQ(Slots(), (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(MergeBoard, EquippedAircraftAreClonedOnceAndUnknownIdsEmptyTheirSlot) {
+    record->equippedItem.aircrafts = {1, -1, 9, 0, -1};
+    Build(1);
+    group->LoadAircaftsEquipped();
+    ASSERT_EQ(group->aircrafts.size(), 5u);
+    EntityController* first = group->aircrafts[0].get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, 1);
+    EXPECT_EQ(group->aircrafts[2].get(), nullptr);
+    EXPECT_EQ(record->equippedItem.aircrafts, (std::vector<int32_t>{1, -1, -1, 0, -1}));
+    EXPECT_EQ(group->GetAircraftSlot(0), 3);
+
+    group->ReloadAircaftsEquipped();
+    EXPECT_EQ(group->aircrafts[0].get(), first);
+    group->UnequipAircaft(5);  // wraps to entry 0
+    EXPECT_EQ(group->aircrafts[0].get(), nullptr);
+    EXPECT_FALSE(first->node()->activeSelf());
+    EXPECT_EQ(record->equippedItem.aircrafts[0], -1);
 }
 
 TEST_F(MergeBoard, UpgradePricesRiseByOnePercent) {
