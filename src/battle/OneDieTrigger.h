@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "battle/IOnDie.h"
+#include "core/_BaseBehaviour.h"
+
+/// Starts the expedition wave `id` 0.2 s of game time after its ship dies.
+class OneDieTrigger : public Drovik::_BaseBehaviour, public IOnDie {
+public:
+    int32_t id = 0;
+    void OnDie() override;
+};
