@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "BattleScene.h"
 #include "battle/CharateterStateController.h"
 #include "battle/EnemyController.h"
+#include "battle/GunBarrelController.h"
+#include "battle/HitFighter.h"
 #include "battle/KillRewards.h"
 #include "battle/MoveController.h"
 #include "battle/NPCCharaterController.h"
@@ -17,7 +20,9 @@
 #include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Time.h"
+#include "features/accessories/AccessoriesSaveData.h"
 #include "modes/EnemyConfig.h"
+#include "modes/WaveConfig.h"
 #include "modes/WaveData.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
@@ -216,6 +221,47 @@ TEST_F(EnemyBehaviourTest, DeathTriggerStartsTheWaveAfterAFifthOfASecondOfGameTi
     scene.Step(15);
     ASSERT_EQ(scene.events->Count(Drovik::EventName::WAVE_START), 1);
     EXPECT_EQ(scene.events->Last(Drovik::EventName::WAVE_START)->param.p0.GetInt(), 3);
+}
+
+TEST_F(EnemyBehaviourTest, RammerDamageNeverDropsBelowOne) {
+    auto waves = std::make_shared<Drovik::WaveConfig>();
+    Drovik::WaveData row;
+    row.id = 1;  // the row the player's level names
+    row.enemyAtk = "40";
+    waves->waveData.push_back(row);
+    Drovik::Pool::Get<Drovik::GameConfig>()->waveConfig = waves;
+    Drovik::Pool::Get<Drovik::PlayerSecret>()->level = 1;
+    auto accessories = Drovik::Pool::Get<Drovik::AccessoriesSaveData>();
+
+    EntityController* ship = scene.AddEntity("Rammer", TypeShip::Enemy, "Enemy", {});
+    auto* rammer = ship->node()->AddComponent<HitFighter>();
+    for (auto [decrease, atk, expected] : {std::tuple{25, "40", 30}, std::tuple{100, "1", 1}, std::tuple{0, "0", 1}}) {
+        accessories->enemyAtkDecrease = decrease;
+        waves->waveData[0].enemyAtk = atk;
+        rammer->OnInitStat();
+        EXPECT_EQ(rammer->info->damage->physicDamage, Drovik::BigInteger(expected)) << decrease << " " << atk;
+    }
+}
+
+TEST_F(EnemyBehaviourTest, TurretWaitsThenAimsThenLetsItsFinderFire) {
+    EntityController* base = scene.AddEntity("Base", TypeShip::ExpeditionBaseSiege, "Enemy", {});
+    EntityController* target = scene.AddEntity("Player", TypeShip::MainShip, "Player", {5, 0, 0});
+    engine::Node* turretNode = base->node()->AddChild("Turret");
+    turretNode->SetActive(false);
+    turretNode->AddComponent<CharateterStateController>();
+    engine::Node* barrel = turretNode->AddChild("Barrel");
+    auto* turret = turretNode->AddComponent<GunBarrelController>();
+    turret->barrelTrans = barrel;
+    turretNode->SetActive(true);
+    turret->GetTarget(target);
+
+    scene.Step(59, 0.1);  // 5.9 s: still waiting, not aiming
+    EXPECT_EQ(barrel->transform().up(), engine::Vector3::up());
+    scene.Step(20, 0.1);  // aiming toward the target on the right
+    EXPECT_GT(barrel->transform().up().x, 0.5f);
+    EXPECT_GT(turret->delayShoot, 0.0f);
+    scene.Step(25, 0.1);
+    EXPECT_LE(turret->delayShoot, 0.0f);
 }
 
 }  // namespace
