@@ -6,8 +6,11 @@
 #include "battle/BulletInfo.h"
 #include "battle/EntityController.h"
 #include "battle/RealDamge.h"
+#include "battle/TextAnim.h"
 #include "battle/WholePart.h"
+#include "battle/effects/VFXController.h"
 #include "core/InputUtils.h"
+#include "core/NumberHelper.h"
 #include "core/TemplateHelper.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
@@ -110,6 +113,13 @@ void TapController::FixedUpdate() {
     if (timeDelayDecreaseEngergy <= 0) currentPowerBarVal -= 10 * engine::Time::fixedDeltaTime();
 }
 
+void TapController::PlayTextEffect(const BigInteger& damage, engine::Vector3 pos) {
+    VFXController* effects = VFXController::Instance();
+    TextAnim* number = effects ? effects->PlayDamgeEffect(pos, NumberHelper::ToStringValue(damage)) : nullptr;
+    if (!number) return;
+    number->SetColor(TapDamgeSaveData ? TapDamgeSaveData->AmmunitionEquipped()->type : AmmunitionType::None);
+}
+
 void TapController::OnTapDamge() {
     WaveController* waves = Wave();
     EntityController* target = nullptr;
@@ -138,6 +148,7 @@ void TapController::OnTapDamge() {
     bullet->SetBulletInfo(std::make_shared<BulletInfo>());
     auto damage = std::make_shared<RealDamge>();
     damage->physicDamage = damge;
+    damage->textDamgeEffect = static_cast<ITextDamageEffect*>(this);
     bullet->SetDamage(damage);
     bullet->Shoot(&target->node()->transform());
     const int32_t angle = engine::Random::Current().Range(60, 270);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/ITextDamageEffect.h"
 #include "core/BigInteger.h"
 #include "core/IController.h"
 #include "core/IEventAwake.h"
@@ -25,7 +26,8 @@ class TapController : public _BaseBehaviour,
                       public IController,
                       public IEventListener,
                       public IEventAwake,
-                      public IEventStart {
+                      public IEventStart,
+                      public ITextDamageEffect {
 public:
     static constexpr std::string_view TAP_DAMGE_DATA = Drovik::TapDamgeSaveData::TAP_DAMGE_DATA;
 
@@ -62,6 +64,8 @@ public:
     /// Fires one tap bullet from the sampled touch point at the wave's first live enemy; nothing
     /// without one.
     void OnTapDamge();
+    /// A tap hit's number, coloured by the equipped ammunition's element (white without one).
+    void PlayTextEffect(const BigInteger& damage, engine::Vector3 pos) override;
     /// A tap waits for the next physics step.
     bool HasPendingTap() const { return m_hasPendingTap; }
 

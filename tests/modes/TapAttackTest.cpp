@@ -30,8 +30,10 @@ namespace {
 class RecordingBullet : public BaseBulletController {
 public:
     static inline std::vector<engine::Transform*>* shots = nullptr;
+    static inline std::shared_ptr<RealDamge> lastDamage;
     void Shoot(engine::Transform* aim) override {
         if (shots) shots->push_back(aim);
+        lastDamage = damage;
     }
     void BulletUpdate() override {}
     bool IsEndShoot() override { return false; }
@@ -62,7 +64,10 @@ protected:
         waves->enemies.emplace_back(enemy);
         world.Step(FIXED);
     }
-    void TearDown() override { RecordingBullet::shots = nullptr; }
+    void TearDown() override {
+        RecordingBullet::shots = nullptr;
+        RecordingBullet::lastDamage = nullptr;
+    }
 
 public:
     /// Feeds a press (released a frame later) and runs the frame it shows in.
@@ -81,6 +86,7 @@ public:
 };
 
 TEST_F(TapAttack, ATapFiresOnePlainBulletAtTheNextPhysicsStep) {
+    tap->damge = 42;
     Tap(FIXED);
     // The frame's own step ran before the tap was sampled.
     EXPECT_TRUE(shots.empty());
@@ -88,6 +94,10 @@ TEST_F(TapAttack, ATapFiresOnePlainBulletAtTheNextPhysicsStep) {
     world.Step(FIXED);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0], &enemy->node()->transform());
+    // The tap damage, shown by the controller's own numbers.
+    ASSERT_TRUE(RecordingBullet::lastDamage);
+    EXPECT_EQ(RecordingBullet::lastDamage->physicDamage, Drovik::BigInteger(42));
+    EXPECT_EQ(RecordingBullet::lastDamage->textDamgeEffect.get(), static_cast<ITextDamageEffect*>(tap));
     EXPECT_FALSE(tap->HasPendingTap());
     // Without ammunition the bar stays where it was.
     EXPECT_EQ(tap->currentPowerBarVal, 0);
