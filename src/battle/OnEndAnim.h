@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Component.h"
+
+/// A marker on templates; it does nothing.
+class OnEndAnim : public engine::Component {};
