@@ -108,6 +108,11 @@ std::vector<engine::Ref<EntityController>>& EntityController::entities() {
 
 void EntityController::Register(EntityController* entity) { entities().emplace_back(entity); }
 
+bool EntityController::IsRegistered(EntityController* entity) {
+    const auto& list = entities();
+    return std::find(list.begin(), list.end(), engine::Ref<EntityController>(entity)) != list.end();
+}
+
 void EntityController::Unregister(EntityController* entity) {
     auto& list = entities();
     const engine::Ref<EntityController> ref(entity);
@@ -116,7 +121,7 @@ void EntityController::Unregister(EntityController* entity) {
 }
 
 void EntityController::Start() {
-    Register(this);
+    if (!IsRegistered(this)) Register(this);  // a pool spawn may have registered it already
     if (!hpController) hpController = node()->GetComponentInChildren<HPBar>();
     BindBar();
 }
@@ -130,6 +135,20 @@ void EntityController::BindBar() {
         if (EntityController* e = self.get()) e->OnDie();
     };
 }
+
+void EntityController::OnPoolReset() {
+    if (!IsRegistered(this)) Register(this);
+    BindBar();
+}
+
+void EntityController::OnEnable() {
+    // Back from a deactivation while alive; a first activation registers at start.
+    if (!started() || IsRegistered(this)) return;
+    HPBar* bar = hpController.get();
+    if (!bar || !bar->isDie()) Register(this);
+}
+
+void EntityController::OnDisable() { Unregister(this); }
 
 void EntityController::OnDestroy() { Unregister(this); }
 
@@ -234,9 +253,7 @@ void EntityController::Hit(const RealDamge& damage) {
 }
 
 void EntityController::ResetEntity() {
-    const engine::Ref<EntityController> ref(this);
-    auto& list = entities();
-    if (std::find(list.begin(), list.end(), ref) == list.end()) Register(this);
+    if (!IsRegistered(this)) Register(this);
     if (HPBar* bar = hpController.get()) {
         BindBar();
         bar->ResetHP();

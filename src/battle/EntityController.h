@@ -12,6 +12,7 @@
 #include "battle/NonEntityController.h"
 #include "battle/TypeShip.h"
 #include "core/BigInteger.h"
+#include "engine/IPoolReset.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
 
@@ -30,7 +31,15 @@ class Node;
 /// Every damageable thing of a battle: main ship, merge ships, aircraft, enemies, bosses. Holds
 /// the stat record, resolves the hits that reach it, dispatches its death, and keeps the list
 /// of live entities that targeting searches.
-class EntityController : public NonEntityController, public IHit, public IOnUpLevel, public IOnStats {
+///
+/// Pooled entities: a component starts only once, so a spawn from a pool registers the entity
+/// again and rebinds its death (a new life); an inactive entity (a recycled one included) is
+/// not among the live ones.
+class EntityController : public NonEntityController,
+                         public IHit,
+                         public IOnUpLevel,
+                         public IOnStats,
+                         public engine::IPoolReset {
 public:
     /// The table id the spawner gives (enemy or boss row, merge-ship entry, aircraft id).
     int32_t id = 0;
@@ -99,8 +108,12 @@ public:
     /// or nothing.
     static std::optional<std::vector<EntityController*>> getTargets(IFighter* fighter, IGetTargetsAuto* getTargetsAuto);
 
+    void OnPoolReset() override;
+
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
@@ -109,5 +122,6 @@ protected:
 private:
     static void Register(EntityController* entity);
     static void Unregister(EntityController* entity);
+    static bool IsRegistered(EntityController* entity);
     void BindBar();
 };

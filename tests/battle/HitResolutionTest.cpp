@@ -25,6 +25,7 @@
 #include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Rng.h"
+#include "engine/Templates.h"
 #include "engine/TextMesh.h"
 #include "modes/ExpeditionsConfig.h"
 #include "state/BattleSaveData.h"
@@ -494,4 +495,44 @@ TEST(EntityStats, AStunStopsTheMoverAndTheShooterAndIsLoggedWhenOneIsMissing) {
     bare->StunEntity(true);
     EXPECT_TRUE(bare->isStun);
     EXPECT_EQ(logs.Count(engine::LogKind::Error, "stun without"), 2);
+}
+
+// A component starts once, but a pooled enemy lives many lives.
+TEST(EntityDeath, APooledEnemyIsLiveAndMortalAgainAfterEachSpawnAndGoneWhileRecycled) {
+    Journal j;
+    BattleScene scene;
+    scene.world.templates().Register("Enemy", [&](engine::Node& root) {
+        root.SetTag("Enemy");
+        auto* entity = root.AddComponent<EntityController>();
+        entity->typeShip = TypeShip::Enemy;
+        root.AddChild("HP")->AddComponent<HPBar>();
+        root.AddComponent<TargetHooks>()->j = &j;
+    });
+    auto spawn = [&] {
+        engine::Node* node = scene.world.templates().Spawn("Enemy", nullptr, {0, 0, 0});
+        auto* entity = node->GetComponent<EntityController>();
+        auto record = std::make_shared<EntityInfo>();
+        record->HP = 10;
+        entity->SetInfo(record);
+        return entity;
+    };
+
+    EntityController* first = spawn();
+    scene.Step();
+    EXPECT_EQ(EntityController::entities().size(), 1u);
+    first->Hit(Damage3(10, 0, 0));
+    EXPECT_TRUE(EntityController::entities().empty());
+    scene.world.templates().Recycle(first->node());
+
+    EntityController* again = spawn();
+    ASSERT_EQ(again, first) << "the pool hands the same instance out";
+    scene.Step();
+    EXPECT_EQ(EntityController::entities().size(), 1u);
+    again->Hit(Damage3(10, 0, 0));
+    EXPECT_EQ(std::count(j.begin(), j.end(), "die"), 2);
+
+    EntityController* third = spawn();
+    scene.Step();
+    scene.world.templates().Recycle(third->node());
+    EXPECT_TRUE(EntityController::entities().empty()) << "a recycled live enemy is not a target";
 }
