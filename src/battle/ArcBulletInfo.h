@@ -1,0 +1,11 @@
+#pragma once
+#include "battle/BulletInfo.h"
+
+/// An arc bullet's record.
+class ArcBulletInfo : public BulletInfo {
+public:
+    /// Subtracted from the vertical speed every physics step; the shooter sets it per shot.
+    float height = 0;
+
+    DROVIK_JSON_DERIVED_FIELDS(ArcBulletInfo, BulletInfo, height)
+};

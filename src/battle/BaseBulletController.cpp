@@ -1,0 +1,81 @@
+#include "battle/BaseBulletController.h"
+
+#include "core/Tags.h"
+#include "engine/Layers.h"
+#include "engine/Quaternion.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+void BaseBulletController::Awake() {
+    m_templateInfo = bulletInfo;
+    m_templateVisual = objectBullet;
+}
+
+void BaseBulletController::OnPoolReset() {
+    DamageObject::OnPoolReset();
+    isAutoDestroy = false;
+    direction = {};
+    targetPos = {};
+    target.reset();
+    m_EndShoot = {};
+    bulletInfo = m_templateInfo;
+    if (!(objectBullet == m_templateVisual)) {
+        if (engine::Node* made = objectBullet.get()) world().Destroy(made);
+        objectBullet = m_templateVisual;
+    }
+}
+
+void BaseBulletController::FixedUpdate() {
+    if (isAutoDestroy) return;
+    if (!IsEndShoot()) {
+        BulletUpdate();
+        if (!isActiveAndEnabled()) return;  // recycled by its impact
+        if (engine::Node* visual = objectBullet.get(); visual && !visual->activeSelf()) visual->SetActive(true);
+        return;
+    }
+    isAutoDestroy = true;
+    if (m_EndShoot) m_EndShoot(node());
+}
+
+void BaseBulletController::Shoot(engine::Transform* aim) {
+    if (!aim) return;
+    target = aim->node();
+    targetPos = aim->position();
+    direction = (targetPos - transform().position()).normalized();
+}
+
+void BaseBulletController::Shoot(engine::Vector3 dir) {
+    targetPos = dir;
+    direction = dir.normalized();
+}
+
+void BaseBulletController::ShootTarget(engine::Vector3 position) {
+    targetPos = position;
+    direction = (position - transform().position()).normalized();
+}
+
+void BaseBulletController::Shoot(engine::Vector3 dir, float angle) {
+    direction = dir.normalized();
+    const engine::Vector3 turned = engine::Quaternion::AngleAxis(angle, engine::Vector3::forward()) * dir;
+    const engine::Quaternion goal = engine::Quaternion::LookRotation(engine::Vector3::forward(), turned);
+    transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(), goal, 2 * engine::Time::deltaTime()));
+}
+
+int32_t BaseBulletController::bulletLayerCast() const {
+    return node()->CompareTag(Drovik::Tags::Enemy) ? engine::Layers::GetMask("Player") : engine::Layers::GetMask("Enemy");
+}
+
+engine::Node* BaseBulletController::CreateObjectBullet(const std::string& path) {
+    if (engine::Node* previous = objectBullet.get()) world().Destroy(previous);
+    objectBullet.reset();
+    const std::string name = "Bullet/" + path;
+    if (!world().templates().Has(name)) {
+        engine::Log::Error(path + " is null");
+        return nullptr;
+    }
+    engine::Node* visual = world().templates().Instantiate(name, node());
+    objectBullet = visual;
+    return visual;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "battle/BaseBulletController.h"
+#include "battle/MoveController.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Ref.h"
+
+/// The straight bullet: each physics step a short ray cast ahead strikes what it meets (the
+/// bullet then plays its impact effect and is recycled at once), then the mover carries it on.
+/// It may go once it has ended or has left the battle camera's view.
+class BulletController : public BaseBulletController {
+public:
+    using BaseBulletController::Shoot;
+
+    /// Length of the ray cast ahead, world units.
+    static constexpr float RAY_LENGTH = 0.1f;
+
+    engine::Ref<MoveController> moveController;
+    /// Played where the bullet strikes.
+    engine::Ref<engine::ParticleSystem> impactEffect;
+    bool isEndShoot = false;
+
+    bool IsAutoDestroy() const override;
+    bool IsEndShoot() override { return isEndShoot; }
+    /// The T mover of the object, added when missing, cached.
+    template <class T>
+    T* GetMoveController() {
+        if (auto* cached = dynamic_cast<T*>(moveController.get())) return cached;
+        T* mover = node()->GetOrAddComponent<T>();
+        moveController = mover;
+        return mover;
+    }
+
+    void OnPoolReset() override;
+
+protected:
+    void BulletUpdate() override;
+    /// The mover this kind flies with.
+    virtual MoveController* Mover() { return GetMoveController<MoveController>(); }
+    /// The impact: ended, effect played where the bullet is, recycled.
+    void Impact();
+
+private:
+    void PlayImpactEffect();
+};

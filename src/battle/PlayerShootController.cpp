@@ -1,0 +1,3 @@
+#include "battle/PlayerShootController.h"
+
+bool PlayerShootController::CheckCanAttack(EntityController* entity) { return ShootController::CheckCanAttack(entity); }
