@@ -13,6 +13,8 @@
 #include "battle/MotionLessCharacter.h"
 #include "battle/MoveController.h"
 #include "battle/SkeletalAnimationController.h"
+#include "battle/SkillCharacter.h"
+#include "battle/SkillEffectController.h"
 #include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
@@ -147,6 +149,9 @@ protected:
         data->AddAnimation("quick", 0.3f);
         data->AddAnimation("p_Idle_2", 1.0f);
         data->AddAnimation("double", 1.0f, {{"Shot", 0.2f}, {"Shot", 0.6f}});
+        data->AddAnimation("cast_start", 0.3f);
+        data->AddAnimation("cast", 0.3f);
+        data->AddAnimation("cast_end", 0.3f);
         character = MakeCharacter<>();
         skeleton = character->AddComponent<engine::SkeletonAnimation>();
         skeleton->SetSkeletonData(data);
@@ -257,6 +262,59 @@ TEST_F(AnimatedCharacterTest, ListenersAreSubscribedOnceAcrossLevelUps) {
     adapter->Play("quick", false);
     Frames(4);
     EXPECT_EQ(chain, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(AnimatedCharacterTest, SkillChainsItsAnimationsAndLeavesItsEndEffect) {
+    character->AddComponent<FearCharacter>();
+    auto* skill = character->AddComponent<SkillCharacter>();
+    auto info = std::make_shared<SkillCharInfo>();
+    info->startSkillAnim = "cast_start";
+    info->skillAnim = "cast";
+    info->endSkillAnim = "cast_end";
+    info->skillEffect->skillEffects.emplace();
+    info->endEffect->skillEffects.emplace({SubInfo{"Burn", {}}});
+    // The casting animation lasts as long as it plays; the effect has no timer of its own.
+    info->skillEffect->timeEffect = 0;
+
+    skill->SetSkillCharInfo(info);
+    EXPECT_EQ(machine->CurrentState(), CS::Skill);
+    EXPECT_EQ(skeleton->AnimationName(), "cast_start");
+    machine->SetState(CS::Move);
+    EXPECT_EQ(machine->CurrentState(), CS::Skill) << "casting refuses all but death";
+
+    // Each end callback stores the next one while it runs; the chain must reach Idle.
+    Frames(4);
+    EXPECT_EQ(skeleton->AnimationName(), "cast");
+    Frames(4);
+    EXPECT_EQ(skeleton->AnimationName(), "cast_end");
+    Frames(4);
+    EXPECT_EQ(machine->CurrentState(), CS::Idle);
+    EXPECT_EQ(skill->GetSkillCharInfo(), nullptr);
+    ASSERT_EQ(skill->dic_skillCharInfo_endEffect.count(info), 1u);
+    EXPECT_TRUE(skill->dic_skillCharInfo_endEffect[info]) << "the end effect stays on the ship";
+
+    skill->ClearEffect(info);
+    world.Step(0.02);
+    EXPECT_TRUE(skill->dic_skillCharInfo_endEffect.empty());
+    EXPECT_EQ(character->parent()->GetComponent<SkillEffectController>(), nullptr);
+}
+
+TEST_F(AnimatedCharacterTest, TimedSkillEffectEndsTheCast) {
+    character->AddComponent<FearCharacter>();
+    auto* skill = character->AddComponent<SkillCharacter>();
+    auto info = std::make_shared<SkillCharInfo>();
+    info->skillAnim = "cast";
+    info->skillEffect->skillEffects.emplace();
+    info->skillEffect->timeEffect = 1.0f;
+
+    skill->SetSkillCharInfo(info);
+    Frames(8);
+    EXPECT_EQ(machine->CurrentState(), CS::Skill) << "the cast loops until its effect's time is up";
+    auto replaced = std::make_shared<SkillCharInfo>(*info);
+    skill->SetSkillCharInfo(replaced);
+    EXPECT_EQ(skill->GetSkillCharInfo(), replaced);
+    Frames(4);
+    EXPECT_EQ(machine->CurrentState(), CS::Idle);
 }
 
 }  // namespace

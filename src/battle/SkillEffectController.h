@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "battle/SkillEffectInfo.h"
+#include "battle/TimeAffectController.h"
+
+/// Runs a skill's timed effect and calls `endSkill` when it ends or is destroyed. Sub-effect
+/// components named in the description come with the skill effects themselves.
+class SkillEffectController : public TimeAffectController<SkillEffectInfo> {
+public:
+    std::function<void()> endSkill;
+
+protected:
+    void OnDestroy() override {
+        std::function<void()> end = std::exchange(endSkill, nullptr);
+        if (end) end();
+    }
+};
