@@ -9,6 +9,7 @@
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
+#include "core/TemplateHelper.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
@@ -21,6 +22,8 @@
 #include "engine/World.h"
 #include "modes/Game.h"
 #include "modes/GameModeManager.h"
+#include "modes/TapBulletController.h"
+#include "modes/TapBulletMoveStraightController.h"
 #include "modes/TapController.h"
 #include "modes/WaveController.h"
 
@@ -186,6 +189,26 @@ TEST_F(TapAttack, TheBarHoldsFiveSecondsThenDrainsTenPerSecondToZero) {
     for (int i = 0; i < 300; ++i) world.Step(FIXED);
     EXPECT_LE(tap->currentPowerBarVal, 0);
     EXPECT_GT(tap->currentPowerBarVal, -0.3f);
+}
+
+TEST_F(TapAttack, ATapBulletHomesInWithShrinkingStepsAlongItsHeading) {
+    world.templates().Register("HomingTap", [](engine::Node& root) {
+        root.AddComponent<TapBulletController>();
+        root.AddComponent<TapBulletMoveStraightController>()->speed = 1;
+    });
+    engine::Node* aim = world.CreateNode("Aim");
+    aim->transform().SetPosition({10, 0, 0});
+    auto* bullet = Drovik::TemplateHelper::Clone<TapBulletController>("HomingTap");
+    ASSERT_NE(bullet, nullptr);
+    bullet->Shoot(&aim->transform());
+    world.Step(FIXED);
+    const float first = bullet->transform().position().x;
+    world.Step(FIXED);
+    const float second = bullet->transform().position().x - first;
+    EXPECT_NEAR(first, 10 * FIXED, 1e-4);
+    EXPECT_NEAR(second, (10 - first) * FIXED, 1e-4);
+    EXPECT_NEAR(bullet->transform().up().x, 1, 1e-4);
+    EXPECT_FALSE(bullet->IsAutoDestroy());
 }
 
 }  // namespace
