@@ -1,7 +1,10 @@
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "app/Options.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/LevelReport.h"
 #include "engine/Application.h"
 #include "engine/DataPaths.h"
 #include "engine/HeadlessRunner.h"
@@ -11,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/SystemClock.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #ifdef TIDEWAR_WINDOW
 #include "engine/window/WindowRunner.h"
@@ -49,13 +53,31 @@ bool WantWindow(const Options& options) {
     return false;
 }
 
+// Loads the battle scene and prints each finished level as it ends.
+void LoadGame(engine::World& world) {
+    world.LoadScene(Drovik::GameScene::Build);
+    if (Drovik::LevelReport* report = Drovik::GameScene::Report())
+        report->onLine = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+}
+
+void PrintSummary() {
+    const Drovik::LevelReport* report = Drovik::GameScene::Report();
+    if (!report) return;
+    std::printf("%d won, %d lost; next level %d\n", report->wins, report->losses, report->highestLevel);
+}
+
 int RunHeadless(const Options& options) {
     engine::World world(std::make_shared<engine::ManualClock>());
     if (!PrepareWorld(world, options)) return 1;
+    LoadGame(world);
     double seconds = options.seconds.value_or(60.0);
     long frames = engine::HeadlessRunner::Run(world, seconds);
+    PrintSummary();
+    std::printf("ran %.1f game seconds in %ld frames\n", engine::Time::time(), frames);
     world.Quit();
-    std::printf("ran %.1f game seconds in %ld frames\n", seconds, frames);
     return 0;
 }
 
@@ -66,6 +88,7 @@ int RunGame(const Options& options) {
 #ifdef TIDEWAR_WINDOW
     engine::World world(std::make_shared<engine::SystemClock>());
     if (!PrepareWorld(world, options)) return 1;
+    LoadGame(world);
     engine::WindowRunner::Settings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -75,6 +98,7 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
         return RunHeadless(options);
     }
+    PrintSummary();
     world.Quit();
 #endif
     return 0;

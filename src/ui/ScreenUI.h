@@ -1,10 +1,15 @@
 #pragma once
 #include "core/_BaseBehaviour.h"
+#include "engine/Node.h"
 
 namespace Drovik {
 
-/// The base of every screen and popup of the battle scene. So far only its identity: the
-/// level flow records which screen is on top.
-class ScreenUI : public _BaseBehaviour {};
+/// The base of every screen and popup of the battle scene: the level flow records which screen
+/// is on top; showing and hiding switch the screen's object.
+class ScreenUI : public _BaseBehaviour {
+public:
+    virtual void Show() { node()->SetActive(true); }
+    virtual void Hide() { node()->SetActive(false); }
+};
 
 }  // namespace Drovik

@@ -1,0 +1,269 @@
+#include "app/scene/GameScene.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/scene/LevelReport.h"
+#include "app/scene/LevelScreens.h"
+#include "battle/EntityController.h"
+#include "battle/HPBar.h"
+#include "battle/TypeShip.h"
+#include "battle/effects/VFXController.h"
+#include "core/DataController.h"
+#include "core/EventController.h"
+#include "core/Pool.h"
+#include "core/SceneOrder.h"
+#include "core/StaticObjectsContainer.h"
+#include "core/Tags.h"
+#include "core/TypeName.h"
+#include "engine/AnimatorCatalog.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonCatalog.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "features/dailyquest/DailyQuestController.h"
+#include "features/dailyspin/DailySpinController.h"
+#include "features/mastery/MasteryController.h"
+#include "features/provision/ProvisionConfig.h"
+#include "features/provision/ProvisionController.h"
+#include "features/quests/QuestController.h"
+#include "features/research/ResearchController.h"
+#include "features/shop/ShopController.h"
+#include "features/traits/TraitController.h"
+#include "modes/BossFleetController.h"
+#include "modes/GameController.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/TapController.h"
+#include "modes/WaveController.h"
+#include "services/ABTestController.h"
+#include "services/AdsController.h"
+#include "services/NotificationController.h"
+#include "services/ServicesController.h"
+#include "state/AmmunitionFleetMultiply.h"
+#include "state/AmmunitionMultiply.h"
+#include "state/ConfigLoader.h"
+#include "state/DataConfig.h"
+#include "state/FleetController.h"
+#include "state/GameConfig.h"
+#include "state/GameResourcesController.h"
+#include "state/MasteryFleetMultiply.h"
+#include "state/MasteryResourceMultiply.h"
+#include "state/PlayerBattleController.h"
+#include "state/PrefabConfig.h"
+#include "state/TraitFleetMultiply.h"
+#include "tools/TutorialController.h"
+#include "ui/ScreenLevelLose.h"
+#include "ui/ScreenLevelWin.h"
+#include "ui/UIGroup.h"
+
+namespace Drovik {
+namespace {
+
+engine::Ref<LevelReport> s_Report;
+std::vector<std::string> s_MemberOrder;
+
+constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
+
+/// Adds a member below `parent` and notes its class in the walk order.
+template <class T, class... Args>
+T* AddMember(engine::Node* parent, const std::string& name, Args&&... args) {
+    T* member = parent->AddChild(name)->AddComponent<T>(std::forward<Args>(args)...);
+    std::string type = TypeName<T>();
+    s_MemberOrder.push_back(type.substr(type.rfind(':') == std::string::npos ? 0 : type.rfind(':') + 1));
+    return member;
+}
+
+void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrder) {
+    auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = root.world().Local<engine::SpriteCatalog>().Find(spriteName);
+    renderer->sortingOrder = sortingOrder;
+    if (auto* entity = root.GetComponent<EntityController>()) entity->mainSprite = renderer;
+}
+
+/// A damageable ship: tag and layer of its side, a hit box, a hit-point bar, its picture.
+EntityController* Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
+                       const std::string& spriteName) {
+    root.SetTag(tag);
+    root.SetLayer(engine::Layers::NameToLayer(layer));
+    auto* entity = root.AddComponent<EntityController>();
+    entity->typeShip = type;
+    entity->hpController = root.AddChild("HP")->AddComponent<HPBar>();
+    root.AddComponent<engine::BoxCollider2D>();
+    SetSprite(root, spriteName, 10);
+    // The fighter, mover and shooter behaviours join these templates as the battle grows them.
+    return entity;
+}
+
+void RegisterAll(engine::Templates& templates, const std::vector<std::string>& names,
+                 const engine::Templates::Factory& factory) {
+    for (const std::string& name : names)
+        if (!name.empty()) templates.Register(name, factory);
+}
+
+}  // namespace
+
+LevelReport* GameScene::Report() { return s_Report.get(); }
+
+const std::vector<std::string>& GameScene::MemberOrder() { return s_MemberOrder; }
+
+void GameScene::LoadCatalogues(engine::World& world) {
+    if (auto text = engine::Resources::LoadText("sprites.json"))
+        world.Local<engine::SpriteCatalog>().Load(*text, "sprites.json");
+    else engine::Log::Error("GameScene: sprites.json is missing; ships are drawn without pictures");
+    if (auto text = engine::Resources::LoadText("skeletons.json"))
+        world.Local<engine::SkeletonCatalog>().Load(*text, "skeletons.json");
+    else engine::Log::Error("GameScene: skeletons.json is missing");
+    if (auto text = engine::Resources::LoadText("animators.json"))
+        world.Local<engine::AnimatorCatalog>().Load(*text, "animators.json");
+    else engine::Log::Error("GameScene: animators.json is missing");
+}
+
+void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config) {
+    engine::Templates& templates = world.templates();
+    const PrefabConfig empty;
+    const PrefabConfig& prefabs = config.prefabConfig ? *config.prefabConfig : empty;
+
+    RegisterAll(templates, prefabs.shipPrefab, [](engine::Node& root) {
+        Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+    });
+    RegisterAll(templates, prefabs.mergeShipPrefab, [](engine::Node& root) {
+        Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, "ship_merge");
+    });
+    RegisterAll(templates, {prefabs.meleeEnemyPrefab, prefabs.rangeEnemyPrefab}, [](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+    });
+    RegisterAll(templates, {prefabs.bossPrefab}, [](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Boss, "ship_boss");
+        auto* fleet = root.AddComponent<BossFleetController>();
+        // The escorts take their places around the boss.
+        for (float x : {-2.0f, 2.0f}) {
+            engine::Node* point = root.AddChild("Escort");
+            point->transform().SetLocalPosition({x, -1.0f, 0});
+            fleet->listTrans.emplace_back(point);
+        }
+    });
+    // Bullets are pictures until the shot behaviours join them.
+    RegisterAll(templates, prefabs.bulletPrefabs, [](engine::Node& root) { SetSprite(root, "bullet", 20); });
+    for (const IslandSpriteData& background : config.islandSpriteData) {
+        std::vector<std::string> pictures = background.listSprite;
+        RegisterAll(templates, {background.bgPrefab}, [pictures](engine::Node& root) {
+            for (const std::string& picture : pictures) {
+                engine::Node* island = root.AddChild("Island");
+                SetSprite(*island, picture, -10);
+            }
+        });
+    }
+}
+
+void GameScene::Build(engine::World& world) {
+    s_MemberOrder.clear();
+    LoadCatalogues(world);
+    ConfigLoader loader;
+    std::shared_ptr<GameConfig> config = loader.Load();
+    auto provision = loader.LoadTable<ProvisionConfig>(ConfigLoader::PROVISION);
+    RegisterTemplates(world, *config);
+
+    // The services outlive scene loads: the persistent container's controllers come first in
+    // the event controller's walk. The consent step is left out: without a consent screen to
+    // answer it, it would hold every wake step for good.
+    engine::Node* container = world.CreateNode("StaticObjects");
+    auto* statics = container->AddComponent<StaticObjectsContainer>();
+    engine::Node* staticParent = container->AddChild("Controllers");
+    statics->staticControllersParent = staticParent;
+    AddMember<ServicesController>(staticParent, "Services");
+    AddMember<ABTestController>(staticParent, "ABTest");
+    AddMember<AdsController>(staticParent, "Ads");
+
+    engine::Node* root = world.CreateNode("EventController");
+    root->AddComponent<EventController>();
+    AddMember<DataController>(root, "Data", config);
+    TapController* tap = AddMember<TapController>(root, "Tap");
+    AddMember<ResearchController>(root, "Research");
+    AddMember<MasteryController>(root, "Mastery", config->dataConfig ? config->dataConfig->masteryConfig : nullptr);
+    AddMember<TraitController>(root, "Trait");
+    AddMember<ProvisionController>(root, "Provision", provision);
+    AddMember<ShopController>(root, "Shop");
+    AddMember<DailyQuestController>(root, "DailyQuest");
+    AddMember<DailySpinController>(root, "DailySpin");
+    AddMember<QuestController>(root, "Quest");
+    // The accessories and the day clock have no controllers yet.
+    PlayerBattleController* player = AddMember<PlayerBattleController>(root, "PlayerBattle");
+    FleetController* fleet = AddMember<FleetController>(root, "Fleet");
+    GameResourcesController* resources = AddMember<GameResourcesController>(root, "GameResources");
+    AddMember<GameController>(root, "Game");
+    AddMember<WaveController>(root, "Wave");
+    AddMember<VFXController>(root, "VFX");
+    AddMember<TutorialController>(root, "Tutorial");
+    AddMember<NotificationController>(root, "Notification");
+
+    // The contributors, in their fixed order. The player's own factors and points (level,
+    // research, mastery, gear, blessings, traits, aircraft, merge ships, synergies, ads-VIP)
+    // join the player aggregator's object as their classes come to exist.
+    (void)player;
+    fleet->node()->AddComponent<MasteryFleetMultiply>();
+    fleet->node()->AddComponent<TraitFleetMultiply>();
+    fleet->node()->AddComponent<AmmunitionFleetMultiply>();
+    resources->node()->AddComponent<MasteryResourceMultiply>();
+    tap->node()->AddComponent<AmmunitionMultiply>();
+
+    // The battle: a portrait field under an orthographic camera, the main ship low in it, the
+    // enemies coming from above, the merge board in front of the main ship.
+    engine::Node* battle = root->AddChild("GamePlay");
+    auto* group = battle->AddComponent<GamePlayGroup>();
+    engine::Node* cameraNode = battle->AddChild("Main Camera");
+    cameraNode->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraNode->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = VIEW_HALF_HEIGHT;
+    camera->backgroundColor = engine::Color{0.16f, 0.38f, 0.6f, 1.0f};
+    camera->SetMain();
+    group->mainCamera = camera;
+    group->mainShip = battle->AddChild("MainShip");
+    group->mainShip->transform().SetPosition({0, -VIEW_HALF_HEIGHT * 0.6f, 0});
+    group->enemyGroup = battle->AddChild("Enemies");
+    group->shipGroup = battle->AddChild("Ships");
+    group->aircraftGroup = battle->AddChild("Aircraft");
+    group->baseSiegeGroup = battle->AddChild("BaseSiege");
+    const float halfWidth = VIEW_HALF_HEIGHT * PORTRAIT_ASPECT;
+    for (int slot = 0; slot < MERGE_SLOTS; ++slot) {
+        engine::Node* place = group->shipGroup->AddChild("Slot" + std::to_string(slot));
+        const float x = -halfWidth * 0.8f + (slot % 5) * (halfWidth * 0.4f);
+        const float y = -VIEW_HALF_HEIGHT * 0.35f + (slot / 5) * 1.4f;
+        place->transform().SetPosition({x, y, 0});
+        group->mergeShipTrans.emplace_back(place);
+    }
+    if (!config->islandSpriteData.empty()) {
+        // The first background's islands; the level's background comes with the day clock.
+        const std::string& background = config->islandSpriteData.front().bgPrefab;
+        if (world.templates().Has(background)) world.templates().Instantiate(background, battle);
+    }
+
+    // The UI root and the level screens. Hidden screens start hidden.
+    engine::Node* uiNode = root->AddChild("UI");
+    auto* ui = uiNode->AddComponent<UIGroup>();
+    ui->screenInGame = uiNode->AddChild("ScreenInGame")->AddComponent<ScreenUI>();
+    engine::Node* winNode = uiNode->AddChild("ScreenLevelWin");
+    ui->screenLevelWin = winNode->AddComponent<ScreenLevelWin>();
+    winNode->SetActive(false);
+    engine::Node* loseNode = uiNode->AddChild("ScreenLevelLose");
+    auto* lose = loseNode->AddComponent<ScreenLevelLose>();
+    lose->maxTime = ScreenLevelLose::AUTO_CLOSE;
+    ui->screenLevelLose = lose;
+    loseNode->SetActive(false);
+
+    AddMember<LevelScreens>(root, "LevelScreens");
+    s_Report = AddMember<LevelReport>(root, "LevelReport");
+
+    for (const SceneOrder::Rule& broken : SceneOrder::Broken(s_MemberOrder))
+        engine::Log::Error("GameScene: " + std::string(broken.first) + " must come before " +
+                           std::string(broken.then) + ": " + std::string(broken.reason));
+}
+
+}  // namespace Drovik

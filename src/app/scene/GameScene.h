@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace Drovik {
+
+class GameConfig;
+class LevelReport;
+
+/// Builds the battle scene: the configuration from the data folder, the object templates of
+/// ships, enemies, bosses, bullets and islands, the persistent services, the event
+/// controller's members in scene order, the battle group with its camera and anchors, the stat
+/// contributors, and the UI root's level screens.
+class GameScene {
+public:
+    /// Half the height, in world units, of the portrait play field the main camera shows.
+    static constexpr float VIEW_HALF_HEIGHT = 8.0f;
+    /// Slots of the merge board.
+    static constexpr int MERGE_SLOTS = 15;
+
+    /// The scene builder for `World::LoadScene`.
+    static void Build(engine::World& world);
+
+    /// The last built scene's level report (nullptr before a build).
+    static LevelReport* Report();
+    /// The class names of the event controller's members in walk order, as the last build
+    /// placed them.
+    static const std::vector<std::string>& MemberOrder();
+
+    /// Registers every template the battle clones, with sprites from the world's catalogue.
+    static void RegisterTemplates(engine::World& world, const GameConfig& config);
+    /// Reads sprites, skeletons and animators into the world's catalogues.
+    static void LoadCatalogues(engine::World& world);
+};
+
+}  // namespace Drovik

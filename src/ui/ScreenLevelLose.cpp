@@ -1,0 +1,37 @@
+#include "ui/ScreenLevelLose.h"
+
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "engine/Time.h"
+
+namespace Drovik {
+
+void ScreenLevelLose::SetData(LoseType type) {
+    loseType = type;
+    Show();
+}
+
+void ScreenLevelLose::Show() {
+    ScreenUI::Show();
+    isCountingTime = true;
+    time = maxTime;
+    EventController::RaiseEvent(EventName::SOUND_LOSE);
+    EventController::RaiseEvent(EventName::HEAVY_HAPTIC);
+}
+
+void ScreenLevelLose::Hide() {
+    ScreenUI::Hide();
+    EventController::RaiseEvent(EventName::GAMEPLAY_END_LEVEL_ADS);
+    isCountingTime = false;
+}
+
+void ScreenLevelLose::Update() {
+    if (!isCountingTime) return;
+    if (time <= 0) {
+        Hide();
+        return;
+    }
+    time -= engine::Time::deltaTime();
+}
+
+}  // namespace Drovik

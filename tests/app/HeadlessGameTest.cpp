@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene/GameScene.h"
+#include "app/scene/LevelReport.h"
+#include "battle/EntityController.h"
+#include "battle/HPBar.h"
+#include "core/Controllers.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/SceneOrder.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/LogCapture.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SqlitePrefs.h"
+#include "engine/TempFolder.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/WaveController.h"
+#include "state/PlayerSecret.h"
+
+using namespace Drovik;
+
+namespace {
+
+/// The game as the executable builds it, on a manual clock, saving into `folder`.
+struct GameWorld {
+    explicit GameWorld(const std::filesystem::path& folder) {
+        engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
+        world.SetPrefs(std::make_unique<engine::SqlitePrefs>(folder));
+        world.random().InitState(1);
+        world.LoadScene(GameScene::Build);
+        report = GameScene::Report();
+        report->onLine = [this](const std::string& line) { lines.push_back(line); };
+    }
+    /// Steps frames of 1/60 s until `done` or `seconds` of real time.
+    template <class F>
+    bool StepUntil(F done, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (done()) return true;
+            world.Step(1.0 / 60);
+        }
+        return done();
+    }
+    void Step(double seconds) {
+        StepUntil([] { return false; }, seconds);
+    }
+    GamePlayGroup* Group() const { return _BaseBehaviour::GamePlay(); }
+
+    std::vector<std::string> lines;
+    engine::World world{std::make_shared<engine::ManualClock>()};
+    LogCapture log{world};
+    LevelReport* report = nullptr;
+};
+
+/// Runs the built game and answers its exit status; its standard output goes to `out`.
+int RunBinary(const std::string& arguments, std::string& out) {
+    const std::string command = std::string(TIDEWAR_BINARY_DIR "/tidewar ") + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Headless(const TempFolder& folder, int seconds) {
+    return "--headless --seconds " + std::to_string(seconds) + " --data-dir '" + folder.path().string() + "' --seed 1";
+}
+
+}  // namespace
+
+TEST(GameScene, ShippedDataBuildsAnOrderedSceneThatStartsTheFirstLevel) {
+    TempFolder folder;
+    GameWorld game(folder.path());
+    EXPECT_TRUE(SceneOrder::Broken(GameScene::MemberOrder()).empty());
+    game.Step(10);
+    EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines[0].text);
+    EXPECT_EQ(game.log.Count(engine::LogKind::Exception), 0);
+
+    GamePlayGroup* group = game.Group();
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->ship.get(), nullptr) << "the equipped ship is built";
+    EXPECT_EQ(group->ship->node()->parent(), group->mainShip.get());
+    EXPECT_NE(group->ship->mainSprite.get(), nullptr);
+    EXPECT_NE(group->ship->mainSprite->sprite, nullptr) << "drawn from the sprite catalogue";
+    ASSERT_NE(group->mainCamera.get(), nullptr);
+    EXPECT_TRUE(group->mainCamera->orthographic);
+
+    auto* waves = Controllers::Get<WaveController>();
+    ASSERT_NE(waves, nullptr);
+    EXPECT_EQ(waves->curWave, 1);
+    EXPECT_FALSE(waves->enemies.empty()) << "the first wave came";
+    EXPECT_EQ(game.report->highestLevel, 1);
+}
+
+TEST(LevelLoop, AWonLevelStartsTheNextAndASecondRunContinuesFromTheSave) {
+    TempFolder folder;
+    {
+        GameWorld game(folder.path());
+        game.Step(1);
+        for (int32_t level = 1; level <= 2; ++level) {
+            ASSERT_EQ(_BaseBehaviour::PlayerData()->level, level);
+            game.Group()->SetFinishPlay();
+            ASSERT_EQ(game.lines.size(), static_cast<size_t>(level));
+            EXPECT_EQ(game.lines.back().rfind("level " + std::to_string(level) + " won in ", 0), 0u) << game.lines.back();
+            EXPECT_NE(game.lines.back().find("(gold "), std::string::npos);
+            // The win screen starts the next level 3 real seconds later.
+            game.Step(2.9);
+            EXPECT_EQ(game.report->highestLevel, level + 1);
+            EXPECT_TRUE(game.Group()->IsWin());
+            ASSERT_TRUE(game.StepUntil([&] { return !game.Group()->IsWin(); }, 0.3)) << "no new game after the win";
+            EXPECT_EQ(Controllers::Get<WaveController>()->curWave, 1);
+        }
+        game.world.Quit();
+    }
+    GameWorld again(folder.path());
+    again.Step(1);
+    EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 3);
+    EXPECT_EQ(again.report->highestLevel, 3);
+}
+
+TEST(LevelLoop, ASunkShipLosesAndTheLoseScreenReplaysTheLevel) {
+    TempFolder folder;
+    GameWorld game(folder.path());
+    game.Step(1);
+    EntityController* ship = game.Group()->ship.get();
+    ASSERT_NE(ship, nullptr);
+    ship->hpController->SetCurrentHP(0);
+    EventController::RaiseEvent(EventName::GAMEPLAY_CHECKLOSE);
+    // Two real seconds of slow motion, then the loss.
+    game.Step(1.9);
+    EXPECT_TRUE(game.lines.empty());
+    ASSERT_TRUE(game.StepUntil([&] { return !game.lines.empty(); }, 0.3));
+    EXPECT_EQ(game.lines.back(), "level 1 lost: Admiral Ship has been sunk!");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // The lose screen closes after its 5 s and the same level starts again.
+    const float lostAt = engine::Time::time();
+    const bool replayed = game.StepUntil([&] { return game.report->started == 2; }, 8);
+    ASSERT_TRUE(replayed);
+    EXPECT_NEAR(engine::Time::time() - lostAt, 5.0f, 0.2f);
+    EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 1);
+    EXPECT_EQ(game.report->losses, 1);
+}
+
+TEST(HeadlessBinary, EveryStoredEntryDamagedStartsFromDefaultsAndPlays) {
+    TempFolder folder;
+    {
+        GameWorld game(folder.path());
+        game.Step(1);
+        game.Group()->SetFinishPlay();
+        game.Step(3.5);
+        ASSERT_EQ(game.report->highestLevel, 2);
+        game.world.Quit();
+    }
+    std::string saved;
+    ASSERT_EQ(RunBinary(Headless(folder, 2), saved), 0) << saved;
+    EXPECT_NE(saved.find("next level 2"), std::string::npos) << "the binary continues the save: " << saved;
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / engine::SqlitePrefs::FILE_NAME).string().c_str(), &db), SQLITE_OK);
+    int rows = 0;
+    sqlite3_exec(db, "SELECT count(*) FROM entries", [](void* n, int, char** v, char**) {
+        *static_cast<int*>(n) = std::stoi(v[0]);
+        return 0;
+    }, &rows, nullptr);
+    EXPECT_GT(rows, 3) << "the quit-time save wrote the records";
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = '{\"garbage' || key || x'00ff'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    std::string damaged;
+    ASSERT_EQ(RunBinary(Headless(folder, 5), damaged), 0) << damaged;
+    EXPECT_NE(damaged.find("ran 5.0 game seconds"), std::string::npos) << damaged;
+    EXPECT_NE(damaged.find("next level 1"), std::string::npos) << "defaults after the damage: " << damaged;
+}
