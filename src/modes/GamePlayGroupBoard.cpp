@@ -168,7 +168,10 @@ EntityController* GamePlayGroup::SpawnShip(int32_t index) {
     const engine::Vector3 scale = instance->transform().localScale();
     instance->transform().SetLocalScale({});
     auto record = BattleData();
-    record->isBuyShipFirstTime = false;
+    if (record->isBuyShipFirstTime) {
+        CameraZoomEffect(instance);
+        record->isBuyShipFirstTime = false;
+    }
     GrowBack(instance, scale, SPAWN_GROW_DELAY, SPAWN_GROW_TIME, {});
     entity->SetLevel(1);
     entity->InitStats();
@@ -278,7 +281,10 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
                       engine::Ref<EntityController>(merged));
     EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
 
-    record->isMergeShipFirstTime = false;
+    if (record->isMergeShipFirstTime) {
+        CameraZoomEffect(instance);
+        record->isMergeShipFirstTime = false;
+    }
 
     // Until the jump ends both old ships stay in their slots; buys and merges queue meanwhile
     // so no ship is placed into a slot that is about to empty, nor recycled twice.

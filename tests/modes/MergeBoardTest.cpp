@@ -7,7 +7,9 @@
 #include "battle/EntityController.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
+#include "engine/Camera.h"
 #include "engine/LogSinks.h"
+#include "engine/Time.h"
 #include "engine/Node.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -100,6 +102,28 @@ TEST_F(MergeBoard, BuyFillsTheFirstFreeSlotThenGoesToStock) {
     EXPECT_EQ(group->mergeShips.size(), 2u);
     EXPECT_EQ(Record(), (Entries{{0, 1}, {1, 1}, {-1, 1}, {-2, 1}}));
     EXPECT_FALSE(record->isBuyShipFirstTime);
+}
+
+TEST_F(MergeBoard, OnlyTheFirstPurchaseAndTheFirstMergeFreezeTheBattleForTheZoom) {
+    Build(3);
+    group->mainCamera = world.CreateNode("Camera")->AddComponent<engine::Camera>();
+    group->CreateMergeShip();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Run(3.0);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    group->CreateMergeShip();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(record->isBuyShipFirstTime);
+    Run(3.0);
+    group->MergeShips();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(record->isMergeShipFirstTime);
+    // The jump runs on game time: frozen until the zoom lets the battle go on.
+    Run(0.6);
+    EXPECT_TRUE(group->IsMergeJumping());
+    Run(3.0);
+    EXPECT_FALSE(group->IsMergeJumping());
+    EXPECT_EQ(Slots(), (std::vector<int>{2, 0, 0}));
 }
 
 TEST_F(MergeBoard, MergingTwoEqualShipsLeavesTheNextLevelAndRefillsFromStock) {
