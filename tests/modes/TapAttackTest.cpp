@@ -4,8 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle/AttackerController.h"
 #include "battle/BaseBulletController.h"
 #include "battle/EntityController.h"
+#include "battle/EntityInfo.h"
+#include "core/Tags.h"
+#include "engine/LineRenderer.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
@@ -22,6 +26,7 @@
 #include "engine/World.h"
 #include "modes/Game.h"
 #include "modes/GameModeManager.h"
+#include "modes/LaserTapController.h"
 #include "modes/TapBulletController.h"
 #include "modes/TapBulletMoveStraightController.h"
 #include "modes/TapController.h"
@@ -209,6 +214,36 @@ TEST_F(TapAttack, ATapBulletHomesInWithShrinkingStepsAlongItsHeading) {
     EXPECT_NEAR(second, (10 - first) * FIXED, 1e-4);
     EXPECT_NEAR(bullet->transform().up().x, 1, 1e-4);
     EXPECT_FALSE(bullet->IsAutoDestroy());
+}
+
+TEST_F(TapAttack, ALaserStrikesItsTargetOnceStretchesItsBeamThenThins) {
+    world.templates().Register("LaserTap", [](engine::Node& root) {
+        root.SetTag(Drovik::Tags::Player);
+        root.AddComponent<AttackerController>();  // delivers the strike
+        auto* laser = root.AddComponent<LaserTapController>();
+        auto* line = root.AddChild("Beam")->AddComponent<engine::LineRenderer>();
+        line->SetPositionCount(2);
+        line->startWidth = 1;
+        laser->lines.emplace_back(line);
+    });
+    enemy->node()->SetTag(Drovik::Tags::Enemy);
+    enemy->node()->transform().SetPosition({3, 4, 0});
+    auto record = std::make_shared<EntityInfo>();
+    record->HP = 100;
+    enemy->SetInfo(record);
+    auto* laser = Drovik::TemplateHelper::Clone<LaserTapController>("LaserTap");
+    ASSERT_NE(laser, nullptr);
+    auto damage = std::make_shared<RealDamge>();
+    damage->physicDamage = 10;
+    laser->SetDamage(damage);
+    laser->Shoot(&enemy->node()->transform());
+    world.Step(FIXED);
+    EXPECT_TRUE(laser->IsEndShoot());
+    EXPECT_EQ(laser->target.get(), nullptr);
+    engine::LineRenderer* line = laser->lines[0].get();
+    EXPECT_NEAR(line->GetPosition(1).x, 5, 1e-4);
+    EXPECT_LT(line->startWidth, 1);
+    EXPECT_GT(line->startWidth, 0);
 }
 
 }  // namespace
