@@ -64,7 +64,10 @@ void BaseBulletController::Shoot(engine::Vector3 dir, float angle) {
 }
 
 int32_t BaseBulletController::bulletLayerCast() const {
-    return node()->CompareTag(Drovik::Tags::Enemy) ? engine::Layers::GetMask("Player") : engine::Layers::GetMask("Enemy");
+    // The layer table is fixed: look the names up once.
+    static const int32_t s_playerSide = engine::Layers::GetMask("Player");
+    static const int32_t s_enemySide = engine::Layers::GetMask("Enemy");
+    return node()->CompareTag(Drovik::Tags::Enemy) ? s_playerSide : s_enemySide;
 }
 
 engine::Node* BaseBulletController::CreateObjectBullet(const std::string& path) {

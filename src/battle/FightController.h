@@ -108,8 +108,8 @@ public:
     /// The side rule between the two objects, then every `ICheckFight` under the fighter.
     bool CheckCanAttack(EntityController* candidate) override {
         if (!candidate || !Drovik::GamePlayGroup::isCanAttack(node(), candidate->node())) return false;
-        for (ICheckFight* check : node()->GetComponentsInChildren<ICheckFight>())
-            if (!check->checkFight(this, candidate)) return false;
+        for (const FightCheck& check : FightChecks())
+            if (check.owner && !check.check->checkFight(this, candidate)) return false;
         return true;
     }
     void OnUpLevel(int32_t /*level*/) override {}
@@ -137,6 +137,23 @@ protected:
     virtual void Attack(engine::Transform* target, std::shared_ptr<RealDamge> damage, bool isMiss) = 0;
 
 private:
+    struct FightCheck {
+        engine::Ref<engine::Component> owner;
+        ICheckFight* check;
+    };
+    /// The vetoes under the fighter, gathered once a frame: a search asks for every candidate.
+    const std::vector<FightCheck>& FightChecks() {
+        const int64_t frame = engine::Time::frameCount();
+        if (m_checksFrame == frame) return m_checks;
+        m_checksFrame = frame;
+        m_checks.clear();
+        for (ICheckFight* check : node()->GetComponentsInChildren<ICheckFight>())
+            m_checks.push_back({dynamic_cast<engine::Component*>(check), check});
+        return m_checks;
+    }
+    std::vector<FightCheck> m_checks;
+    int64_t m_checksFrame = -1;
+
     /// The record's damage with the fighter's last-hit, critical-hit and damage-number hooks.
     std::shared_ptr<RealDamge> NewDamage() {
         std::shared_ptr<Damage> source = GetDamage();

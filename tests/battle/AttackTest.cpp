@@ -285,6 +285,7 @@ TEST(AttackSides, FightChecksUnderTheFighterCanVeto) {
     EXPECT_TRUE(fighter->CheckCanAttack(enemy));
     EXPECT_FALSE(fighter->CheckCanAttack(other)) << "the side rule";
     auto* veto = ship->AddChild("Veto")->AddComponent<Veto>();
+    scene.Step();  // the vetoes are gathered once a frame
     EXPECT_FALSE(fighter->CheckCanAttack(enemy));
     veto->answer = true;
     EXPECT_TRUE(fighter->CheckCanAttack(enemy));
