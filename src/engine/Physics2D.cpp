@@ -49,6 +49,7 @@ struct Body {
     b2CircleShape circleShape;
     b2AABB aabb{b2Vec2(0, 0), b2Vec2(0, 0)};
     float z = 0;
+    uint64_t stamp = 0;        // the transform chain's stamp at the last sync
 
     const b2Shape& shape() const {
         return box ? static_cast<const b2Shape&>(boxShape) : static_cast<const b2Shape&>(circleShape);
@@ -175,7 +176,19 @@ struct Physics2D::Impl {
 
     void SyncAll() {
         hasBounds = false;
-        for (Body& b : bodies) Sync(b);
+        for (Body& b : bodies) {
+            // Only moved colliders are re-shaped: bullets that move and cast in turn would
+            // otherwise rebuild every shape before every cast.
+            const uint64_t chain = b.collider->node()->transform().chainStamp();
+            if (!stale && b.inTree() && chain == b.stamp) {
+                if (hasBounds) bounds.Combine(b.aabb);
+                else bounds = b.aabb;
+                hasBounds = true;
+                continue;
+            }
+            Sync(b);
+            b.stamp = chain;
+        }
         syncedAt = Transform::changeCount();
         stale = false;
     }

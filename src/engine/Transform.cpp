@@ -20,7 +20,7 @@ void Transform::SetParent(Node* parent, bool worldPositionStays) {
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();
-    ++s_changes;
+    m_stamp = ++s_changes;
     m_node->world().Reparent(m_node, parent);
     if (worldPositionStays) {
         SetPosition(pos);
@@ -49,14 +49,14 @@ Vector3 Transform::position() const { return parent() ? parent()->TransformPoint
 
 void Transform::SetPosition(Vector3 p) {
     m_localPosition = parent() ? parent()->InverseTransformPoint(p) : p;
-    ++s_changes;
+    m_stamp = ++s_changes;
 }
 
 Quaternion Transform::rotation() const { return parent() ? parent()->rotation() * m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = (parent() ? parent()->rotation().Inverse() * q : q).normalized();
-    ++s_changes;
+    m_stamp = ++s_changes;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,7 +76,7 @@ void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self) {
         m_localRotation = (m_localRotation * q).normalized();
-        ++s_changes;
+        m_stamp = ++s_changes;
     } else {
         SetRotation(q * rotation());
     }

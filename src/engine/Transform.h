@@ -25,13 +25,13 @@ public:
 
     // --- local values ---
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; ++s_changes; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; m_stamp = ++s_changes; }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); ++s_changes; }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); m_stamp = ++s_changes; }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; ++s_changes; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; m_stamp = ++s_changes; }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); ++s_changes; }
+    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); m_stamp = ++s_changes; }
 
     // --- world values ---
     Vector3 position() const;
@@ -59,9 +59,17 @@ public:
     /// Grows with every change to any transform; caches of world poses (physics) compare it
     /// to know they are stale without walking the scene.
     static uint64_t changeCount() { return s_changes; }
+    /// The newest change stamp of this transform and its parents: it grows exactly when the
+    /// world pose may have changed, so a cache can skip the transforms that stayed put.
+    uint64_t chainStamp() const {
+        uint64_t s = m_stamp;
+        for (const Transform* p = parent(); p; p = p->parent()) s = p->m_stamp > s ? p->m_stamp : s;
+        return s;
+    }
 
 private:
     inline static uint64_t s_changes = 0;
+    uint64_t m_stamp = 0;  // the change count at this transform's last change
     Node* m_node;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
