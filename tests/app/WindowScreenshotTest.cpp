@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Png {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// Reads the 8-bit RGBA, unfiltered PNGs the game writes; false for anything else.
+bool ReadPng(const std::string& path, Png& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 33 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G') return false;
+    std::vector<uint8_t> packed;
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        uint32_t len = ReadU32(bytes, at);
+        std::string type(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8);
+        if (type == "IHDR") {
+            out.width = ReadU32(bytes, at + 8);
+            out.height = ReadU32(bytes, at + 12);
+        } else if (type == "IDAT") {
+            packed.insert(packed.end(), bytes.begin() + static_cast<long>(at) + 8,
+                          bytes.begin() + static_cast<long>(at) + 8 + len);
+        }
+        at += 12 + len;
+    }
+    uLongf size = static_cast<uLongf>(out.height) * (out.width * 4 + 1);
+    std::vector<uint8_t> raw(size);
+    if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK) return false;
+    for (uint32_t y = 0; y < out.height; ++y) {
+        const uint8_t* row = raw.data() + static_cast<size_t>(y) * (out.width * 4 + 1);
+        if (row[0] != 0) return false;
+        out.rgba.insert(out.rgba.end(), row + 1, row + 1 + out.width * 4);
+    }
+    return true;
+}
+
+bool Have(const char* command) {
+    std::string probe = std::string("command -v ") + command + " > /dev/null 2>&1";
+    return std::system(probe.c_str()) == 0;
+}
+
+}  // namespace
+
+// Plays ten seconds in a window on a virtual display and checks the picture it leaves.
+TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
+    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    auto dir = std::filesystem::temp_directory_path() / ("tidewar-window-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "out.png").string();
+    // The display libraries keep caches until exit that a leak check would report as ours.
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ") + TIDEWAR_BINARY_DIR +
+                                "/tidewar --window 540x960 --screenshot " + shot + " --seconds 10 --seed 1 --data-dir " +
+                                (dir / "data").string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Png png;
+    ASSERT_TRUE(ReadPng(shot, png)) << shot;
+    EXPECT_EQ(png.width, 540u);
+    EXPECT_EQ(png.height, 960u);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < png.rgba.size() && colours.size() < 8; i += 4 * 97)
+        colours.insert(uint32_t{png.rgba[i]} << 16 | uint32_t{png.rgba[i + 1]} << 8 | png.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 1u) << "the picture is one flat colour";
+    std::filesystem::remove_all(dir);
+}
