@@ -91,9 +91,9 @@ def enemy_row(kind):
         "id": kind,
         "fileName": f"enemy_{kind}",
         "atkType": 1 if ranged else 0,
-        "atkRange": 500 if ranged else 120,
+        "atkRange": 300 if ranged else 120,
         "atkSpeed": 50 + 5 * (kind - 1),
-        "moveSpeed": 1.0 + 0.2 * (kind - 1),
+        "moveSpeed": 200 + 40 * (kind - 1),
         "shipImg": "ship_enemy",
     }
 
@@ -103,9 +103,9 @@ def boss_row(kind):
         "id": kind,
         "fileName": f"boss_{kind}",
         "atkType": 1,
-        "atkRange": 600,
+        "atkRange": 350,
         "atkSpeed": 60 + 5 * (kind - 1),
-        "moveSpeed": 0.5,
+        "moveSpeed": 200,
         "shipImg": "ship_boss",
     }
 

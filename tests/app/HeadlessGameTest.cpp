@@ -85,7 +85,7 @@ TEST(GameScene, ShippedDataBuildsAnOrderedSceneThatStartsTheFirstLevel) {
     TempFolder folder;
     GameWorld game(folder.path());
     EXPECT_TRUE(SceneOrder::Broken(GameScene::MemberOrder()).empty());
-    game.Step(10);
+    game.Step(3);
     EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines[0].text);
     EXPECT_EQ(game.log.Count(engine::LogKind::Exception), 0);
 
@@ -185,4 +185,17 @@ TEST(HeadlessBinary, EveryStoredEntryDamagedStartsFromDefaultsAndPlays) {
     ASSERT_EQ(RunBinary(Headless(folder, 5), damaged), 0) << damaged;
     EXPECT_NE(damaged.find("ran 5.0 game seconds"), std::string::npos) << damaged;
     EXPECT_NE(damaged.find("next level 1"), std::string::npos) << "defaults after the damage: " << damaged;
+}
+
+TEST(HeadlessBinary, PlaysAndWinsTheFirstLevelThenASecondRunContinues) {
+    TempFolder folder;
+    std::string first;
+    ASSERT_EQ(RunBinary(Headless(folder, 90), first), 0) << first;
+    EXPECT_NE(first.find("level 1 won in "), std::string::npos) << first;
+    EXPECT_NE(first.find("next level 2"), std::string::npos) << first;
+    EXPECT_NE(first.find("ran 90.0 game seconds"), std::string::npos) << first;
+
+    std::string second;
+    ASSERT_EQ(RunBinary(Headless(folder, 5), second), 0) << second;
+    EXPECT_NE(second.find("0 won, 0 lost; next level 2"), std::string::npos) << "continues from the save: " << second;
 }

@@ -1,14 +1,32 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "app/scene/LevelReport.h"
 #include "app/scene/LevelScreens.h"
+#include "battle/AttackerController.h"
+#include "battle/AutoTargetController.h"
+#include "battle/AutoTargetsController.h"
+#include "battle/BulletController.h"
+#include "battle/CharacterCanDieController.h"
+#include "battle/CharateterStateController.h"
+#include "battle/EnemyController.h"
 #include "battle/EntityController.h"
 #include "battle/HPBar.h"
+#include "battle/HitFighter.h"
+#include "battle/MainShipFighterController.h"
+#include "battle/MergeShipFighterController.h"
+#include "battle/MoveController.h"
+#include "battle/NPCCharaterController.h"
+#include "battle/NPCFighterController.h"
+#include "battle/PlayerShootController.h"
+#include "battle/ShootController.h"
+#include "battle/TextAnim.h"
 #include "battle/TypeShip.h"
 #include "battle/effects/VFXController.h"
+#include "core/AutoDestroy.h"
 #include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
@@ -22,6 +40,8 @@
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TextMesh.h"
 #include "engine/Resources.h"
 #include "engine/SkeletonCatalog.h"
 #include "engine/SpriteCatalog.h"
@@ -58,6 +78,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PrefabConfig.h"
 #include "state/TraitFleetMultiply.h"
+#include "state/VFXConfig.h"
 #include "tools/TutorialController.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
@@ -70,6 +91,10 @@ engine::Ref<LevelReport> s_Report;
 std::vector<std::string> s_MemberOrder;
 
 constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
+// World units a second.
+constexpr float BULLET_SPEED = 12.0f;
+// One-shot effects play this long.
+constexpr float EFFECT_SECONDS = 0.5f;
 
 /// Adds a member below `parent` and notes its class in the walk order.
 template <class T, class... Args>
@@ -97,8 +122,23 @@ EntityController* Ship(engine::Node& root, const std::string& tag, const char* l
     entity->hpController = root.AddChild("HP")->AddComponent<HPBar>();
     root.AddComponent<engine::BoxCollider2D>();
     SetSprite(root, spriteName, 10);
-    // The fighter, mover and shooter behaviours join these templates as the battle grows them.
     return entity;
+}
+
+/// The object of a ship's state machine, its handlers, fighter and target feed.
+engine::Node* Character(engine::Node& root) {
+    engine::Node* character = root.AddChild("Character");
+    // The side rule reads the fighter's own object.
+    character->SetTag(root.tag());
+    character->SetLayer(root.layer());
+    character->AddComponent<CharateterStateController>();
+    return character;
+}
+
+/// The bullet template at `index` of the list, or the last one the list has.
+std::string BulletOf(const PrefabConfig& prefabs, size_t index) {
+    if (prefabs.bulletPrefabs.empty()) return {};
+    return prefabs.bulletPrefabs[std::min(index, prefabs.bulletPrefabs.size() - 1)];
 }
 
 void RegisterAll(engine::Templates& templates, const std::vector<std::string>& names,
@@ -129,18 +169,52 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     engine::Templates& templates = world.templates();
     const PrefabConfig empty;
     const PrefabConfig& prefabs = config.prefabConfig ? *config.prefabConfig : empty;
+    const std::string mainBullet = BulletOf(prefabs, 0);
+    const std::string mergeBullet = BulletOf(prefabs, 1);
+    const std::string enemyBullet = BulletOf(prefabs, 2);
 
-    RegisterAll(templates, prefabs.shipPrefab, [](engine::Node& root) {
+    // The main ship stays where it is and fires at whatever comes in range.
+    RegisterAll(templates, prefabs.shipPrefab, [mainBullet](engine::Node& root) {
         Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+        engine::Node* character = Character(root);
+        character->AddComponent<Base::Character::CharacterCanDieController>();
+        character->AddComponent<MainShipFighterController>();
+        character->AddComponent<PlayerShootController>()->SetBulletPrefab(mainBullet);
+        character->AddComponent<AutoTargetsController>();
     });
-    RegisterAll(templates, prefabs.mergeShipPrefab, [](engine::Node& root) {
+    RegisterAll(templates, prefabs.mergeShipPrefab, [mergeBullet](engine::Node& root) {
         Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, "ship_merge");
+        engine::Node* character = Character(root);
+        character->AddComponent<Base::Character::CharacterCanDieController>();
+        character->AddComponent<MergeShipFighterController>();
+        character->AddComponent<ShootController>()->SetBulletPrefab(mergeBullet);
+        character->AddComponent<AutoTargetsController>();
     });
-    RegisterAll(templates, {prefabs.meleeEnemyPrefab, prefabs.rangeEnemyPrefab}, [](engine::Node& root) {
+    // Melee enemies ram the first ship they reach; ranged ones close in and fire.
+    RegisterAll(templates, {prefabs.meleeEnemyPrefab}, [](engine::Node& root) {
         Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        engine::Node* character = Character(root);
+        character->AddComponent<EnemyController>();
+        character->AddComponent<HitFighter>();
+        character->AddComponent<AttackerController>();
+        character->AddComponent<AutoTargetsController>();
     });
-    RegisterAll(templates, {prefabs.bossPrefab}, [](engine::Node& root) {
+    auto ranged = [enemyBullet](engine::Node& root) {
+        engine::Node* character = Character(root);
+        character->AddComponent<NPCCharaterController>();
+        character->AddComponent<NPCFighterController>();
+        character->AddComponent<ShootController>()->SetBulletPrefab(enemyBullet);
+        // The mover heads for the nearest ship; the fighter takes whatever is in range.
+        character->AddComponent<AutoTargetController>();
+        character->AddComponent<AutoTargetsController>();
+    };
+    RegisterAll(templates, {prefabs.rangeEnemyPrefab}, [ranged](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        ranged(root);
+    });
+    RegisterAll(templates, {prefabs.bossPrefab}, [ranged](engine::Node& root) {
         Ship(root, Tags::Enemy, "Enemy", TypeShip::Boss, "ship_boss");
+        ranged(root);
         auto* fleet = root.AddComponent<BossFleetController>();
         // The escorts take their places around the boss.
         for (float x : {-2.0f, 2.0f}) {
@@ -149,8 +223,30 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
             fleet->listTrans.emplace_back(point);
         }
     });
-    // Bullets are pictures until the shot behaviours join them.
-    RegisterAll(templates, prefabs.bulletPrefabs, [](engine::Node& root) { SetSprite(root, "bullet", 20); });
+    RegisterAll(templates, prefabs.bulletPrefabs, [](engine::Node& root) {
+        root.AddComponent<AttackerController>();
+        root.AddComponent<BulletController>();
+        root.AddComponent<MoveController>()->speed = BULLET_SPEED;
+        root.AddComponent<AutoDestroy>();
+        SetSprite(root, "bullet", 20);
+    });
+    if (config.vfxConfig) {
+        const VFXConfig& vfx = *config.vfxConfig;
+        RegisterAll(templates, {vfx.txtDamgeEffect}, [](engine::Node& root) {
+            auto* number = root.AddComponent<TextAnim>();
+            number->txt = root.AddComponent<engine::TextMesh>();
+            number->text = number->txt;
+            number->trans = &root;
+        });
+        RegisterAll(templates,
+                    {vfx.mergeShipParticle, vfx.effectAtkUp, vfx.effectHpUp, vfx.effectMainShipDead, vfx.effectBuy,
+                     vfx.effectBuyEnd},
+                    [](engine::Node& root) {
+                        auto* particles = root.AddComponent<engine::ParticleSystem>();
+                        particles->playOnAwake = false;
+                        particles->duration = EFFECT_SECONDS;
+                    });
+    }
     for (const IslandSpriteData& background : config.islandSpriteData) {
         std::vector<std::string> pictures = background.listSprite;
         RegisterAll(templates, {background.bgPrefab}, [pictures](engine::Node& root) {
