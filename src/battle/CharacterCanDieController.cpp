@@ -1,5 +1,6 @@
 #include "battle/CharacterCanDieController.h"
 
+#include "battle/CharateterStateController.h"
 #include "engine/Node.h"
 
 namespace Drovik::Base::Character {
@@ -8,6 +9,17 @@ void CharacterCanDieController::Awake() {
     CharacterIdleController::Awake();
     Register(CharacterState::Die);
     onCharacterDie = engine::Ref<IOnCharacterDie>(node()->GetComponent<IOnCharacterDie>());
+}
+
+void CharacterCanDieController::OnPoolReset() {
+    isAutoDestroy = false;
+    if (CharateterStateController* machine = GetComponent<CharateterStateController>())
+        if (machine->CurrentState() == CharacterState::Die) {
+            machine->currentState = CharacterState::Idle;
+            machine->currentCharacter = machine->dic_CharaterState.count(CharacterState::Idle)
+                                            ? machine->dic_CharaterState[CharacterState::Idle]
+                                            : nullptr;
+        }
 }
 
 void CharacterCanDieController::Step() {

@@ -3,13 +3,17 @@
 #include "battle/IOnCharacterDie.h"
 #include "battle/IOnDie.h"
 #include "core/IAutoDestroy.h"
+#include "engine/IPoolReset.h"
 #include "engine/Ref.h"
 
 namespace Drovik::Base::Character {
 
 /// Adds Die, which is final: the entity's death requests it, and the object may then be
 /// recycled at once by its auto-destroy.
-class CharacterCanDieController : public CharacterIdleController, public Drovik::IAutoDestroy, public IOnDie {
+class CharacterCanDieController : public CharacterIdleController,
+                                  public Drovik::IAutoDestroy,
+                                  public IOnDie,
+                                  public engine::IPoolReset {
 public:
     bool isAutoDestroy = false;
     engine::Ref<IOnCharacterDie> onCharacterDie;
@@ -20,6 +24,8 @@ public:
     void OnDie() override { Request(CharacterState::Die); }
     /// For animation events: lets the object go.
     void EndAnimDie() { isAutoDestroy = true; }
+    /// A pooled ship comes back afloat: not dying, not to be recycled.
+    void OnPoolReset() override;
 
 protected:
     void Awake() override;

@@ -187,15 +187,16 @@ TEST(HeadlessBinary, EveryStoredEntryDamagedStartsFromDefaultsAndPlays) {
     EXPECT_NE(damaged.find("next level 1"), std::string::npos) << "defaults after the damage: " << damaged;
 }
 
-TEST(HeadlessBinary, PlaysAndWinsTheFirstLevelThenASecondRunContinues) {
+TEST(HeadlessBinary, WinsSeveralLevelsThenASecondRunContinues) {
     TempFolder folder;
     std::string first;
-    ASSERT_EQ(RunBinary(Headless(folder, 90), first), 0) << first;
-    EXPECT_NE(first.find("level 1 won in "), std::string::npos) << first;
-    EXPECT_NE(first.find("next level 2"), std::string::npos) << first;
-    EXPECT_NE(first.find("ran 90.0 game seconds"), std::string::npos) << first;
+    ASSERT_EQ(RunBinary(Headless(folder, 200), first), 0) << first;
+    for (const char* won : {"level 1 won in ", "level 2 won in ", "level 3 won in "})
+        EXPECT_NE(first.find(won), std::string::npos) << first;
+    EXPECT_NE(first.find("next level 4"), std::string::npos) << first;
+    EXPECT_NE(first.find("ran 200.0 game seconds"), std::string::npos) << first;
 
     std::string second;
     ASSERT_EQ(RunBinary(Headless(folder, 5), second), 0) << second;
-    EXPECT_NE(second.find("0 won, 0 lost; next level 2"), std::string::npos) << "continues from the save: " << second;
+    EXPECT_NE(second.find("0 won, 0 lost; next level 4"), std::string::npos) << "continues from the save: " << second;
 }

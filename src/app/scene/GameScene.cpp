@@ -132,6 +132,8 @@ engine::Node* Character(engine::Node& root) {
     character->SetTag(root.tag());
     character->SetLayer(root.layer());
     character->AddComponent<CharateterStateController>();
+    // A sunk ship goes back to its pool once its death has played.
+    character->AddComponent<AutoDestroy>();
     return character;
 }
 
