@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameConstant.h"
 #include "core/BigInteger.h"
 #include "core/BigIntegerJson.h"
 #include "core/IData.h"
@@ -41,11 +42,12 @@ class GearConfig;
 class BattleSaveData : public IData, public std::enable_shared_from_this<BattleSaveData> {
 public:
     static constexpr std::string_view BATTLE_DATA_SECRET = "BATTLE_DATA_SECRET";
-    static constexpr int32_t MAX_ITEM_LEVEL = 100;
+    static constexpr int32_t MAX_ITEM_LEVEL = GameConstant::MAX_LEVEL_ITEM;
     /// Five copies of a maxed item fuse into one copy of the next id.
-    static constexpr int32_t FUSE_SHARDS = 5;
-    static constexpr int32_t MAX_FUSE_GEAR_ID = 29;
-    static constexpr int32_t MAX_FUSE_AIRCRAFT_ID = 40;
+    static constexpr int32_t FUSE_SHARDS = GameConstant::NUM_FUSE_ITEM;
+    // The last id fuses into nothing.
+    static constexpr int32_t MAX_FUSE_GEAR_ID = GameConstant::MAX_ID_GEAR - 1;
+    static constexpr int32_t MAX_FUSE_AIRCRAFT_ID = GameConstant::MAX_ID_AIRCRAFT - 1;
     static constexpr int32_t MAX_LEVEL_ATK_SPD = 60;
     static constexpr int32_t MAX_LEVEL_CRIT_RATE = 20;
     static constexpr int32_t DAILY_ADS_UPGRADE = 10;
