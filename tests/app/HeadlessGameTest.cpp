@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <array>
 #include <cstdio>
@@ -73,6 +78,51 @@ int RunBinary(const std::string& arguments, std::string& out) {
     while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The last level the output reports as won, 0 when none.
+int LastWon(const std::string& out) {
+    int level = 0;
+    for (size_t at = out.find("level "); at != std::string::npos; at = out.find("level ", at + 1)) {
+        int n = 0;
+        char verb[8] = {};
+        if (std::sscanf(out.c_str() + at, "level %d %7s", &n, verb) == 2 && std::string(verb) == "won") level = n;
+    }
+    return level;
+}
+
+/// Starts the game on `folder`, waits until it reports a won level past `after`, lets it play
+/// `delay` longer and kills it without warning. Answers all it printed.
+std::string KillMidRun(const TempFolder& folder, int after, std::chrono::milliseconds delay) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const std::string data = folder.path().string();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        freopen("/dev/null", "w", stderr);
+        execl(TIDEWAR_BINARY_DIR "/tidewar", "tidewar", "--headless", "--seconds", "100000", "--data-dir", data.c_str(),
+              "--seed", "3", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string printed;
+    std::array<char, 256> buffer{};
+    while (LastWon(printed) <= after) {
+        const ssize_t n = read(out[0], buffer.data(), buffer.size());
+        if (n <= 0) break;
+        printed.append(buffer.data(), static_cast<size_t>(n));
+    }
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    // What it printed before dying is still in the pipe.
+    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) printed.append(buffer.data(), static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return printed;
 }
 
 std::string Headless(const TempFolder& folder, int seconds) {
@@ -199,4 +249,27 @@ TEST(HeadlessBinary, WinsSeveralLevelsThenASecondRunContinues) {
     std::string second;
     ASSERT_EQ(RunBinary(Headless(folder, 5), second), 0) << second;
     EXPECT_NE(second.find("0 won, 0 lost; next level 4"), std::string::npos) << "continues from the save: " << second;
+}
+
+TEST(HeadlessBinary, AKilledRunLeavesTheLastWholeSave) {
+    TempFolder folder;
+    int level = 1;
+    // Killed right after a win is reported (its save may still be pending), and well after it.
+    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(3), std::chrono::milliseconds(40)}) {
+        const std::string printed = KillMidRun(folder, level - 1, delay);
+        const int won = LastWon(printed);
+        ASSERT_GE(won, level) << printed;
+
+        std::string next;
+        ASSERT_EQ(RunBinary(Headless(folder, 1), next), 0) << next;
+        int saved = 0;
+        const size_t at = next.find("next level ");
+        ASSERT_NE(at, std::string::npos) << next;
+        saved = std::stoi(next.substr(at + 11));
+        // The save is the won level's, or the one written when that level started.
+        EXPECT_GE(saved, won) << printed << next;
+        EXPECT_LE(saved, won + 1) << printed << next;
+        EXPECT_GE(saved, level) << "never behind an earlier save";
+        level = saved;
+    }
 }
