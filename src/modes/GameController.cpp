@@ -107,8 +107,13 @@ void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) 
         RaiseUpStats();
     } else if (gameEvent == EventName::EQUIP_AIRCRAFT) {
         BattleData()->EquipAircraft(param.p0.GetInt(), param.p1.GetInt());
+        if (group) group->ReloadAircaftsEquipped();
         RaiseUpStats();
     } else if (gameEvent == EventName::UNEQUIP_AIRCRAFT) {
+        if (group) {
+            group->UnequipAircaft(param.p0.GetInt());
+            group->ReloadAircaftsEquipped();
+        }
         RaiseUpStats();
     } else if (gameEvent == EventName::UPGRADE_CHANGE) {
         if (!group) return;

@@ -29,6 +29,8 @@ namespace Drovik {
 void GamePlayGroup::LocateGroup() { Pool::Set<GamePlayGroup>(this); }
 
 void GamePlayGroup::Start() {
+    LoadMergeShip();
+    LoadAircaftsEquipped();
     if (engine::Camera* camera = mainCamera.get()) {
         m_mainCamSize = camera->orthographicSize;
         m_mainCamPos = camera->node()->transform().position();

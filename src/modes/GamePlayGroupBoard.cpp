@@ -440,11 +440,13 @@ void GamePlayGroup::ReloadAircaftsEquipped() {
 }
 
 void GamePlayGroup::UnequipAircaft(int32_t slot) {
-    if (aircrafts.empty()) return;
-    const int32_t count = static_cast<int32_t>(aircrafts.size());
-    const int32_t index = ((slot % count) + count) % count;
-    if (EntityController* entity = aircrafts[index].get()) TemplateHelper::Destroy(entity->node());
-    aircrafts[index] = nullptr;
+    // The record is cleared even with no aircraft on the field, or it would keep counting.
+    if (!aircrafts.empty()) {
+        const int32_t count = static_cast<int32_t>(aircrafts.size());
+        const int32_t index = ((slot % count) + count) % count;
+        if (EntityController* entity = aircrafts[index].get()) TemplateHelper::Destroy(entity->node());
+        aircrafts[index] = nullptr;
+    }
     BattleData()->EquipAircraft(slot, EquippedItem::NONE);
 }
 

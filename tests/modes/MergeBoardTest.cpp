@@ -129,7 +129,6 @@ TEST_F(MergeBoard, OnlyTheFirstPurchaseAndTheFirstMergeFreezeTheBattleForTheZoom
 TEST_F(MergeBoard, MergingTwoEqualShipsLeavesTheNextLevelAndRefillsFromStock) {
     record->dictSaveMergeShip = {{0, 2}, {1, 1}, {2, 2}, {-1, 1}};
     Build(3);
-    group->LoadMergeShip();
     Run(1.0);
     int paid = 0;
     group->MergeShips([&] { ++paid; });
@@ -146,7 +145,6 @@ TEST_F(MergeBoard, MergingTwoEqualShipsLeavesTheNextLevelAndRefillsFromStock) {
 TEST_F(MergeBoard, FormationPacksShipsTowardTheLowSlots) {
     record->dictSaveMergeShip = {{0, 1}, {1, 2}, {2, 1}, {3, 2}};
     Build(4);
-    group->LoadMergeShip();
     Run(1.0);
     group->MergeShips();  // the level-1 pair in slots 0 and 2
     Run(1.2);
@@ -157,7 +155,6 @@ TEST_F(MergeBoard, FormationPacksShipsTowardTheLowSlots) {
 TEST_F(MergeBoard, TopLevelBoardMergesInStockWithoutCharging) {
     record->dictSaveMergeShip = {{0, 3}, {-1, 2}, {-2, 1}, {-3, 2}};
     Build(1);
-    group->LoadMergeShip();
     Run(1.0);
     int paid = 0;
     group->MergeShips([&] { ++paid; });
@@ -170,7 +167,6 @@ TEST_F(MergeBoard, TopLevelBoardMergesInStockWithoutCharging) {
 TEST_F(MergeBoard, BuyAndMergeDuringTheJumpWaitForItsEnd) {
     record->dictSaveMergeShip = {{0, 1}, {1, 1}, {2, 2}, {3, 2}};
     Build(4);
-    group->LoadMergeShip();
     Run(1.0);
     std::vector<std::string> paid;
     group->MergeShips([&] { paid.push_back("merge1"); });
@@ -191,7 +187,6 @@ TEST_F(MergeBoard, BuyAndMergeDuringTheJumpWaitForItsEnd) {
 TEST_F(MergeBoard, SavedEntriesOutsideTheSlotsOrTemplatesAreDropped) {
     record->dictSaveMergeShip = {{0, 1}, {7, 1}, {1, 9}, {2, 0}, {-1, 4}, {-2, 2}};
     Build(3);
-    group->LoadMergeShip();
     Run(1.0);
     EXPECT_EQ(Record(), (Entries{{0, 1}, {-2, 2}}));
     EXPECT_EQ(Slots(), (std::vector<int>{1, 0, 0}));
@@ -199,8 +194,7 @@ TEST_F(MergeBoard, SavedEntriesOutsideTheSlotsOrTemplatesAreDropped) {
 
 TEST_F(MergeBoard, EquippedAircraftAreClonedOnceAndUnknownIdsEmptyTheirSlot) {
     record->equippedItem.aircrafts = {1, -1, 9, 0, -1};
-    Build(1);
-    group->LoadAircaftsEquipped();
+    Build(1);  // the group's start places the saved deck
     ASSERT_EQ(group->aircrafts.size(), 5u);
     EntityController* first = group->aircrafts[0].get();
     ASSERT_NE(first, nullptr);
@@ -214,6 +208,26 @@ TEST_F(MergeBoard, EquippedAircraftAreClonedOnceAndUnknownIdsEmptyTheirSlot) {
     group->UnequipAircaft(5);  // wraps to entry 0
     EXPECT_EQ(group->aircrafts[0].get(), nullptr);
     EXPECT_FALSE(first->node()->activeSelf());
+    EXPECT_EQ(record->equippedItem.aircrafts[0], -1);
+}
+
+TEST_F(MergeBoard, TheSavedBoardIsPlacedAtStartAndABuyTakesAFreeSlot) {
+    record->dictSaveMergeShip = {{1, 2}};
+    Build(3);
+    Run(1.0);
+    EXPECT_EQ(Slots(), (std::vector<int>{0, 2, 0}));
+    group->CreateMergeShip();
+    group->CreateMergeShip();
+    Run(1.0);
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 2, 1})) << "the saved ship keeps its slot";
+    EXPECT_EQ(Record(), (Entries{{1, 2}, {0, 1}, {2, 1}}));
+}
+
+TEST_F(MergeBoard, UnequippingWithNoAircraftOnTheFieldStillClearsTheDeck) {
+    record->equippedItem.aircrafts = {1, -1, -1, -1, -1};
+    Build(1);
+    group->aircrafts.clear();
+    group->UnequipAircaft(0);
     EXPECT_EQ(record->equippedItem.aircrafts[0], -1);
 }
 
