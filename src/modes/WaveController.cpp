@@ -106,12 +106,26 @@ void WaveController::OnNewGame() {
     }
     const int32_t level = PlayerData()->level;
     const WaveData* row = table->GetWaveData(level);
-    if (!row) {
-        // Players past the authored levels keep playing the last one.
-        row = &table->waveData.back();
-        MissingRowLog::Report("WaveController: no wave row for the level; the last row is played");
-    }
+    if (!row) row = FallbackRow(*table, level);
     waveData = std::make_shared<WaveData>(*row);
+}
+
+const WaveData* WaveController::FallbackRow(const WaveConfig& table, int32_t level) {
+    // Players past the authored levels keep playing the last one; a level missing inside the
+    // table plays the closest authored level below it, not the hardest.
+    const WaveData* highest = &table.waveData.front();
+    const WaveData* below = nullptr;
+    for (const WaveData& row : table.waveData) {
+        if (row.id > highest->id) highest = &row;
+        if (row.id < level && (!below || row.id > below->id)) below = &row;
+    }
+    if (level > highest->id) {
+        MissingRowLog::Report("WaveController: no wave row for the level; the last row is played");
+        return &table.waveData.back();
+    }
+    MissingRowLog::Report("WaveController: no wave row for level " + std::to_string(level) +
+                          "; the closest level below is played");
+    return below ? below : &table.waveData.front();
 }
 
 void WaveController::StartWave() {
@@ -147,17 +161,34 @@ void WaveController::StartWave() {
 
 void WaveController::SpawnBoss() {
     EntityController* boss = CreateBoss(engine::Vector3(0, static_cast<float>(radius), 0));
+    if (!boss) {
+        // Without a boss the level would only ever be lost on time and then loop for good.
+        engine::Log::Error("WaveController: the boss could not be made; its wave counts as cleared");
+        m_IsEnemyRemoved = true;
+        CheckWin();
+        return;
+    }
     if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
-    if (boss) enemies.emplace_back(boss);
+    enemies.emplace_back(boss);
 }
 
 engine::Routine WaveController::CreateWave() {
     // The first pass always places one enemy, so a row of no enemies still sends one.
+    bool nobodyLeft = false;
     do {
         SpawnOne();
+        // The last spawn failed (a broken table or template) and nobody of the wave is alive:
+        // no death will end this wave, so it ends after the wait, never in the same call chain.
+        nobodyLeft = !isSpawningWave &&
+                     std::none_of(enemies.begin(), enemies.end(), [](const auto& e) { return e.alive(); });
         co_await engine::WaitSeconds(world().random().Range(0.2f, 0.5f));
     } while (isSpawningWave);
     m_SpawnRoutine = {};
+    if (nobodyLeft) {
+        engine::Log::Error("WaveController: no enemy of the wave could be made; the wave counts as cleared");
+        m_IsEnemyRemoved = true;
+        CheckWin();
+    }
 }
 
 void WaveController::SpawnOne() {

@@ -24,6 +24,8 @@ class ParticleSystem;
 
 namespace Drovik {
 
+class WaveConfig;
+
 /// The waves of a main level: four waves of the level row's enemies, then the boss with its
 /// escort; the live enemies the battle fights against and the end-of-wave test. After a lost
 /// boss fight the level replays wave 4 until the player asks for the boss again.
@@ -96,6 +98,7 @@ private:
     engine::Routine CreateWave();
     void SpawnOne();
     void SpawnBoss();
+    static const WaveData* FallbackRow(const WaveConfig& table, int32_t level);
 
     engine::RoutineHandle m_SpawnRoutine;
     bool m_IsEnemyRemoved = false;

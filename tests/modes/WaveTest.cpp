@@ -118,6 +118,30 @@ TEST(Waves, ALevelPastTheTableUsesTheLastRowAndLogsOnce) {
     EXPECT_EQ(scene.waves->waveData->enemyCount, 3);
 }
 
+TEST(Waves, ALevelMissingInsideTheTablePlaysTheClosestLevelBelow) {
+    LevelScene scene({Row(1, 3), Row(2, 4), Row(5, 6)});
+    scene.Step();
+    for (const auto& [level, row] : std::vector<std::pair<int32_t, int32_t>>{{4, 2}, {3, 2}, {0, 1}, {-3, 1}, {7, 5}}) {
+        _BaseBehaviour::PlayerData()->level = level;
+        scene.waves->OnNewGame();
+        ASSERT_NE(scene.waves->waveData, nullptr);
+        EXPECT_EQ(scene.waves->waveData->id, row) << "level " << level;
+    }
+}
+
+TEST(Waves, AWaveOrBossThatCannotBeMadeStillEndsAndTheLevelGoesOn) {
+    LevelScene scene({Row(1, 2)});
+    Drovik::Pool::Get<GameConfig>()->prefabConfig->meleeEnemyPrefab = "Enemy/Missing";
+    Drovik::Pool::Get<GameConfig>()->prefabConfig->bossPrefab = "Boss/Missing";
+    scene.Step();
+    StartLevel(scene, 1);
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.waves->curWave == 5; }, 10)) << "stuck in wave " << scene.waves->curWave;
+    EXPECT_EQ(scene.events->Count(EventName::GAMEPLAY_NEW_WAVE), 5) << "each wave ended once";
+    // No boss: the timer never runs and the boss wave counts as cleared.
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.events->Count(EventName::GAMEPLAY_LEVEL_WIN) == 1; }, 5));
+    EXPECT_FALSE(scene.group->isCountingBossTime);
+}
+
 TEST(Waves, ARowWithoutEnemiesStillSendsOneAndDividesNothingByZero) {
     LevelScene scene({Row(1, 0)});
     scene.Step();
