@@ -291,8 +291,11 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
     m_isMergeJumping = true;
     engine::Ref<engine::Node> newShip(instance), old1(ship1->node()), old2(ship2->node());
     auto finished = std::make_shared<bool>(false);
-    auto land = [this, finished, newShip, old1, old2] {
-        if (*finished) return;
+    // The jump's tween may outlive the group (it is killed when the world closes, after the
+    // scene is freed), so the group is reached through a reference that knows.
+    auto land = [self = engine::Ref<GamePlayGroup>(this), finished, newShip, old1, old2] {
+        GamePlayGroup* group = self.get();
+        if (*finished || !group) return;
         *finished = true;
         if (engine::Node* node = newShip.get()) node->SetActive(true);
         for (const auto& ref : {old1, old2})
@@ -300,9 +303,9 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
                 node->transform().SetParent(static_cast<engine::Node*>(nullptr));
                 TemplateHelper::Destroy(node);
             }
-        FillMergeShip();
-        UpdateFormation();
-        FinishMergeJump();
+        group->FillMergeShip();
+        group->UpdateFormation();
+        group->FinishMergeJump();
     };
     node()->world()
         .tweens()

@@ -142,6 +142,16 @@ TEST_F(MergeBoard, MergingTwoEqualShipsLeavesTheNextLevelAndRefillsFromStock) {
     EXPECT_EQ(group->mergeShips.size(), 3u);
 }
 
+TEST_F(MergeBoard, ClosingTheGameDuringAJumpLeavesTheFreedBoardAlone) {
+    record->dictSaveMergeShip = {{0, 1}, {1, 1}};
+    Build(2);
+    Run(1.0);
+    group->MergeShips();
+    Run(0.1);
+    ASSERT_TRUE(group->IsMergeJumping());
+    // The world closes with the jump's tween alive; its kill must not reach the freed group.
+}
+
 TEST_F(MergeBoard, FormationPacksShipsTowardTheLowSlots) {
     record->dictSaveMergeShip = {{0, 1}, {1, 2}, {2, 1}, {3, 2}};
     Build(4);
