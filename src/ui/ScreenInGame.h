@@ -1,15 +1,31 @@
 #pragma once
-#include "core/_BaseBehaviour.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "engine/Ref.h"
 #include "ui/BossHp.h"
+#include "ui/ScreenUI.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Drovik {
 
-/// The battle HUD, registered in `Pool` under its own type. So far the widgets the battle
-/// writes into; the rest comes with the screens.
-class ScreenInGame : public _BaseBehaviour {
+/// The battle HUD, registered in `Pool` under its own type. So far the level line and the
+/// widgets the battle writes into; the rest comes with the screens.
+class ScreenInGame : public ScreenUI {
 public:
+    static constexpr std::string_view LEVEL_PREFIX = "LEVEL ";
+
+    engine::Ref<engine::Text> txtLevel;
     engine::Ref<BossHp> bossHp;
+
+    /// "LEVEL " followed by the decimal level.
+    static std::string LevelText(int32_t level);
+    /// Writes the level's line into `txtLevel` when there is one.
+    void SetLevel(int32_t level);
 };
 
 }  // namespace Drovik

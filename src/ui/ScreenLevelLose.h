@@ -1,8 +1,13 @@
 #pragma once
 #include <string_view>
 
+#include "engine/Ref.h"
 #include "modes/LoseType.h"
 #include "ui/ScreenUI.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Drovik {
 
@@ -15,16 +20,21 @@ public:
     static constexpr std::string_view SUNK = "Admiral Ship has been sunk!";
     /// The auto-close time the screen takes when it starts.
     static constexpr float AUTO_CLOSE = 5.0f;
+    /// The countdown line: this, the whole seconds left, then ")".
+    static constexpr std::string_view TIME_PREFIX = "(Auto close in <color=green>";
 
     float maxTime = AUTO_CLOSE;
     float time = 0;
     bool isCountingTime = false;
     LoseType loseType = LoseType::None;
+    /// The reason and the countdown lines (optional).
+    engine::Ref<engine::Text> txtLose;
+    engine::Ref<engine::Text> txtTime;
 
     /// The reason's line.
     static std::string_view LoseText(LoseType type) { return type == LoseType::Time ? TIME_UP : SUNK; }
 
-    /// Stores the reason and shows the screen.
+    /// Stores the reason, writes its line and shows the screen.
     void SetData(LoseType type);
     void Show() override;
     /// Raises "GamePlay.END_LEVEL_ADS".

@@ -2,13 +2,19 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "engine/Text.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "modes/Game.h"
 #include "services/ServicesController.h"
 #include "state/PlayerSecret.h"
+#include "ui/ScreenInGame.h"
 
 namespace Drovik {
+
+void ScreenLevelWin::SetLevel(int32_t level) {
+    if (engine::Text* text = txtLevel.get()) text->text = ScreenInGame::LevelText(level);
+}
 
 void ScreenLevelWin::Show() {
     ScreenUI::Show();

@@ -1,5 +1,12 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/Ref.h"
 #include "ui/ScreenUI.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Drovik {
 
@@ -14,6 +21,11 @@ public:
     /// Real seconds between two win interstitials.
     static constexpr float ADS_GAP = 120.0f;
 
+    /// The banner's headline: the level that was won.
+    engine::Ref<engine::Text> txtLevel;
+
+    /// Writes "LEVEL " and the won level into the headline when there is one.
+    void SetLevel(int32_t level);
     void Show() override;
     /// The banner's end: the next level is on its way.
     void SfaVer1();

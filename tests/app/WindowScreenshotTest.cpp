@@ -76,5 +76,10 @@ TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
     for (size_t i = 0; i + 3 < png.rgba.size() && colours.size() < 8; i += 4 * 97)
         colours.insert(uint32_t{png.rgba[i]} << 16 | uint32_t{png.rgba[i + 1]} << 8 | png.rgba[i + 2]);
     EXPECT_GT(colours.size(), 1u) << "the picture is one flat colour";
+    // The flagship is always on screen, and so is its hit-point bar's fill (#4CD964).
+    bool barDrawn = false;
+    for (size_t i = 0; i + 3 < png.rgba.size() && !barDrawn; i += 4)
+        barDrawn = png.rgba[i] == 0x4C && png.rgba[i + 1] == 0xD9 && png.rgba[i + 2] == 0x64;
+    EXPECT_TRUE(barDrawn) << "no hit-point bar in the picture";
     std::filesystem::remove_all(dir);
 }

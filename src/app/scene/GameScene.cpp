@@ -37,6 +37,11 @@
 #include "engine/AnimatorCatalog.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -80,6 +85,7 @@
 #include "state/TraitFleetMultiply.h"
 #include "state/VFXConfig.h"
 #include "tools/TutorialController.h"
+#include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/UIGroup.h"
@@ -95,6 +101,28 @@ constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
 constexpr float BULLET_SPEED = 12.0f;
 // One-shot effects play this long.
 constexpr float EFFECT_SECONDS = 0.5f;
+// Drawing order: islands, board tiles, ships, bullets, hit-point bars.
+constexpr int ISLAND_ORDER = -10;
+constexpr int BOARD_ORDER = -5;
+constexpr int SHIP_ORDER = 10;
+constexpr int BULLET_ORDER = 20;
+constexpr int HP_BAR_ORDER = 30;
+// World units between a ship's picture and its hit-point bar.
+constexpr float HP_BAR_GAP = 0.18f;
+constexpr float BOSS_HP_BAR_SCALE = 1.8f;
+// The UI's reference screen and the level screens' look, in its units.
+constexpr float UI_WIDTH = 1080;
+constexpr float UI_HEIGHT = 1920;
+constexpr float PANEL_WIDTH = 860;
+constexpr float PANEL_HEIGHT = 400;
+constexpr int LARGE_FONT = 84;
+constexpr int HUD_FONT = 56;
+constexpr int SMALL_FONT = 44;
+constexpr engine::Color DIM_COLOR{0, 0, 0, 0.45f};
+constexpr engine::Color WIN_PANEL_COLOR{0.1f, 0.16f, 0.24f, 0.97f};
+constexpr engine::Color WIN_TEXT_COLOR{1.0f, 0.84f, 0.25f, 1};
+constexpr engine::Color LOSE_PANEL_COLOR{0.24f, 0.08f, 0.1f, 0.97f};
+constexpr engine::Color LOSE_TEXT_COLOR{1.0f, 0.45f, 0.4f, 1};
 
 /// Adds a member below `parent` and notes its class in the walk order.
 template <class T, class... Args>
@@ -112,6 +140,32 @@ void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrd
     if (auto* entity = root.GetComponent<EntityController>()) entity->mainSprite = renderer;
 }
 
+/// The hit-point bar above a ship: a background that keeps its size, and the bar's own node
+/// at the background's left end, whose x scale `HPBar` sets. The fill hangs half its width to
+/// the right of that node, so a shrinking scale pulls the fill's right end toward the left
+/// end. The background is a sibling, not a child, or the scale would shrink it too.
+HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std::string& fillSprite, float scale) {
+    const engine::SpriteCatalog& sprites = root.world().Local<engine::SpriteCatalog>();
+    const auto ship = sprites.Find(shipSprite);
+    const auto fill = sprites.Find(fillSprite);
+    const float shipTop = ship ? ship->worldSize().y / 2 : 0.5f;
+    const float fillWidth = (fill ? fill->worldSize().x : 1.0f) * scale;
+    const float y = shipTop + HP_BAR_GAP;
+
+    engine::Node* background = root.AddChild("HPBackground");
+    background->transform().SetLocalPosition({0, y, 0});
+    background->transform().SetLocalScale({scale, scale, 1});
+    SetSprite(*background, "hp_bar_back", HP_BAR_ORDER);
+
+    engine::Node* bar = root.AddChild("HP");
+    bar->transform().SetLocalPosition({-fillWidth / 2, y, 0});
+    engine::Node* shown = bar->AddChild("Fill");
+    shown->transform().SetLocalPosition({fillWidth / 2, 0, 0});
+    shown->transform().SetLocalScale({scale, scale, 1});
+    SetSprite(*shown, fillSprite, HP_BAR_ORDER + 1);
+    return bar->AddComponent<HPBar>();
+}
+
 /// A damageable ship: tag and layer of its side, a hit box, a hit-point bar, its picture.
 EntityController* Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
                        const std::string& spriteName) {
@@ -119,9 +173,11 @@ EntityController* Ship(engine::Node& root, const std::string& tag, const char* l
     root.SetLayer(engine::Layers::NameToLayer(layer));
     auto* entity = root.AddComponent<EntityController>();
     entity->typeShip = type;
-    entity->hpController = root.AddChild("HP")->AddComponent<HPBar>();
+    const bool enemySide = type == TypeShip::Enemy || type == TypeShip::Boss;
+    entity->hpController = HitPointBar(root, spriteName, enemySide ? "hp_bar_enemy" : "hp_bar_player",
+                                       type == TypeShip::Boss ? BOSS_HP_BAR_SCALE : 1.0f);
     root.AddComponent<engine::BoxCollider2D>();
-    SetSprite(root, spriteName, 10);
+    SetSprite(root, spriteName, SHIP_ORDER);
     return entity;
 }
 
@@ -141,6 +197,88 @@ engine::Node* Character(engine::Node& root) {
 std::string BulletOf(const PrefabConfig& prefabs, size_t index) {
     if (prefabs.bulletPrefabs.empty()) return {};
     return prefabs.bulletPrefabs[std::min(index, prefabs.bulletPrefabs.size() - 1)];
+}
+
+/// A faint tile under each slot of the merge board, so the board reads as one while empty. The
+/// tiles live apart from the slots: a slot with a child counts as taken.
+void BoardTiles(engine::Node& battle, const std::vector<engine::Ref<engine::Node>>& slots) {
+    engine::Node* board = battle.AddChild("MergeBoard");
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const engine::Node* slot = slots[i].get();
+        if (!slot) continue;
+        engine::Node* tile = board->AddChild("Tile" + std::to_string(i));
+        tile->transform().SetPosition(slot->transform().position());
+        SetSprite(*tile, "merge_slot", BOARD_ORDER);
+    }
+}
+
+/// Places a rectangle: `anchorMin` equal to `anchorMax` pins a box of `size` at `position`
+/// from that anchor; a span stretches it, with `size` as the margin's size delta.
+engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::Vector2 position, engine::Vector2 size) {
+    auto* rect = node.GetOrAddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+/// The screen-sized canvas the HUD and the level screens are laid out on, in the units of a
+/// 1080 × 1920 portrait screen.
+void UiCanvas(engine::Node& uiNode) {
+    auto* canvas = uiNode.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    auto* scaler = uiNode.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {UI_WIDTH, UI_HEIGHT};
+    scaler->matchWidthOrHeight = 0;
+}
+
+/// A screen covering the whole canvas.
+engine::Node* ScreenNode(engine::Node& uiNode, const std::string& name) {
+    engine::Node* screen = uiNode.AddChild(name);
+    Place(*screen, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    return screen;
+}
+
+/// A centred label. Nothing drawn takes presses: the screens' buttons come later, and until
+/// then a tap must still reach the battle.
+engine::Text* Label(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                    int fontSize, engine::Color color) {
+    engine::Node* node = parent.AddChild(name);
+    Place(*node, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto* text = node->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+/// A level screen's look: the battle dimmed, a panel across the middle and its headline.
+engine::Text* Banner(engine::Node& screen, engine::Color panelColor, engine::Color textColor) {
+    engine::Node* dim = screen.AddChild("Dim");
+    Place(*dim, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* shade = dim->AddComponent<engine::Image>();
+    shade->color = DIM_COLOR;
+    shade->raycastTarget = false;
+    engine::Node* panel = screen.AddChild("Panel");
+    Place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PANEL_WIDTH, PANEL_HEIGHT});
+    auto* back = panel->AddComponent<engine::Image>();
+    back->color = panelColor;
+    back->raycastTarget = false;
+    return Label(*panel, "txtHeadline", {0, 40}, {PANEL_WIDTH - 40, 140}, LARGE_FONT, textColor);
+}
+
+/// The battle HUD; so far the level line at the top of the screen.
+ScreenInGame* BattleHud(engine::Node& uiNode) {
+    engine::Node* node = ScreenNode(uiNode, "ScreenInGame");
+    auto* hud = node->AddComponent<ScreenInGame>();
+    engine::Node* top = node->AddChild("Top");
+    Place(*top, {0.5f, 1}, {0.5f, 1}, {0, -90}, {UI_WIDTH, 120});
+    hud->txtLevel = Label(*top, "txtLevel", {0, 0}, {UI_WIDTH, 120}, HUD_FONT, engine::Color::white());
+    Pool::Set(hud);
+    return hud;
 }
 
 void RegisterAll(engine::Templates& templates, const std::vector<std::string>& names,
@@ -230,7 +368,7 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
         root.AddComponent<BulletController>();
         root.AddComponent<MoveController>()->speed = BULLET_SPEED;
         root.AddComponent<AutoDestroy>();
-        SetSprite(root, "bullet", 20);
+        SetSprite(root, "bullet", BULLET_ORDER);
     });
     if (config.vfxConfig) {
         const VFXConfig& vfx = *config.vfxConfig;
@@ -254,7 +392,7 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
         RegisterAll(templates, {background.bgPrefab}, [pictures](engine::Node& root) {
             for (const std::string& picture : pictures) {
                 engine::Node* island = root.AddChild("Island");
-                SetSprite(*island, picture, -10);
+                SetSprite(*island, picture, ISLAND_ORDER);
             }
         });
     }
@@ -337,6 +475,7 @@ void GameScene::Build(engine::World& world) {
         place->transform().SetPosition({x, y, 0});
         group->mergeShipTrans.emplace_back(place);
     }
+    BoardTiles(*battle, group->mergeShipTrans);
     if (!config->islandSpriteData.empty()) {
         // The first background's islands; the level's background comes with the day clock.
         const std::string& background = config->islandSpriteData.front().bgPrefab;
@@ -346,13 +485,19 @@ void GameScene::Build(engine::World& world) {
     // The UI root and the level screens. Hidden screens start hidden.
     engine::Node* uiNode = root->AddChild("UI");
     auto* ui = uiNode->AddComponent<UIGroup>();
-    ui->screenInGame = uiNode->AddChild("ScreenInGame")->AddComponent<ScreenUI>();
-    engine::Node* winNode = uiNode->AddChild("ScreenLevelWin");
-    ui->screenLevelWin = winNode->AddComponent<ScreenLevelWin>();
+    UiCanvas(*uiNode);
+    ui->screenInGame = BattleHud(*uiNode);
+    engine::Node* winNode = ScreenNode(*uiNode, "ScreenLevelWin");
+    auto* win = winNode->AddComponent<ScreenLevelWin>();
+    win->txtLevel = Banner(*winNode, WIN_PANEL_COLOR, WIN_TEXT_COLOR);
+    ui->screenLevelWin = win;
     winNode->SetActive(false);
-    engine::Node* loseNode = uiNode->AddChild("ScreenLevelLose");
+    engine::Node* loseNode = ScreenNode(*uiNode, "ScreenLevelLose");
     auto* lose = loseNode->AddComponent<ScreenLevelLose>();
     lose->maxTime = ScreenLevelLose::AUTO_CLOSE;
+    lose->txtLose = Banner(*loseNode, LOSE_PANEL_COLOR, LOSE_TEXT_COLOR);
+    lose->txtTime = Label(*lose->txtLose->node()->parent(), "txtTime", {0, -110}, {760, 80}, SMALL_FONT,
+                          engine::Color::white());
     ui->screenLevelLose = lose;
     loseNode->SetActive(false);
 

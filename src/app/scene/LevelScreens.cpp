@@ -4,6 +4,8 @@
 #include "core/Pool.h"
 #include "engine/Node.h"
 #include "modes/LoseType.h"
+#include "state/PlayerSecret.h"
+#include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/UIGroup.h"
@@ -18,7 +20,11 @@ void LevelScreens::OnEventRaise(std::string_view gameEvent, EventParam param) {
         // another new game.
         for (ScreenUI* screen : {ui->ScreenLevelWin(), ui->ScreenLevelLose()})
             if (screen) screen->node()->SetActive(false);
+        // The level flow ahead of us has already moved the player to the level now played.
+        m_level = PlayerData()->level;
+        if (auto* hud = dynamic_cast<ScreenInGame*>(ui->ScreenInGame())) hud->SetLevel(m_level);
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
+        if (auto* win = dynamic_cast<ScreenLevelWin*>(ui->ScreenLevelWin())) win->SetLevel(m_level);
         if (ScreenUI* win = ui->ScreenLevelWin()) win->Show();
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_LOSE) {
         if (auto* lose = dynamic_cast<ScreenLevelLose*>(ui->ScreenLevelLose()))

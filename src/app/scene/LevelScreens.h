@@ -7,13 +7,18 @@
 
 namespace Drovik {
 
-/// Shows the win screen on "GamePlay.LEVEL_WIN", the lose screen with its reason on
-/// "GamePlay.LEVEL_LOSE", and hides both on "GamePlay.NEW_GAME". The screens' registry and
-/// their transitions come with the UI controller, which takes this over.
+/// Shows the win screen with the won level on "GamePlay.LEVEL_WIN", the lose screen with its
+/// reason on "GamePlay.LEVEL_LOSE", and on "GamePlay.NEW_GAME" hides both and writes the
+/// player's level into the HUD. The screens' registry and their transitions come with the UI
+/// controller, which takes this over.
 class LevelScreens : public _BaseBehaviour, public IEventListener {
 public:
     bool IsActive() const override { return true; }
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+
+private:
+    // The level being played: the player's level has moved on by the time the win shows.
+    int32_t m_level = 0;
 };
 
 }  // namespace Drovik
