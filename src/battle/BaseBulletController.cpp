@@ -2,6 +2,7 @@
 
 #include "core/Tags.h"
 #include "engine/Layers.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Quaternion.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -81,4 +82,22 @@ engine::Node* BaseBulletController::CreateObjectBullet(const std::string& path) 
     engine::Node* visual = world().templates().Instantiate(name, node());
     objectBullet = visual;
     return visual;
+}
+
+// The effect plays as a stand-in of its own at the bullet's place: detaching the template's
+// child would leave the pooled bullet without it, and its next impact at this one's place.
+void BaseBulletController::PlayImpactEffect(const engine::ParticleSystem* effect) {
+    if (!effect) return;
+    engine::Node* standIn = world().CreateNode(effect->name());
+    standIn->transform().SetPosition(transform().position());
+    auto* played = standIn->AddComponent<engine::ParticleSystem>();
+    played->duration = effect->duration;
+    played->loop = false;
+    played->useUnscaledTime = effect->useUnscaledTime;
+    played->simulationSpeed = effect->simulationSpeed;
+    played->startSize = effect->startSize;
+    played->startColor = effect->startColor;
+    played->sortingOrder = effect->sortingOrder;
+    played->stopAction = engine::ParticleSystem::StopAction::Destroy;
+    played->Play();
 }

@@ -13,6 +13,7 @@
 #include "engine/Vector3.h"
 
 namespace engine {
+class ParticleSystem;
 class Transform;
 }
 
@@ -75,6 +76,8 @@ protected:
     void FixedUpdate() override;
     virtual void BulletUpdate() = 0;
     virtual bool IsEndShoot() = 0;
+    /// Plays a copy of `effect` where the bullet is, so the pooled bullet keeps its own.
+    void PlayImpactEffect(const engine::ParticleSystem* effect);
 
 private:
     EndShootCallback m_EndShoot;

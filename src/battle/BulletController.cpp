@@ -42,25 +42,7 @@ void BulletController::BulletUpdate() {
 
 void BulletController::Impact() {
     isEndShoot = true;
-    PlayImpactEffect();
+    PlayImpactEffect(impactEffect.get());
     Drovik::TemplateHelper::Destroy(node());
 }
 
-// The effect plays as a stand-in of its own at the bullet's place: detaching the template's
-// child would leave the pooled bullet without it, and its next impact at this one's place.
-void BulletController::PlayImpactEffect() {
-    const engine::ParticleSystem* effect = impactEffect.get();
-    if (!effect) return;
-    engine::Node* standIn = world().CreateNode(effect->name());
-    standIn->transform().SetPosition(transform().position());
-    auto* played = standIn->AddComponent<engine::ParticleSystem>();
-    played->duration = effect->duration;
-    played->loop = false;
-    played->useUnscaledTime = effect->useUnscaledTime;
-    played->simulationSpeed = effect->simulationSpeed;
-    played->startSize = effect->startSize;
-    played->startColor = effect->startColor;
-    played->sortingOrder = effect->sortingOrder;
-    played->stopAction = engine::ParticleSystem::StopAction::Destroy;
-    played->Play();
-}

@@ -39,7 +39,4 @@ protected:
     virtual MoveController* Mover() { return GetMoveController<MoveController>(); }
     /// The impact: ended, effect played where the bullet is, recycled.
     void Impact();
-
-private:
-    void PlayImpactEffect();
 };

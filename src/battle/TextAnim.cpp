@@ -35,10 +35,13 @@ void TextAnim::Awake() {
         m_startScale = moved->transform().localScale();
         m_startPosition = moved->transform().localPosition();
     }
+    if (const engine::TextMesh* mesh = txt.get()) m_templateColor = mesh->color;
     m_awake = true;
 }
 
 void TextAnim::OnEnable() {
+    // A pooled number starts in the template's colour; the caller colours it after this.
+    if (m_awake) Apply(m_templateColor);
     engine::World* world = engine::World::Current();
     engine::Node* moved = trans.get();
     engine::TextMesh* fading = text.get();

@@ -51,5 +51,6 @@ private:
     void Apply(engine::Color color);
     engine::Vector3 m_startScale{1, 1, 1};
     engine::Vector3 m_startPosition;
+    engine::Color m_templateColor = engine::Color::white();
     bool m_awake = false;
 };

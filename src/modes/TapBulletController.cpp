@@ -35,6 +35,6 @@ void TapBulletController::BulletUpdate() {
 
 void TapBulletController::Impact() {
     isEndShoot = true;
-    if (engine::ParticleSystem* effect = impactEffect.get()) effect->Play();
+    PlayImpactEffect(impactEffect.get());
     Drovik::TemplateHelper::Destroy(node());
 }

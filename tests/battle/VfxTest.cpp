@@ -120,6 +120,11 @@ TEST_F(VfxTest, DamageNumbersShowInTheirColourAndRecycleAfterOneSecond) {
         EXPECT_FALSE(number->node()->activeSelf());
     }
     EXPECT_EQ(world.templates().PoolSize("Fx/DamageText"), 1u);
+
+    // A number nobody colours comes back in the template's colour, not the last user's.
+    TextAnim* plain = service->PlayDamgeEffect({0, 0, 0}, "7");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->txt->color, engine::Color::white());
 }
 
 TEST_F(VfxTest, OneShotParticlesAreHandedBackOncePlayed) {

@@ -137,6 +137,7 @@ TextAnim* VFXController::PlayDamgeEffect(engine::Vector3 position, const std::st
     TextAnim* number = clone->GetComponent<TextAnim>();
     if (!number) {
         engine::Log::Error("The damage-number template has no TextAnim: " + config->vfxConfig->txtDamgeEffect);
+        TemplateHelper::Destroy(clone);
         return nullptr;
     }
     if (engine::TextMesh* mesh = number->txt.get()) mesh->text = text;
