@@ -13,13 +13,14 @@ void CharacterCanDieController::Awake() {
 
 void CharacterCanDieController::OnPoolReset() {
     isAutoDestroy = false;
-    if (CharateterStateController* machine = GetComponent<CharateterStateController>())
-        if (machine->CurrentState() == CharacterState::Die) {
-            machine->currentState = CharacterState::Idle;
-            machine->currentCharacter = machine->dic_CharaterState.count(CharacterState::Idle)
-                                            ? machine->dic_CharaterState[CharacterState::Idle]
-                                            : nullptr;
-        }
+    // A ship can be recycled in any state (a wave reset takes live ones back): each reuse
+    // starts idle, as a new ship does.
+    if (CharateterStateController* machine = GetComponent<CharateterStateController>()) {
+        machine->currentState = CharacterState::Idle;
+        machine->currentCharacter = machine->dic_CharaterState.count(CharacterState::Idle)
+                                        ? machine->dic_CharaterState[CharacterState::Idle]
+                                        : nullptr;
+    }
 }
 
 void CharacterCanDieController::Step() {

@@ -33,6 +33,12 @@ void CharacterController::SetDirection(engine::Vector3 value) {
     else moveState = MoveState::None;
 }
 
+void CharacterController::OnPoolReset() {
+    CharacterCanDieController::OnPoolReset();
+    direction = {};
+    moveState = MoveState::None;
+}
+
 void CharacterController::Step() {
     if (CurrentState() == CharacterState::Move) {
         if (::MoveController* mover = MoveController()) mover->Move(direction);

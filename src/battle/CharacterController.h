@@ -23,6 +23,7 @@ public:
     engine::Vector3 Direction() const { return direction; }
     /// The parent object's mover, added to the parent when it has none; none without a parent.
     ::MoveController* MoveController();
+    void OnPoolReset() override;
 
 protected:
     void Awake() override;

@@ -28,6 +28,12 @@ bool FearCharacter::CheckCanChangeState(CharacterState state) {
     return true;
 }
 
+void FearCharacter::OnPoolReset() {
+    CharacterController::OnPoolReset();
+    fearDirection = {};
+    isEnd = false;
+}
+
 void FearCharacter::Step() {
     if (CurrentState() == CharacterState::Fear) {
         if (::MoveController* mover = MoveController()) mover->Move(fearDirection);

@@ -15,6 +15,7 @@ public:
 
     void SetState(CharacterState state) override;
     bool CheckCanChangeState(CharacterState state) override;
+    void OnPoolReset() override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "BattleScene.h"
 #include "battle/CharacterCanDieController.h"
+#include "battle/CharacterController.h"
 #include "battle/CharateterStateController.h"
 #include "core/AutoDestroy.h"
 #include "core/TemplateHelper.h"
@@ -35,4 +36,28 @@ TEST(CharacterPool, ASunkShipComesBackFromThePoolAfloat) {
     EXPECT_EQ(machine->CurrentState(), CharacterState::Idle);
     dies->OnDie();
     EXPECT_EQ(machine->CurrentState(), CharacterState::Die) << "and mortal again";
+}
+
+// A wave reset takes live ships back mid-move: the next use starts idle and still.
+TEST(CharacterPool, AShipRecycledMidMoveComesBackIdleAndStill) {
+    BattleScene scene;
+    scene.world.templates().Register("Mover", [](engine::Node& root) {
+        root.AddComponent<EntityController>();
+        engine::Node* character = root.AddChild("Character");
+        character->AddComponent<CharateterStateController>();
+        character->AddComponent<Drovik::Base::Character::CharacterController>();
+    });
+    engine::Node* ship = Drovik::TemplateHelper::Clone("Mover");
+    ASSERT_NE(ship, nullptr);
+    scene.Step(2);
+    auto* mover = ship->GetComponentInChildren<Drovik::Base::Character::CharacterController>();
+    auto* machine = ship->GetComponentInChildren<CharateterStateController>();
+    mover->SetDirection({1, 0, 0});
+    machine->SetState(CharacterState::Move);
+    ASSERT_EQ(machine->CurrentState(), CharacterState::Move);
+
+    Drovik::TemplateHelper::Destroy(ship);
+    ASSERT_EQ(Drovik::TemplateHelper::Clone("Mover"), ship);
+    EXPECT_EQ(machine->CurrentState(), CharacterState::Idle);
+    EXPECT_EQ(mover->Direction(), engine::Vector3());
 }
