@@ -188,6 +188,12 @@ TEST_F(ServicesSeamTest, ApplyingATestPutsAFreshFlagRecordInThePoolAndTellsTheGa
     });
     world.Step(FRAME);
     EXPECT_EQ(Pool::Get<Game>()->timeDelayFullAds, 30.0f) << "the start step applies";
+    // With no test list the player is on the newest test: the earlier tests' results hold.
+    const Game& started = *Pool::Get<Game>();
+    EXPECT_TRUE(started.isHaveTapDamge);
+    EXPECT_TRUE(started.isHaveRnS && started.isHaveDailyQuest && started.isHaveDailySpin && started.isHaveNotification);
+    EXPECT_EQ(started.sfaVer, 1);
+    EXPECT_FALSE(started.isHaveSuggestIAP) << "only the newest test's update sets it";
     auto old = Pool::Get<Game>();
     old->isDebugReset = true;
     old->sfaVer = 1;
