@@ -26,12 +26,14 @@
 #include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/TempFolder.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "modes/GamePlayGroup.h"
+#include "modes/TapBulletController.h"
 #include "modes/WaveController.h"
 #include "state/PlayerSecret.h"
 
@@ -179,6 +181,27 @@ TEST(LevelLoop, AWonLevelStartsTheNextAndASecondRunContinuesFromTheSave) {
     again.Step(1);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 3);
     EXPECT_EQ(again.report->highestLevel, 3);
+}
+
+TEST(LevelLoop, ATapOnTheBattleFiresATapBulletThatHitsAnEnemy) {
+    TempFolder folder;
+    GameWorld game(folder.path());
+    auto* waves = Controllers::Get<WaveController>();
+    ASSERT_TRUE(game.StepUntil([&] { return !waves->enemies.empty(); }, 5));
+    EntityController* enemy = waves->enemies.front().get();
+    ASSERT_NE(enemy, nullptr);
+    const BigInteger before = enemy->hpController->CurrentHP();
+
+    // Mid-screen: over the battle, under no widget.
+    const engine::Vector2 at{540, 960};
+    game.world.input().Press(at);
+    game.world.Step(1.0 / 60);
+    game.world.input().Release(at);
+    game.world.Step(1.0 / 60);  // fired at the next physics step
+    EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines.back().text);
+    ASSERT_NE(game.world.FindObjectOfType<TapBulletController>(), nullptr) << "the tap fired";
+    EXPECT_TRUE(game.StepUntil([&] { return !enemy->node()->activeSelf() || enemy->hpController->CurrentHP() < before; }, 2))
+        << "and the tap bullet reached the enemy";
 }
 
 TEST(LevelLoop, ASunkShipLosesAndTheLoseScreenReplaysTheLevel) {

@@ -9,6 +9,7 @@
 #include "battle/AttackerController.h"
 #include "battle/AutoTargetController.h"
 #include "battle/AutoTargetsController.h"
+#include "battle/BossHpBar.h"
 #include "battle/BulletController.h"
 #include "battle/CharacterCanDieController.h"
 #include "battle/CharateterStateController.h"
@@ -16,7 +17,9 @@
 #include "battle/EntityController.h"
 #include "battle/HPBar.h"
 #include "battle/HitFighter.h"
+#include "battle/MainShipDieController.h"
 #include "battle/MainShipFighterController.h"
+#include "battle/MainShipSoundController.h"
 #include "battle/MergeShipFighterController.h"
 #include "battle/MoveController.h"
 #include "battle/NPCCharaterController.h"
@@ -35,9 +38,11 @@
 #include "core/Tags.h"
 #include "core/TypeName.h"
 #include "engine/AnimatorCatalog.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -64,7 +69,10 @@
 #include "features/traits/TraitController.h"
 #include "modes/BossFleetController.h"
 #include "modes/GameController.h"
+#include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
+#include "modes/TapBulletController.h"
+#include "modes/TapBulletMoveStraightController.h"
 #include "modes/TapController.h"
 #include "modes/WaveController.h"
 #include "services/ABTestController.h"
@@ -99,6 +107,11 @@ std::vector<std::string> s_MemberOrder;
 constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
 // World units a second.
 constexpr float BULLET_SPEED = 12.0f;
+// A tap bullet closes this share of its distance to the target a second (it homes in).
+constexpr float TAP_BULLET_SPEED = 15.0f;
+constexpr const char* TAP_BULLET = "Bullet/Tap";
+// The effects service's sounds are copies of this template.
+constexpr const char* AUDIO_SOURCE = "Audio/Source";
 // One-shot effects play this long.
 constexpr float EFFECT_SECONDS = 0.5f;
 // Drawing order: islands, board tiles, ships, bullets, hit-point bars.
@@ -144,7 +157,8 @@ void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrd
 /// at the background's left end, whose x scale `HPBar` sets. The fill hangs half its width to
 /// the right of that node, so a shrinking scale pulls the fill's right end toward the left
 /// end. The background is a sibling, not a child, or the scale would shrink it too.
-HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std::string& fillSprite, float scale) {
+HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std::string& fillSprite, float scale,
+                  bool isBoss) {
     const engine::SpriteCatalog& sprites = root.world().Local<engine::SpriteCatalog>();
     const auto ship = sprites.Find(shipSprite);
     const auto fill = sprites.Find(fillSprite);
@@ -163,6 +177,8 @@ HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std:
     shown->transform().SetLocalPosition({fillWidth / 2, 0, 0});
     shown->transform().SetLocalScale({scale, scale, 1});
     SetSprite(*shown, fillSprite, HP_BAR_ORDER + 1);
+    // A boss's bar also feeds the HUD's boss bar.
+    if (isBoss) return bar->AddComponent<BossHpBar>();
     return bar->AddComponent<HPBar>();
 }
 
@@ -175,7 +191,7 @@ EntityController* Ship(engine::Node& root, const std::string& tag, const char* l
     entity->typeShip = type;
     const bool enemySide = type == TypeShip::Enemy || type == TypeShip::Boss;
     entity->hpController = HitPointBar(root, spriteName, enemySide ? "hp_bar_enemy" : "hp_bar_player",
-                                       type == TypeShip::Boss ? BOSS_HP_BAR_SCALE : 1.0f);
+                                       type == TypeShip::Boss ? BOSS_HP_BAR_SCALE : 1.0f, type == TypeShip::Boss);
     root.AddComponent<engine::BoxCollider2D>();
     SetSprite(root, spriteName, SHIP_ORDER);
     return entity;
@@ -316,10 +332,12 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     // The main ship stays where it is and fires at whatever comes in range.
     RegisterAll(templates, prefabs.shipPrefab, [mainBullet](engine::Node& root) {
         Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+        root.AddComponent<MainShipDieController>();
         engine::Node* character = Character(root);
         character->AddComponent<Base::Character::CharacterCanDieController>();
         character->AddComponent<MainShipFighterController>();
         character->AddComponent<PlayerShootController>()->SetBulletPrefab(mainBullet);
+        character->AddComponent<MainShipSoundController>();
         character->AddComponent<AutoTargetsController>();
     });
     RegisterAll(templates, prefabs.mergeShipPrefab, [mergeBullet](engine::Node& root) {
@@ -370,13 +388,25 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
         root.AddComponent<AutoDestroy>();
         SetSprite(root, "bullet", BULLET_ORDER);
     });
+    // Taps fire these at the first enemy; the player's side, so the side rule lets them hit.
+    templates.Register(TAP_BULLET, [](engine::Node& root) {
+        root.SetTag(Tags::Player);
+        root.AddComponent<AttackerController>();
+        root.AddComponent<TapBulletController>();
+        root.AddComponent<TapBulletMoveStraightController>()->speed = TAP_BULLET_SPEED;
+        SetSprite(root, "bullet_tap", BULLET_ORDER);
+    });
+    templates.Register(AUDIO_SOURCE, [](engine::Node& root) { root.AddComponent<engine::AudioSource>(); });
     if (config.vfxConfig) {
         const VFXConfig& vfx = *config.vfxConfig;
         RegisterAll(templates, {vfx.txtDamgeEffect}, [](engine::Node& root) {
+            // The text hops about the number's place: it is a child, so its local jump is
+            // relative to where the hit was.
             auto* number = root.AddComponent<TextAnim>();
-            number->txt = root.AddComponent<engine::TextMesh>();
+            engine::Node* body = root.AddChild("Text");
+            number->txt = body->AddComponent<engine::TextMesh>();
             number->text = number->txt;
-            number->trans = &root;
+            number->trans = body;
         });
         RegisterAll(templates,
                     {vfx.mergeShipParticle, vfx.effectAtkUp, vfx.effectHpUp, vfx.effectMainShipDead, vfx.effectBuy,
@@ -421,6 +451,11 @@ void GameScene::Build(engine::World& world) {
     root->AddComponent<EventController>();
     AddMember<DataController>(root, "Data", config);
     TapController* tap = AddMember<TapController>(root, "Tap");
+    tap->tabBullet = TAP_BULLET;
+    auto* tapEffect = tap->node()->AddChild("TapEffect")->AddComponent<engine::ParticleSystem>();
+    tapEffect->playOnAwake = false;
+    tapEffect->duration = EFFECT_SECONDS;
+    tap->tapEffect = tapEffect;
     AddMember<ResearchController>(root, "Research");
     AddMember<MasteryController>(root, "Mastery", config->dataConfig ? config->dataConfig->masteryConfig : nullptr);
     AddMember<TraitController>(root, "Trait");
@@ -435,7 +470,7 @@ void GameScene::Build(engine::World& world) {
     GameResourcesController* resources = AddMember<GameResourcesController>(root, "GameResources");
     AddMember<GameController>(root, "Game");
     AddMember<WaveController>(root, "Wave");
-    AddMember<VFXController>(root, "VFX");
+    AddMember<VFXController>(root, "VFX")->audioSource = AUDIO_SOURCE;
     AddMember<TutorialController>(root, "Tutorial");
     AddMember<NotificationController>(root, "Notification");
 
@@ -451,6 +486,7 @@ void GameScene::Build(engine::World& world) {
 
     // The battle: a portrait field under an orthographic camera, the main ship low in it, the
     // enemies coming from above, the merge board in front of the main ship.
+    root->AddChild("GameMode")->AddComponent<GameModeManager>();
     engine::Node* battle = root->AddChild("GamePlay");
     auto* group = battle->AddComponent<GamePlayGroup>();
     engine::Node* cameraNode = battle->AddChild("Main Camera");
@@ -484,6 +520,8 @@ void GameScene::Build(engine::World& world) {
 
     // The UI root and the level screens. Hidden screens start hidden.
     engine::Node* uiNode = root->AddChild("UI");
+    // Presses on the interface stay there; the rest reach the battle as taps.
+    root->AddChild("EventSystem")->AddComponent<engine::EventSystem>();
     auto* ui = uiNode->AddComponent<UIGroup>();
     UiCanvas(*uiNode);
     ui->screenInGame = BattleHud(*uiNode);
