@@ -18,6 +18,7 @@
 #include "features/accessories/AccessoriesSaveData.h"
 #include "modes/EnemyConfig.h"
 #include "modes/ExpeditionsConfig.h"
+#include "modes/GamePlayGroup.h"
 #include "modes/WaveController.h"
 #include "state/BattleSaveData.h"
 #include "state/DataConfig.h"
@@ -280,6 +281,7 @@ void ShootController::EndShoot(engine::Node* bullet) {
     const float range = info->splashInfo->maxAttackRange;
     bullet->transform().SetLocalScale(bullet->transform().localScale() * range);
     splash->SetInfo(info->splashInfo);
+    if (Drovik::GamePlayGroup* group = GamePlay()) group->CameraShake();
 }
 
 void ShootController::PlaySoundShoot() {

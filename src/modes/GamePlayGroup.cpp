@@ -23,6 +23,7 @@
 #include "state/PlayerShipConfig.h"
 #include "state/PrefabConfig.h"
 #include "ui/UIGroup.h"
+#include "modes/CameraShake.h"
 
 namespace Drovik {
 
@@ -99,6 +100,11 @@ void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
     const std::string_view name = isWin ? EventName::GAMEPLAY_LEVEL_WIN : EventName::GAMEPLAY_LEVEL_LOSE;
     if (delay > 0) EventController::RaiseEventDelayRealtime(delay, name, param);
     else EventController::RaiseEvent(name, param);
+}
+
+void GamePlayGroup::CameraShake() {
+    engine::Camera* camera = mainCamera.get();
+    if (auto* shake = camera ? camera->node()->GetComponent<Drovik::CameraShake>() : nullptr) shake->Shake(SHAKE_STRENGTH);
 }
 
 void GamePlayGroup::CameraZoomEffect(engine::Node* target) {

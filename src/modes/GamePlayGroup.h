@@ -30,6 +30,7 @@ public:
     static constexpr float LOSE_TIME_SCALE = 0.1f;
     /// Real seconds between a sunk main ship and the lose event, so the slowed battle shows.
     static constexpr float SUNK_DELAY = 2.0f;
+    static constexpr float SHAKE_STRENGTH = 0.05f;
 
     /// The screen on top.
     engine::Ref<ScreenUI> GameState;
@@ -78,6 +79,8 @@ public:
     /// The first-buy and first-merge zoom: the battle freezes while the camera flies to the
     /// target and zooms in, then runs again; the camera returns 2 s after the zoom began.
     void CameraZoomEffect(engine::Node* target);
+    /// One shake of the battle camera, strength 0.05; nothing without a `CameraShake` on it.
+    void CameraShake();
 
     /// The side rule, by tags: "Enemy" and "EnemyCantBeAttack" may attack "Player"; "Player"
     /// and "MergeShip" may attack "Enemy". So no attack reaches "EnemyCantBeAttack", and none

@@ -47,16 +47,19 @@ int32_t MaxMergeLevel() {
     return prefabs ? prefabs->maxMergeLevel() : 0;
 }
 
-/// Grows a ship from nothing back to its scale once `delay` real seconds have passed.
-void GrowBack(engine::Node* ship, engine::Vector3 scale, float delay, float duration, std::function<void()> then) {
+/// Grows a ship from nothing back to its scale once `delay` real seconds have passed; `atStart`
+/// runs as the growing starts, `then` once it is done.
+void GrowBack(engine::Node* ship, engine::Vector3 scale, float delay, float duration, std::function<void()> then,
+              std::function<void()> atStart = {}) {
     engine::Ref<engine::Node> ref(ship);
     auto& tweens = ship->world().tweens();
     tweens
         .DelayedCall(
             delay,
-            [ref, scale, duration, then = std::move(then)] {
+            [ref, scale, duration, then = std::move(then), atStart = std::move(atStart)] {
                 engine::Node* node = ref.get();
                 if (!node) return;
+                if (atStart) atStart();
                 auto grow = node->world().tweens().Scale(node, scale, duration);
                 grow.SetEase(engine::Ease::InOutQuart).SetUnscaled();
                 if (then) grow.OnComplete(then);
@@ -144,7 +147,7 @@ void GamePlayGroup::LoadMergeShip() {
         instance->transform().SetLocalScale({});
         mergeShips.emplace_back(entity);
         engine::Ref<EntityController> ref(entity);
-        GrowBack(instance, scale, LOAD_GROW_DELAY, LOAD_GROW_TIME, [ref] {
+        GrowBack(instance, scale, LOAD_GROW_DELAY, LOAD_GROW_TIME, {}, [ref] {
             if (EntityController* ship = ref.get()) {
                 ship->SetLevel(1);
                 ship->InitStats();
@@ -168,11 +171,17 @@ EntityController* GamePlayGroup::SpawnShip(int32_t index) {
     const engine::Vector3 scale = instance->transform().localScale();
     instance->transform().SetLocalScale({});
     auto record = BattleData();
-    if (record->isBuyShipFirstTime) {
+    const bool zoomed = record->isBuyShipFirstTime;
+    if (zoomed) {
         CameraZoomEffect(instance);
         record->isBuyShipFirstTime = false;
     }
-    GrowBack(instance, scale, SPAWN_GROW_DELAY, SPAWN_GROW_TIME, {});
+    std::function<void()> shake;
+    if (!zoomed)
+        shake = [self = engine::Ref<GamePlayGroup>(this)] {
+            if (GamePlayGroup* group = self.get()) group->CameraShake();
+        };
+    GrowBack(instance, scale, SPAWN_GROW_DELAY, SPAWN_GROW_TIME, std::move(shake));
     entity->SetLevel(1);
     entity->InitStats();
     return entity;
@@ -281,7 +290,8 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
                       engine::Ref<EntityController>(merged));
     EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
 
-    if (record->isMergeShipFirstTime) {
+    const bool zoomed = record->isMergeShipFirstTime;
+    if (zoomed) {
         CameraZoomEffect(instance);
         record->isMergeShipFirstTime = false;
     }
@@ -293,7 +303,7 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
     auto finished = std::make_shared<bool>(false);
     // The jump's tween may outlive the group (it is killed when the world closes, after the
     // scene is freed), so the group is reached through a reference that knows.
-    auto land = [self = engine::Ref<GamePlayGroup>(this), finished, newShip, old1, old2] {
+    auto land = [self = engine::Ref<GamePlayGroup>(this), finished, newShip, old1, old2, zoomed] {
         GamePlayGroup* group = self.get();
         if (*finished || !group) return;
         *finished = true;
@@ -305,6 +315,7 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
             }
         group->FillMergeShip();
         group->UpdateFormation();
+        if (!zoomed) group->CameraShake();
         group->FinishMergeJump();
     };
     node()->world()

@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "modes/CameraShake.h"
 #include "modes/GamePlayGroup.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
@@ -102,6 +103,26 @@ TEST_F(MergeBoard, BuyFillsTheFirstFreeSlotThenGoesToStock) {
     EXPECT_EQ(group->mergeShips.size(), 2u);
     EXPECT_EQ(Record(), (Entries{{0, 1}, {1, 1}, {-1, 1}, {-2, 1}}));
     EXPECT_FALSE(record->isBuyShipFirstTime);
+}
+
+TEST_F(MergeBoard, PurchasesAfterTheFirstShakeTheCameraOnceTheShipHasGrown) {
+    Build(3);
+    engine::Node* cameraNode = world.CreateNode("Camera");
+    group->mainCamera = cameraNode->AddComponent<engine::Camera>();
+    cameraNode->AddComponent<Drovik::CameraShake>();
+    auto shookWithin = [&](double seconds) {
+        bool moved = false;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            world.Step(1.0 / 60);
+            moved |= cameraNode->transform().localPosition() != engine::Vector3();
+        }
+        return moved;
+    };
+    group->CreateMergeShip();
+    EXPECT_FALSE(shookWithin(3.0)) << "the first purchase zooms instead";
+    group->CreateMergeShip();
+    EXPECT_FALSE(shookWithin(0.5));
+    EXPECT_TRUE(shookWithin(0.3)) << "after the 0.4-s wait and the 0.2-s growth";
 }
 
 TEST_F(MergeBoard, OnlyTheFirstPurchaseAndTheFirstMergeFreezeTheBattleForTheZoom) {

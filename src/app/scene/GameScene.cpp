@@ -68,6 +68,7 @@
 #include "features/shop/ShopController.h"
 #include "features/traits/TraitController.h"
 #include "modes/BossFleetController.h"
+#include "modes/CameraShake.h"
 #include "modes/GameController.h"
 #include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
@@ -496,6 +497,7 @@ void GameScene::Build(engine::World& world) {
     camera->orthographicSize = VIEW_HALF_HEIGHT;
     camera->backgroundColor = engine::Color{0.16f, 0.38f, 0.6f, 1.0f};
     camera->SetMain();
+    cameraNode->AddComponent<CameraShake>();
     group->mainCamera = camera;
     group->mainShip = battle->AddChild("MainShip");
     group->mainShip->transform().SetPosition({0, -VIEW_HALF_HEIGHT * 0.6f, 0});
