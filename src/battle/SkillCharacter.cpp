@@ -49,6 +49,12 @@ void SkillCharacter::ActiveSkill() {
     } else if (animation && !skillCharInfo->skillAnim.empty()) {
         animation->SetEndEvent(Later(&SkillCharacter::EndAnimSkill));
         animation->Play(skillCharInfo->skillAnim, true);
+    } else {
+        // Neither a timer nor an animation would ever end this cast, and a casting ship
+        // refuses everything but death: the cast ends once its effect is handed over.
+        controller->SetInfo(effect);
+        EndAnimSkill();
+        return;
     }
     controller->SetInfo(effect);
 }

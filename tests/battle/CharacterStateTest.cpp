@@ -317,4 +317,16 @@ TEST_F(AnimatedCharacterTest, TimedSkillEffectEndsTheCast) {
     EXPECT_EQ(machine->CurrentState(), CS::Idle);
 }
 
+TEST_F(AnimatedCharacterTest, AnUntimedSkillWithoutItsAnimationStillEnds) {
+    character->AddComponent<FearCharacter>();
+    auto* skill = character->AddComponent<SkillCharacter>();
+    auto info = std::make_shared<SkillCharInfo>();
+    info->skillEffect->skillEffects.emplace();
+    info->skillEffect->timeEffect = 0;
+
+    skill->SetSkillCharInfo(info);
+    Frames(4);
+    EXPECT_EQ(machine->CurrentState(), CS::Idle) << "not stuck casting for good";
+}
+
 }  // namespace
