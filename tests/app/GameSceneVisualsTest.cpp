@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "GameWorld.h"
 #include "app/scene/GameScene.h"
 #include "battle/EntityController.h"
 #include "battle/HPBar.h"
@@ -34,26 +35,10 @@ using namespace Drovik;
 
 namespace {
 
-/// The game scene on a manual clock with an in-memory store.
-struct SceneWorld {
-    SceneWorld() {
-        engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
-        world.random().InitState(1);
-        world.LoadScene(GameScene::Build);
-    }
-    template <class F>
-    bool StepUntil(F done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
-    }
+/// The game scene with an in-memory store, and what these tests look up in it.
+struct SceneWorld : GameWorld {
     const PrefabConfig& Prefabs() const { return *_BaseBehaviour::Config()->prefabConfig; }
     UIGroup* Ui() const { return Pool::Get<UIGroup>(); }
-
-    engine::World world{std::make_shared<engine::ManualClock>()};
-    LogCapture log{world};
 };
 
 // A drawn picture's left edge and width along x, in world units.

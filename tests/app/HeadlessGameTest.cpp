@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
 #include "battle/EntityController.h"
@@ -40,36 +41,6 @@
 using namespace Drovik;
 
 namespace {
-
-/// The game as the executable builds it, on a manual clock, saving into `folder`.
-struct GameWorld {
-    explicit GameWorld(const std::filesystem::path& folder) {
-        engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
-        world.SetPrefs(std::make_unique<engine::SqlitePrefs>(folder));
-        world.random().InitState(1);
-        world.LoadScene(GameScene::Build);
-        report = GameScene::Report();
-        report->onLine = [this](const std::string& line) { lines.push_back(line); };
-    }
-    /// Steps frames of 1/60 s until `done` or `seconds` of real time.
-    template <class F>
-    bool StepUntil(F done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (done()) return true;
-            world.Step(1.0 / 60);
-        }
-        return done();
-    }
-    void Step(double seconds) {
-        StepUntil([] { return false; }, seconds);
-    }
-    GamePlayGroup* Group() const { return _BaseBehaviour::GamePlay(); }
-
-    std::vector<std::string> lines;
-    engine::World world{std::make_shared<engine::ManualClock>()};
-    LogCapture log{world};
-    LevelReport* report = nullptr;
-};
 
 /// Runs the built game and answers its exit status; its standard output goes to `out`.
 int RunBinary(const std::string& arguments, std::string& out) {
