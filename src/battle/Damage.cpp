@@ -1,5 +1,6 @@
 #include "battle/Damage.h"
 
+#include "battle/DamageParts.h"
 #include "battle/RealDamge.h"
 #include "battle/WholePart.h"
 
@@ -8,33 +9,15 @@ using Drovik::BigInteger;
 std::shared_ptr<RealDamge> Damage::realDamage() const { return std::make_shared<RealDamge>(*this); }
 
 Damage operator+(const Damage& a, const Damage& b) {
-    Damage r;
-    r.critRate = a.critRate + b.critRate;
-    r.critDamage = a.critDamage + b.critDamage;
-    r.physicDamage = a.physicDamage + b.physicDamage;
-    r.magicDamage = a.magicDamage + b.magicDamage;
-    r.pureDamage = a.pureDamage + b.pureDamage;
-    return r;
+    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x + y; });
 }
 
 Damage operator-(const Damage& a, const Damage& b) {
-    Damage r;
-    r.critRate = a.critRate - b.critRate;
-    r.critDamage = a.critDamage - b.critDamage;
-    r.physicDamage = a.physicDamage - b.physicDamage;
-    r.magicDamage = a.magicDamage - b.magicDamage;
-    r.pureDamage = a.pureDamage - b.pureDamage;
-    return r;
+    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x - y; });
 }
 
 Damage operator*(const Damage& a, const Damage& b) {
-    Damage r;
-    r.critRate = a.critRate * b.critRate;
-    r.critDamage = a.critDamage * b.critDamage;
-    r.physicDamage = a.physicDamage * b.physicDamage;
-    r.magicDamage = a.magicDamage * b.magicDamage;
-    r.pureDamage = a.pureDamage * b.pureDamage;
-    return r;
+    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x * y; });
 }
 
 Damage operator/(const Damage& a, float b) {

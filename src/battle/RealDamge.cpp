@@ -1,6 +1,7 @@
 #include "battle/RealDamge.h"
 
 #include "battle/Damage.h"
+#include "battle/DamageParts.h"
 
 RealDamge::RealDamge(const Damage& damage)
     : critRate(damage.critRate),
@@ -10,23 +11,11 @@ RealDamge::RealDamge(const Damage& damage)
       pureDamage(damage.pureDamage) {}
 
 RealDamge operator+(const RealDamge& a, const RealDamge& b) {
-    RealDamge r;
-    r.critRate = a.critRate + b.critRate;
-    r.critDamage = a.critDamage + b.critDamage;
-    r.physicDamage = a.physicDamage + b.physicDamage;
-    r.magicDamage = a.magicDamage + b.magicDamage;
-    r.pureDamage = a.pureDamage + b.pureDamage;
-    return r;
+    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x + y; });
 }
 
 RealDamge operator*(const RealDamge& a, const RealDamge& b) {
-    RealDamge r;
-    r.critRate = a.critRate * b.critRate;
-    r.critDamage = a.critDamage * b.critDamage;
-    r.physicDamage = a.physicDamage * b.physicDamage;
-    r.magicDamage = a.magicDamage * b.magicDamage;
-    r.pureDamage = a.pureDamage * b.pureDamage;
-    return r;
+    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x * y; });
 }
 
 RealDamge operator/(const RealDamge& a, int32_t b) {
