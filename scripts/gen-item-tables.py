@@ -9,7 +9,9 @@ runs were made. Edit the growth rules here and run it again (from the repository
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "config")
+import tablefile
+
+OUT = tablefile.OUT
 
 GRADES = ["Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"]
 MAX_LEVEL_ITEM = 100
@@ -21,22 +23,7 @@ FIGHTER, HELICOPTER, BOMBER, STEALTH, ATTACK, TRANSPORT, PATROL, DRONE = 1, 2, 3
 
 
 def write(name, table):
-    """One member per line at the top; rows of long lists one per line, so diffs stay small."""
-    lines = ["{"]
-    items = list(table.items())
-    for i, (key, value) in enumerate(items):
-        comma = "," if i + 1 < len(items) else ""
-        if isinstance(value, list) and value and isinstance(value[0], dict):
-            lines.append(f'  "{key}": [')
-            for j, row in enumerate(value):
-                rc = "," if j + 1 < len(value) else ""
-                lines.append("    " + dump_row(row) + rc)
-            lines.append("  ]" + comma)
-        else:
-            lines.append(f'  "{key}": ' + json.dumps(value, ensure_ascii=False) + comma)
-    lines.append("}")
-    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    tablefile.write(name, table, dump_row=dump_row)
 
 
 def dump_row(row):

@@ -9,7 +9,10 @@ import json
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "config")
+import tablefile
+
+OUT = tablefile.OUT
+
 
 
 def suffix(n):
@@ -35,25 +38,6 @@ def grow(base, rate, steps):
     """base × rate^steps as an exact integer (floored), from rational arithmetic on big ints."""
     num, den = rate
     return base * num**steps // den**steps
-
-
-def write(name, table):
-    """One member per line; list rows one per line, so diffs stay readable."""
-    lines = ["{"]
-    items = list(table.items())
-    for i, (key, value) in enumerate(items):
-        comma = "," if i + 1 < len(items) else ""
-        if isinstance(value, list) and value and isinstance(value[0], dict):
-            lines.append(f'  "{key}": [')
-            for j, row in enumerate(value):
-                row_comma = "," if j + 1 < len(value) else ""
-                lines.append("    " + json.dumps(row, ensure_ascii=False) + row_comma)
-            lines.append("  ]" + comma)
-        else:
-            lines.append(f'  "{key}": ' + json.dumps(value, ensure_ascii=False) + comma)
-    lines.append("}")
-    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
 
 
 # --- the main levels ---------------------------------------------------------------------
@@ -203,13 +187,13 @@ SIEGE_HP_RATE = (115, 100)
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write("waves.json", {"waveData": [wave_row(l) for l in range(1, LEVELS + 1)], "docURL": ""})
-    write("enemies.json", {
+    tablefile.write("waves.json", {"waveData": [wave_row(l) for l in range(1, LEVELS + 1)], "docURL": ""})
+    tablefile.write("enemies.json", {
         "enemies": [enemy_row(k) for k in range(1, ENEMY_KINDS + 1)],
         "bosses": [boss_row(k) for k in range(1, BOSS_KINDS + 1)],
         "shootInfoDefault": shoot_info("Enemy", 5.0),
     })
-    write("merge-ships.json", {
+    tablefile.write("merge-ships.json", {
         "Data": [merge_row(l) for l in range(1, MERGE_LEVELS + 1)],
         "DataCost": [cost_row(c) for c in range(1, COST_ROWS + 1)],
         "DataFleetGem": [{"count": c, "gem": 50 * c, "upgrade": 1} for c in range(1, 16)],
@@ -217,7 +201,7 @@ def main():
         "docURL1": "",
         "shootInfoDefault": shoot_info("Merge", 8.0),
     })
-    write("player-ships.json", {
+    tablefile.write("player-ships.json", {
         "docURL": "",
         "data": [ship_level_row(l) for l in range(1, 101)],
         "shipData": [ship_row(s) for s in SHIPS],
@@ -227,7 +211,7 @@ def main():
             {"talent": 2, "icon": "ui_icon_gem"}, {"talent": 3, "icon": "ui_icon_gem"},
         ],
     })
-    write("level-select.json", {
+    tablefile.write("level-select.json", {
         "datas": [{"level": k, "count": admiral_need(max(1, k - 2))} for k in range(1, ADMIRAL_ROWS + 1)],
         "data": [
             {"type": t, "amount": a, "icon": "ui_icon_gem"}
@@ -235,7 +219,7 @@ def main():
         ],
         "docURL": "",
     })
-    write("stats.json", {"statsData": [
+    tablefile.write("stats.json", {"statsData": [
         {"type": 0, "initValue": 10.0, "valuePerLevel": 2.0, "maxLevel": 0},
         {"type": 1, "initValue": 100.0, "valuePerLevel": 15.0, "maxLevel": 0},
         {"type": 2, "initValue": 10.0, "valuePerLevel": 0.5, "maxLevel": 0},
@@ -243,7 +227,7 @@ def main():
         {"type": 4, "initValue": 10.0, "valuePerLevel": 5.0, "maxLevel": 20},
         {"type": 5, "initValue": 110.0, "valuePerLevel": 5.0, "maxLevel": 0},
     ]})
-    write("vip-ads.json", {"datas": [{"level": l, "numAds": n, "atk": a, "hp": h} for l, n, a, h in VIP]})
+    tablefile.write("vip-ads.json", {"datas": [{"level": l, "numAds": n, "atk": a, "hp": h} for l, n, a, h in VIP]})
 
     def expedition(level, reward, hp, atk=None):
         row = {"level": level, "reward": suffix(reward), "hp": suffix(hp)}
@@ -252,7 +236,7 @@ def main():
         return row
 
     levels = range(1, EXPEDITION_LEVELS + 1)
-    write("expeditions.json", {
+    tablefile.write("expeditions.json", {
         "bossFights": [expedition(l, 20 + 5 * (l - 1), grow(500, EXP_HP_RATE, l - 1), grow(10, EXP_ATK_RATE, l - 1))
                        for l in levels],
         "crystalHunts": [expedition(l, 10 + 3 * (l - 1), grow(800, EXP_HP_RATE, l - 1)) for l in levels],
@@ -262,7 +246,7 @@ def main():
                           for l in levels],
         "docURL": "",
     })
-    write("prefabs.json", {
+    tablefile.write("prefabs.json", {
         "shipPrefab": [f"PlayerShip/{s[0]}" for s in SHIPS],
         "rangeEnemyPrefab": "Enemy/Range",
         "meleeEnemyPrefab": "Enemy/Melee",
@@ -278,7 +262,7 @@ def main():
     def clip(name, length):
         return {"name": name, "length": length}
 
-    write("vfx.json", {
+    tablefile.write("vfx.json", {
         "mergeShipParticle": "Effect/Merge",
         "txtDamgeEffect": "Effect/DamageText",
         "effectAtkUp": "Effect/AtkUp",
@@ -297,7 +281,7 @@ def main():
         "soundMainBg": clip("music_main", 96.0),
         "soundSalvageBg": clip("music_salvage", 80.0),
     })
-    write("game.json", {
+    tablefile.write("game.json", {
         "colorTextEnable": "#FFFFFF",
         "colorTextDisable": "#9A9A9A",
         "islandSpriteData": [
@@ -307,7 +291,7 @@ def main():
         ],
         "hydraBackground": {"bgPrefab": "Background/Hydra", "colorGrid": "#7A3A6A", "listSprite": []},
     })
-    write("player.json", {"mergeShipDatas": []})
+    tablefile.write("player.json", {"mergeShipDatas": []})
 
 
 if __name__ == "__main__":

@@ -31,7 +31,10 @@ import json
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "config")
+import tablefile
+
+OUT = tablefile.OUT
+
 
 def suffix(n):
     # the suffix text form: a mantissa cut to two decimals, A = 10^3, B = 10^6 ...
@@ -48,23 +51,6 @@ def suffix(n):
 def hms(sec):
     sec = int(round(sec))
     return '%d:%d:%d' % (sec // 3600, sec % 3600 // 60, sec % 60)
-
-def dump(name, table):
-    """One member per line at the top and one row per line in lists, so diffs stay small."""
-    lines = ['{']
-    items = list(table.items())
-    for i, (key, value) in enumerate(items):
-        comma = ',' if i + 1 < len(items) else ''
-        if isinstance(value, list) and value and isinstance(value[0], dict):
-            lines.append('  "%s": [' % key)
-            for j, row in enumerate(value):
-                lines.append('    ' + json.dumps(row, ensure_ascii=False) + (',' if j + 1 < len(value) else ''))
-            lines.append('  ]' + comma)
-        else:
-            lines.append('  "%s": ' % key + json.dumps(value, ensure_ascii=False) + comma)
-    lines.append('}')
-    with open(os.path.join(OUT, name), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(lines) + '\n')
 
 # ---------------------------------------------------------------- research
 # (type, name, description, levels, bonus per level, tier, links)
@@ -94,7 +80,7 @@ for i, (t, name, desc, levels, step, tier, links) in enumerate(nodes):
 spr = [{'type': t, 'spr': s} for t, s in enumerate(
     ['icon_research_atk', 'icon_research_hp', 'icon_research_gold', 'icon_research_hook_limit',
      'icon_research_hook_charge', 'icon_research_speed'])]
-dump('research.json', {'datas': datas, 'sprDatas': spr})
+tablefile.write('research.json', {'datas': datas, 'sprDatas': spr})
 
 # ---------------------------------------------------------------- mastery
 M = dict(AtkBonus=0, SilverBonus=1, AircraftSpdBonus=2, AdmiralExpBonus=3, HpBonus=4, HpRecoveryBonus=5,
@@ -125,7 +111,7 @@ for i, (t, cost, mx, step, links) in enumerate(mnodes):
     mdatas.append({'id': i, 'description': TEXT[t], 'type': M[t], 'cost': cost, 'maxLevel': mx,
                    'masteryBonusDatas': rows, 'linkedNode': links})
 mspr = [{'type': v, 'spr': 'icon_mastery_' + k[0].lower() + k[1:]} for k, v in M.items()]
-dump('mastery.json', {'datas': mdatas, 'sprDatas': mspr, 'docURL': ''})
+tablefile.write('mastery.json', {'datas': mdatas, 'sprDatas': mspr, 'docURL': ''})
 
 # ---------------------------------------------------------------- traits
 ranks = ['SSS', 'SS', 'S', 'A', 'B', 'C', 'D', 'E', 'F']
@@ -147,7 +133,7 @@ for f, (stat, label, bs) in enumerate(fam):
         {'count': c, 'type': stat, 'description': '%s +%d%s' % (label, b, unit), 'bonus': b}
         for c, b in zip([2, 3, 4, 5], bs)]})
 fnames = ['reconnaissance', 'transport', 'fighter', 'bomber', 'helicopter']
-dump('traits.json', {
+tablefile.write('traits.json', {
     'traitData': tdata, 'synergyData': sdata,
     'traitSpriteDatas': [{'rank': r, 'rankSpr': 'trait_rank_' + ranks[r].lower()} for r in range(9)],
     'synergySpriteDatas': [{'type': f, 'spr': 'synergy_' + n, 'frameSpr': 'synergy_frame_' + n}
@@ -166,7 +152,7 @@ slots = [
     [offer(Gem, 50, 120, 50), offer(Crystal, 60, 100, 50)],
 ]
 inames = ['steel', 'copper', 'wood', 'aluminum', 'crystal', 'hook', 'vacuum', 'net', 'silver', 'gem']
-dump('provision.json', {
+tablefile.write('provision.json', {
     'shipBuildings': [{'id': 4, 'grade': 1, 'shipSpr': 'ship_main', 'steel': 15, 'copper': 10, 'wood': 20,
                        'aluminum': 5}],
     'slotMarketDatas': [{'slotId': i, 'itemsRate': s} for i, s in enumerate(slots)],
@@ -207,7 +193,7 @@ for q in range(1, 71):
     reward = (RGem, 10 + 5 * (q // 5)) if q % 4 else (RCrystal, 10 + q)
     quests.append({'quest': q, 'text': text, 'description': '', 'rewardType': reward[0],
                    'rewardAmount': reward[1], 'type': kind, 'value': target})
-dump('missions.json', {'datas': quests, 'docURL': ''})
+tablefile.write('missions.json', {'datas': quests, 'docURL': ''})
 
 # ---------------------------------------------------------------- daily quests
 Free, SRA = 0, 1
@@ -216,13 +202,13 @@ dq = [(Free, 'Defeat 200 enemies', 200, 0, 0, 20), (Free, 'Clear 20 stages', 20,
       (Free, 'Summon 10 items', 10, 4, 0, 30), (Free, 'Watch 3 ads', 3, 5, 0, 50),
       (Free, 'Use 30 hooks', 30, 7, 8, 15), (Free, 'Buy 2 provisions', 2, 8, 12, 50),
       (SRA, 'Complete 5 daily quests', 5, 6, 0, 100)]
-dump('daily-quests.json', {'datas': [
+tablefile.write('daily-quests.json', {'datas': [
     {'id': i, 'type': t, 'name': n, 'questValue': v, 'questType': k, 'rewardType': r, 'rewardAmount': a}
     for i, (t, n, v, k, r, a) in enumerate(dq)]})
 
 # ---------------------------------------------------------------- daily spin
 spin = [(0, 20, 25, 'gem'), (4, 1000, 20, 'gold'), (0, 50, 10, 'gem'), (3, 30, 15, 'crystal'),
         (8, 15, 10, 'hook'), (9, 10, 8, 'trait_point'), (0, 200, 2, 'gem_pile'), (1, 1, 10, 'boss_key')]
-dump('daily-spin.json', {'datas': [
+tablefile.write('daily-spin.json', {'datas': [
     {'id': i + 1, 'rewardType': r, 'amount': a, 'chance': c, 'icon': 'spin_' + n, 'giftIcon': 'gift_' + n}
     for i, (r, a, c, n) in enumerate(spin)]})
