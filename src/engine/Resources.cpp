@@ -23,8 +23,39 @@ fs::path ExecutableFolder() {
     return ec ? fs::path() : exe.parent_path();
 }
 
+bool Inside(const fs::path& root, const fs::path& candidate) {
+    auto [r, c] = std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
+    return r == root.end();
+}
+
+// The root to look `name` up in, its links resolved; empty (logged) when the name would leave
+// it or there is no data folder.
+fs::path RootFor(const std::string& name) {
+    if (!Resources::StaysInside(name)) {
+        Log::Error("Resources: refused the resource name '" + name + "': it must stay inside the data folder");
+        return {};
+    }
+    const fs::path root = Resources::Root();
+    std::error_code ec;
+    const fs::path real = root.empty() ? fs::path() : fs::canonical(root, ec);
+    if (root.empty() || ec) {
+        Log::Warning("Resources: no data folder for '" + name + "'");
+        return {};
+    }
+    return real;
+}
+
+// False (logged) when a file's resolved place left the root through a link.
+bool ResolvedInside(const fs::path& realRoot, const fs::path& real, const std::string& name) {
+    if (Inside(realRoot, real)) return true;
+    Log::Error("Resources: refused '" + name + "': it links outside the data folder");
+    return false;
+}
+
+}  // namespace
+
 // A name may only walk down from the root: no absolute path, no "..", no empty or NUL parts.
-bool IsPlainRelative(const std::string& name) {
+bool Resources::StaysInside(const std::string& name) {
     if (name.empty() || name.find('\0') != std::string::npos) return false;
     const fs::path p(name);
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
@@ -33,12 +64,17 @@ bool IsPlainRelative(const std::string& name) {
     return true;
 }
 
-bool Inside(const fs::path& root, const fs::path& candidate) {
-    auto [r, c] = std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
-    return r == root.end();
+std::optional<fs::path> Resources::PathOf(const std::string& name) {
+    const fs::path realRoot = RootFor(name);
+    if (realRoot.empty()) return std::nullopt;
+    const fs::path file = realRoot / name;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return file;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec) return file;
+    if (!ResolvedInside(realRoot, real, name)) return std::nullopt;
+    return real;
 }
-
-}  // namespace
 
 void Resources::SetRoot(const fs::path& root) { SetRootSlot() = root; }
 
@@ -53,27 +89,16 @@ fs::path Resources::Root() {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
-    if (!IsPlainRelative(name)) {
-        Log::Error("Resources: refused the resource name '" + name + "': it must stay inside the data folder");
-        return std::nullopt;
-    }
-    const fs::path root = Root();
+    const fs::path realRoot = RootFor(name);
+    if (realRoot.empty()) return std::nullopt;
     std::error_code ec;
-    const fs::path realRoot = root.empty() ? fs::path() : fs::canonical(root, ec);
-    if (root.empty() || ec) {
-        Log::Warning("Resources: no data folder for '" + name + "'");
-        return std::nullopt;
-    }
     static const std::array<const char*, 4> EXTENSIONS = {"", ".txt", ".json", ".csv"};
     for (const char* ext : EXTENSIONS) {
         const fs::path file = realRoot / (name + ext);
         if (!fs::is_regular_file(file, ec)) continue;  // follows links
         const fs::path real = fs::canonical(file, ec);
         if (ec) continue;
-        if (!Inside(realRoot, real)) {
-            Log::Error("Resources: refused '" + name + "': it links outside the data folder");
-            return std::nullopt;
-        }
+        if (!ResolvedInside(realRoot, real, name)) return std::nullopt;
         std::ifstream in(real, std::ios::binary);
         if (!in) {
             Log::Error("Resources: cannot read '" + name + "'");

@@ -17,6 +17,13 @@ public:
     /// The file's whole text; empty (logged) when missing, or when the name would leave the root
     /// (absolute, "..", or through a link that points outside).
     static std::optional<std::string> LoadText(const std::string& name);
+    /// True when `name` only walks down from the root: not empty, not absolute, no "..".
+    /// Checks the text alone; lets data that names files refuse a bad name before any read.
+    static bool StaysInside(const std::string& name);
+    /// Where the file `name` lives, for readers that open files themselves (pictures): its place
+    /// under the root even when missing, so the reader reports that. Empty (logged) when the name
+    /// would leave the root, an existing file links outside it, or there is no data folder.
+    static std::optional<std::filesystem::path> PathOf(const std::string& name);
 };
 
 }  // namespace engine

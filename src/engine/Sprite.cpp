@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonValues.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -24,6 +26,16 @@ std::shared_ptr<Sprite> Sprite::FromJson(const std::string& name, const nlohmann
         else if (s == "triangle") sprite->shape = Shape::Triangle;
         else if (s == "diamond") sprite->shape = Shape::Diamond;
         else return nullptr;
+    }
+    if (entry.contains("image")) {
+        const auto& image = entry["image"];
+        if (!image.is_string()) return nullptr;
+        const std::string path = image.get<std::string>();
+        if (Resources::StaysInside(path))
+            sprite->image = path;
+        else
+            Log::Error("sprites: refused the image '" + path + "' of sprite \"" + name +
+                       "\": it must stay inside the data folder; its shape is drawn instead");
     }
     return sprite;
 }

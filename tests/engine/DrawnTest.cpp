@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
+#include "engine/LogCapture.h"
 #include "engine/ShippedData.h"
 
 using namespace engine;
@@ -162,6 +163,34 @@ TEST(Sprites, CatalogueReadsEntriesAndSkipsBrokenOnes) {
     EXPECT_EQ(catalog.Get("ship"), ship) << "one asset per name";
     EXPECT_FLOAT_EQ(catalog.Get("dot")->pixelsPerUnit, 100);
     EXPECT_EQ(catalog.Get("missing"), nullptr);
+}
+
+TEST(Sprites, AnImageMustStayInsideTheDataFolder) {
+    struct Case {
+        const char* image;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"sprites/island.png", true},
+        {"island.png", true},
+        {"../island.png", false},
+        {"sprites/../../island.png", false},
+        {"/usr/share/pixmaps/island.png", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        World world;
+        LogCapture log(world);
+        auto sprite = Sprite::FromJson("isle", {{"size", {8, 4}}, {"shape", "circle"}, {"image", c.image}});
+        ASSERT_TRUE(sprite) << "a refused image leaves the rest of the sprite";
+        EXPECT_EQ(sprite->shape, Sprite::Shape::Circle);
+        EXPECT_EQ(sprite->image, c.kept ? c.image : "");
+        EXPECT_EQ(log.Count(LogKind::Error, "\"isle\""), c.kept ? 0 : 1);
+        EXPECT_EQ(log.Count(LogKind::Error, std::string("'") + c.image + "'"), c.kept ? 0 : 1);
+    }
+    EXPECT_EQ(Sprite::FromJson("isle", {{"size", {8, 4}}, {"image", 3}}), nullptr) << "an image is a text";
+    EXPECT_EQ(Sprite::FromJson("isle", {{"size", {8, 4}}})->image, "");
 }
 
 TEST(Sprites, ShippedSpritesAllLoad) {

@@ -56,3 +56,16 @@ TEST_F(ResourcesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
         EXPECT_NE(log.lines.back().text.find("refused"), std::string::npos);
     }
 }
+
+TEST_F(ResourcesTest, PathOfAFileStaysUnderTheRootOrIsRefused) {
+    const auto root = std::filesystem::canonical(folder.path() / "data");
+    EXPECT_EQ(Resources::PathOf("tables/waves.json"), root / "tables" / "waves.json");
+    EXPECT_EQ(Resources::PathOf("sprites/none.png"), root / "sprites" / "none.png")
+        << "a missing file keeps its place for the reader to report";
+    EXPECT_EQ(log.lines.size(), 0u);
+    for (const std::string& name : {std::string("leak.txt"), std::string("../secret.txt"), std::string("")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Resources::PathOf(name), std::nullopt);
+    }
+    EXPECT_EQ(log.Count(LogKind::Error, "refused"), 3);
+}
