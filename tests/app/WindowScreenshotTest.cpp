@@ -81,5 +81,11 @@ TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
     for (size_t i = 0; i + 3 < png.rgba.size() && !barDrawn; i += 4)
         barDrawn = png.rgba[i] == 0x4C && png.rgba[i + 1] == 0xD9 && png.rgba[i + 2] == 0x64;
     EXPECT_TRUE(barDrawn) << "no hit-point bar in the picture";
+    // The island behind the board is its picture (sand #E6C78A, data/sprites/island.png), not
+    // the flat shape it falls back to (#C2A46B).
+    int sand = 0;
+    for (size_t i = 0; i + 3 < png.rgba.size(); i += 4)
+        sand += png.rgba[i] == 0xE6 && png.rgba[i + 1] == 0xC7 && png.rgba[i + 2] == 0x8A;
+    EXPECT_GT(sand, 200) << "the island's picture is not drawn";
     std::filesystem::remove_all(dir);
 }

@@ -1,13 +1,16 @@
 #include "engine/window/WindowRunner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -19,6 +22,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PngWriter.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -72,6 +76,8 @@ public:
     Painter(SDL_Renderer* r, int w, int h) : m_renderer(r), m_width(w), m_height(h) {}
     ~Painter() {
         for (auto& [key, entry] : m_texts) SDL_DestroyTexture(entry.texture);
+        for (auto& [path, texture] : m_images)
+            if (texture) SDL_DestroyTexture(texture);
         for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
     }
 
@@ -87,6 +93,46 @@ public:
         for (size_t i = 1; i + 1 < pts.size(); ++i)
             for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) verts.push_back({p, c, {0, 0}});
         SDL_RenderGeometry(m_renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    }
+
+    /// The picture of a data file, loaded on first use; nullptr (logged once) when it cannot be
+    /// loaded, and the caller draws something else.
+    SDL_Texture* ImageTexture(const std::string& image) {
+        auto it = m_images.find(image);
+        if (it != m_images.end()) return it->second;
+        SDL_Texture*& texture = m_images[image];
+        std::optional<std::filesystem::path> file = Resources::PathOf(image);
+        if (!file) return texture;  // refused, and logged by Resources
+        SDL_Surface* surface = IMG_Load(file->c_str());
+        if (surface) {
+            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (!texture) {
+            Log::Error("sprite image '" + file->string() + "' not loaded: " + SDL_GetError() +
+                       "; its shape is drawn instead");
+            return texture;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    /// `texture` filling a box centred at `centre` (window pixels) whose x side runs along
+    /// `xSide` and whose y side (the picture's up) along `ySide`.
+    void DrawTexture(SDL_Texture* texture, SDL_FPoint centre, SDL_FPoint xSide, SDL_FPoint ySide, Color tint) {
+        const float w = std::hypot(xSide.x, xSide.y), h = std::hypot(ySide.x, ySide.y);
+        if (w <= 0 || h <= 0 || tint.a <= 0) return;
+        // Window y points down, so an unmirrored box has its up side turning counter-clockwise
+        // from its x side; the other way round is a mirror, which SDL draws as a vertical flip.
+        const bool mirrored = xSide.x * ySide.y - xSide.y * ySide.x > 0;
+        const double angle = std::atan2(xSide.y, xSide.x) * 180.0 / PI;
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 
     void Line(SDL_FPoint a, SDL_FPoint b, Color color) {
@@ -207,6 +253,7 @@ private:
     std::string m_fontPath;
     std::map<int, TTF_Font*> m_fonts;
     std::map<std::string, TextPicture> m_texts;
+    std::map<std::string, SDL_Texture*> m_images;  // by data path; nullptr for one that failed
     long m_frame = 0;
 };
 
@@ -279,8 +326,31 @@ private:
     }
 
     void DrawSprite(const Camera& cam, const SpriteRenderer& sr) {
+        if (!sr.sprite->image.empty())
+            if (SDL_Texture* texture = m_painter.ImageTexture(sr.sprite->image)) {
+                DrawPicture(cam, *texture, sr);
+                return;
+            }
         Color color = Multiply(sr.sprite->color, sr.color);
         DrawShape(cam, sr.node()->transform(), sr.size(), sr.sprite->shape, color, sr.flipY);
+    }
+
+    // Where the shape's box would be: the transform's position, rotation and scale as seen by
+    // the camera, with the renderer's flips.
+    void DrawPicture(const Camera& cam, SDL_Texture& texture, const SpriteRenderer& sr) {
+        const Transform& t = sr.node()->transform();
+        const Vector3 scale = t.lossyScale();
+        const Quaternion rot = t.rotation();
+        const Vector3 centre = t.position();
+        const Vector2 size = sr.size();
+        const SDL_FPoint at = ToWindow(cam, centre);
+        auto side = [&](Vector3 local) {
+            SDL_FPoint end = ToWindow(cam, centre + rot * local);
+            return SDL_FPoint{end.x - at.x, end.y - at.y};
+        };
+        const SDL_FPoint xSide = side({(sr.flipX ? -1.0f : 1.0f) * size.x * scale.x, 0, 0});
+        const SDL_FPoint ySide = side({0, (sr.flipY ? -1.0f : 1.0f) * size.y * scale.y, 0});
+        m_painter.DrawTexture(&texture, at, xSide, ySide, sr.color);
     }
 
     void DrawParticles(const Camera& cam, const ParticleSystem& ps) {
@@ -441,6 +511,7 @@ bool WindowRunner::Run(World& world, const Settings& s) {
         return false;
     }
     TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
     SDL_Window* window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
                                           s.height, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -448,7 +519,8 @@ bool WindowRunner::Run(World& world, const Settings& s) {
     if (!window || !renderer) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         if (window) SDL_DestroyWindow(window);
-        TTF_Quit();
+        IMG_Quit();
+    TTF_Quit();
         SDL_Quit();
         return false;
     }
@@ -496,6 +568,7 @@ bool WindowRunner::Run(World& world, const Settings& s) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    IMG_Quit();
     TTF_Quit();
     SDL_Quit();
     return true;
