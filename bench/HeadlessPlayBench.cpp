@@ -45,7 +45,8 @@ void BM_HeadlessTenMinutes(benchmark::State& state) {
         engine::HeadlessRunner::Run(game.world, 600.0);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += 600.0;
-        if (const Drovik::LevelReport* report = Drovik::GameScene::Report()) levels += report->wins + report->losses;
+        if (const Drovik::LevelReport* report = Drovik::GameScene::Report(game.world))
+            levels += report->wins + report->losses;
     }
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["levels_decided"] = benchmark::Counter(levels, benchmark::Counter::kAvgIterations);

@@ -56,15 +56,15 @@ bool WantWindow(const Options& options) {
 // Loads the battle scene and prints each finished level as it ends.
 void LoadGame(engine::World& world) {
     world.LoadScene(Drovik::GameScene::Build);
-    if (Drovik::LevelReport* report = Drovik::GameScene::Report())
+    if (Drovik::LevelReport* report = Drovik::GameScene::Report(world))
         report->onLine = [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         };
 }
 
-void PrintSummary() {
-    const Drovik::LevelReport* report = Drovik::GameScene::Report();
+void PrintSummary(engine::World& world) {
+    const Drovik::LevelReport* report = Drovik::GameScene::Report(world);
     if (!report) return;
     std::printf("%d won, %d lost; next level %d\n", report->wins, report->losses, report->highestLevel);
 }
@@ -75,7 +75,7 @@ int RunHeadless(const Options& options) {
     LoadGame(world);
     double seconds = options.seconds.value_or(60.0);
     long frames = engine::HeadlessRunner::Run(world, seconds);
-    PrintSummary();
+    PrintSummary(world);
     std::printf("ran %.1f game seconds in %ld frames\n", engine::Time::time(), frames);
     world.Quit();
     return 0;
@@ -98,7 +98,7 @@ int RunGame(const Options& options) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
         return RunHeadless(options);
     }
-    PrintSummary();
+    PrintSummary(world);
     world.Quit();
 #endif
     return 0;

@@ -46,7 +46,7 @@ private:
         engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
         world.random().InitState(1);
         world.LoadScene(Drovik::GameScene::Build);
-        report = Drovik::GameScene::Report();
+        report = Drovik::GameScene::Report(world);
         report->onLine = [this](const std::string& line) { lines.push_back(line); };
     }
 };

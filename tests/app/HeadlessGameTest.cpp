@@ -107,7 +107,7 @@ std::string Headless(const TempFolder& folder, int seconds) {
 TEST(GameScene, ShippedDataBuildsAnOrderedSceneThatStartsTheFirstLevel) {
     TempFolder folder;
     GameWorld game(folder.path());
-    EXPECT_TRUE(SceneOrder::Broken(GameScene::MemberOrder()).empty());
+    EXPECT_TRUE(SceneOrder::Broken(GameScene::MemberOrder(game.world)).empty());
     game.Step(3);
     EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines[0].text);
     EXPECT_EQ(game.log.Count(engine::LogKind::Exception), 0);
@@ -126,6 +126,17 @@ TEST(GameScene, ShippedDataBuildsAnOrderedSceneThatStartsTheFirstLevel) {
     EXPECT_EQ(waves->curWave, 1);
     EXPECT_FALSE(waves->enemies.empty()) << "the first wave came";
     EXPECT_EQ(game.report->highestLevel, 1);
+}
+
+TEST(GameScene, WhatABuildPlacedStaysWithItsWorld) {
+    {
+        GameWorld game;
+        ASSERT_NE(GameScene::Report(game.world), nullptr);
+        ASSERT_FALSE(GameScene::MemberOrder(game.world).empty());
+    }
+    engine::World fresh{std::make_shared<engine::ManualClock>()};
+    EXPECT_EQ(GameScene::Report(fresh), nullptr);
+    EXPECT_TRUE(GameScene::MemberOrder(fresh).empty()) << "the last world's members do not carry over";
 }
 
 TEST(LevelLoop, AWonLevelStartsTheNextAndASecondRunContinuesFromTheSave) {

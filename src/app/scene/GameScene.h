@@ -15,7 +15,8 @@ class LevelReport;
 /// Builds the battle scene: the configuration from the data folder, the object templates of
 /// ships, enemies, bosses, bullets and islands, the persistent services, the event
 /// controller's members in scene order, the battle group with its camera and anchors, the stat
-/// contributors, and the UI root's level screens.
+/// contributors, and the UI root's level screens. Each group is built by its own step (see
+/// `SceneSteps`); a new screen goes into the screens' step.
 class GameScene {
 public:
     /// Half the height, in world units, of the portrait play field the main camera shows.
@@ -26,11 +27,11 @@ public:
     /// The scene builder for `World::LoadScene`.
     static void Build(engine::World& world);
 
-    /// The last built scene's level report (nullptr before a build).
-    static LevelReport* Report();
-    /// The class names of the event controller's members in walk order, as the last build
-    /// placed them.
-    static const std::vector<std::string>& MemberOrder();
+    /// The level report of the scene last built in `world` (nullptr before a build).
+    static LevelReport* Report(engine::World& world);
+    /// The class names of the event controller's members in walk order, as the last build in
+    /// `world` placed them.
+    static const std::vector<std::string>& MemberOrder(engine::World& world);
 
     /// Registers every template the battle clones, with sprites from the world's catalogue.
     static void RegisterTemplates(engine::World& world, const GameConfig& config);

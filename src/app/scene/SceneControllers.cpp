@@ -1,0 +1,118 @@
+// The scene builder's services and controllers: the persistent services, the event
+// controller's members in walk order and their stat contributors, and the level flow.
+#include "app/scene/BuiltScene.h"
+#include "app/scene/LevelReport.h"
+#include "app/scene/LevelScreens.h"
+#include "app/scene/SceneSteps.h"
+#include "battle/effects/VFXController.h"
+#include "core/DataController.h"
+#include "core/EventController.h"
+#include "core/StaticObjectsContainer.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+#include "features/dailyquest/DailyQuestController.h"
+#include "features/dailyspin/DailySpinController.h"
+#include "features/mastery/MasteryController.h"
+#include "features/provision/ProvisionConfig.h"
+#include "features/provision/ProvisionController.h"
+#include "features/quests/QuestController.h"
+#include "features/research/ResearchController.h"
+#include "features/shop/ShopController.h"
+#include "features/traits/TraitController.h"
+#include "modes/GameController.h"
+#include "modes/TapController.h"
+#include "modes/WaveController.h"
+#include "services/ABTestController.h"
+#include "services/AdsController.h"
+#include "services/NotificationController.h"
+#include "services/ServicesController.h"
+#include "state/AmmunitionFleetMultiply.h"
+#include "state/AmmunitionMultiply.h"
+#include "state/DataConfig.h"
+#include "state/FleetController.h"
+#include "state/GameConfig.h"
+#include "state/GameResourcesController.h"
+#include "state/MasteryFleetMultiply.h"
+#include "state/MasteryResourceMultiply.h"
+#include "state/PlayerBattleController.h"
+#include "state/TraitFleetMultiply.h"
+#include "tools/TutorialController.h"
+
+namespace Drovik {
+
+using namespace SceneSteps;
+
+namespace {
+
+/// The tap controller with the tap bullet it fires and its one-shot tap effect.
+TapController* AddTap(engine::Node& root, BuiltScene& built) {
+    TapController* tap = built.AddMember<TapController>(&root, "Tap");
+    tap->tabBullet = TAP_BULLET;
+    auto* tapEffect = tap->node()->AddChild("TapEffect")->AddComponent<engine::ParticleSystem>();
+    tapEffect->playOnAwake = false;
+    tapEffect->duration = EFFECT_SECONDS;
+    tap->tapEffect = tapEffect;
+    return tap;
+}
+
+/// The features' controllers, between the tap and the battle's aggregators.
+void AddFeatures(engine::Node& root, BuiltScene& built, const SceneTables& tables) {
+    const GameConfig& config = *tables.config;
+    built.AddMember<ResearchController>(&root, "Research");
+    built.AddMember<MasteryController>(&root, "Mastery", config.dataConfig ? config.dataConfig->masteryConfig : nullptr);
+    built.AddMember<TraitController>(&root, "Trait");
+    built.AddMember<ProvisionController>(&root, "Provision", tables.provision);
+    built.AddMember<ShopController>(&root, "Shop");
+    built.AddMember<DailyQuestController>(&root, "DailyQuest");
+    built.AddMember<DailySpinController>(&root, "DailySpin");
+    built.AddMember<QuestController>(&root, "Quest");
+}
+
+/// The contributors, in their fixed order, on the aggregators they feed.
+void AddContributors(FleetController& fleet, GameResourcesController& resources, TapController& tap) {
+    fleet.node()->AddComponent<MasteryFleetMultiply>();
+    fleet.node()->AddComponent<TraitFleetMultiply>();
+    fleet.node()->AddComponent<AmmunitionFleetMultiply>();
+    resources.node()->AddComponent<MasteryResourceMultiply>();
+    tap.node()->AddComponent<AmmunitionMultiply>();
+}
+
+}  // namespace
+
+void SceneSteps::AddServices(engine::World& world, BuiltScene& built) {
+    // The consent step is left out: without a consent screen to answer it, it would hold every
+    // wake step for good.
+    engine::Node* container = world.CreateNode("StaticObjects");
+    auto* statics = container->AddComponent<StaticObjectsContainer>();
+    engine::Node* staticParent = container->AddChild("Controllers");
+    statics->staticControllersParent = staticParent;
+    built.AddMember<ServicesController>(staticParent, "Services");
+    built.AddMember<ABTestController>(staticParent, "ABTest");
+    built.AddMember<AdsController>(staticParent, "Ads");
+}
+
+engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built, const SceneTables& tables) {
+    engine::Node* root = world.CreateNode("EventController");
+    root->AddComponent<EventController>();
+    built.AddMember<DataController>(root, "Data", tables.config);
+    TapController* tap = AddTap(*root, built);
+    AddFeatures(*root, built, tables);
+    built.AddMember<PlayerBattleController>(root, "PlayerBattle");
+    FleetController* fleet = built.AddMember<FleetController>(root, "Fleet");
+    GameResourcesController* resources = built.AddMember<GameResourcesController>(root, "GameResources");
+    built.AddMember<GameController>(root, "Game");
+    built.AddMember<WaveController>(root, "Wave");
+    built.AddMember<VFXController>(root, "VFX")->audioSource = AUDIO_SOURCE;
+    built.AddMember<TutorialController>(root, "Tutorial");
+    built.AddMember<NotificationController>(root, "Notification");
+    AddContributors(*fleet, *resources, *tap);
+    return root;
+}
+
+void SceneSteps::AddLevelFlow(engine::Node& root, BuiltScene& built) {
+    built.AddMember<LevelScreens>(&root, "LevelScreens");
+    built.report = built.AddMember<LevelReport>(&root, "LevelReport");
+}
+
+}  // namespace Drovik

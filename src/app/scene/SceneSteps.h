@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "app/scene/SceneTables.h"
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+namespace Drovik {
+
+class GameConfig;
+struct BuiltScene;
+
+/// The scene builder's steps, one file per group of things it builds. `GameScene::Build` runs
+/// them in order; the members they add, in that order, are the event controller's walk.
+namespace SceneSteps {
+
+// Template names the members clone, shared by the templates and the members.
+inline constexpr const char* TAP_BULLET = "Bullet/Tap";
+// The effects service's sounds are copies of this template.
+inline constexpr const char* AUDIO_SOURCE = "Audio/Source";
+// One-shot effects play this long.
+inline constexpr float EFFECT_SECONDS = 0.5f;
+
+// Drawing order: islands, board tiles, ships, bullets, hit-point bars.
+inline constexpr int ISLAND_ORDER = -10;
+inline constexpr int BOARD_ORDER = -5;
+inline constexpr int SHIP_ORDER = 10;
+inline constexpr int BULLET_ORDER = 20;
+inline constexpr int HP_BAR_ORDER = 30;
+
+/// Draws `root` with the catalogue's sprite of that name; an entity on it takes the renderer
+/// as its main sprite. (SceneTemplates.cpp)
+void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrder);
+
+// --- configuration (SceneConfiguration.cpp); the catalogues are `GameScene::LoadCatalogues`
+
+/// The game's tables and the provision table from the data folder.
+SceneTables LoadTables();
+
+// --- templates: `GameScene::RegisterTemplates` (SceneTemplates.cpp)
+
+// --- services and controllers (SceneControllers.cpp)
+
+/// The persistent services, first in the walk: they outlive scene loads.
+void AddServices(engine::World& world, BuiltScene& built);
+/// The event controller and its members with their stat contributors; answers its object,
+/// the parent of everything built after it.
+engine::Node* AddControllers(engine::World& world, BuiltScene& built, const SceneTables& tables);
+/// The members that follow a level's end on the screens and in the report; last in the walk.
+void AddLevelFlow(engine::Node& root, BuiltScene& built);
+
+// --- battle group (SceneBattle.cpp)
+
+/// The battle: the game mode, the camera, the anchors, the merge board and the first islands.
+void AddBattle(engine::Node& root, const GameConfig& config);
+
+// --- UI and screens (SceneScreens.cpp)
+
+/// The UI root with its canvas, the battle HUD and the level screens, and the event system.
+void AddScreens(engine::Node& root);
+
+}  // namespace SceneSteps
+}  // namespace Drovik

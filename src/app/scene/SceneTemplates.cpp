@@ -1,0 +1,263 @@
+// The scene builder's templates: every object the battle clones, with its parts and pictures.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/scene/GameScene.h"
+#include "app/scene/SceneSteps.h"
+#include "battle/AttackerController.h"
+#include "battle/AutoTargetController.h"
+#include "battle/AutoTargetsController.h"
+#include "battle/BossHpBar.h"
+#include "battle/BulletController.h"
+#include "battle/CharacterCanDieController.h"
+#include "battle/CharateterStateController.h"
+#include "battle/EnemyController.h"
+#include "battle/EntityController.h"
+#include "battle/HPBar.h"
+#include "battle/HitFighter.h"
+#include "battle/MainShipDieController.h"
+#include "battle/MainShipFighterController.h"
+#include "battle/MainShipSoundController.h"
+#include "battle/MergeShipFighterController.h"
+#include "battle/MoveController.h"
+#include "battle/NPCCharaterController.h"
+#include "battle/NPCFighterController.h"
+#include "battle/PlayerShootController.h"
+#include "battle/ShootController.h"
+#include "battle/TextAnim.h"
+#include "battle/TypeShip.h"
+#include "core/AutoDestroy.h"
+#include "core/Tags.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Layers.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+#include "modes/BossFleetController.h"
+#include "modes/TapBulletController.h"
+#include "modes/TapBulletMoveStraightController.h"
+#include "state/GameConfig.h"
+#include "state/PrefabConfig.h"
+#include "state/VFXConfig.h"
+
+namespace Drovik {
+
+using namespace SceneSteps;
+
+namespace {
+
+// World units a second.
+constexpr float BULLET_SPEED = 12.0f;
+// A tap bullet closes this share of its distance to the target a second (it homes in).
+constexpr float TAP_BULLET_SPEED = 15.0f;
+// World units between a ship's picture and its hit-point bar.
+constexpr float HP_BAR_GAP = 0.18f;
+constexpr float BOSS_HP_BAR_SCALE = 1.8f;
+
+/// The hit-point bar above a ship: a background that keeps its size, and the bar's own node
+/// at the background's left end, whose x scale `HPBar` sets. The fill hangs half its width to
+/// the right of that node, so a shrinking scale pulls the fill's right end toward the left
+/// end. The background is a sibling, not a child, or the scale would shrink it too.
+HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std::string& fillSprite, float scale,
+                  bool isBoss) {
+    const engine::SpriteCatalog& sprites = root.world().Local<engine::SpriteCatalog>();
+    const auto ship = sprites.Find(shipSprite);
+    const auto fill = sprites.Find(fillSprite);
+    const float shipTop = ship ? ship->worldSize().y / 2 : 0.5f;
+    const float fillWidth = (fill ? fill->worldSize().x : 1.0f) * scale;
+    const float y = shipTop + HP_BAR_GAP;
+
+    engine::Node* background = root.AddChild("HPBackground");
+    background->transform().SetLocalPosition({0, y, 0});
+    background->transform().SetLocalScale({scale, scale, 1});
+    SetSprite(*background, "hp_bar_back", HP_BAR_ORDER);
+
+    engine::Node* bar = root.AddChild("HP");
+    bar->transform().SetLocalPosition({-fillWidth / 2, y, 0});
+    engine::Node* shown = bar->AddChild("Fill");
+    shown->transform().SetLocalPosition({fillWidth / 2, 0, 0});
+    shown->transform().SetLocalScale({scale, scale, 1});
+    SetSprite(*shown, fillSprite, HP_BAR_ORDER + 1);
+    // A boss's bar also feeds the HUD's boss bar.
+    if (isBoss) return bar->AddComponent<BossHpBar>();
+    return bar->AddComponent<HPBar>();
+}
+
+/// A damageable ship: tag and layer of its side, a hit box, a hit-point bar, its picture.
+EntityController* Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
+                       const std::string& spriteName) {
+    root.SetTag(tag);
+    root.SetLayer(engine::Layers::NameToLayer(layer));
+    auto* entity = root.AddComponent<EntityController>();
+    entity->typeShip = type;
+    const bool enemySide = type == TypeShip::Enemy || type == TypeShip::Boss;
+    entity->hpController = HitPointBar(root, spriteName, enemySide ? "hp_bar_enemy" : "hp_bar_player",
+                                       type == TypeShip::Boss ? BOSS_HP_BAR_SCALE : 1.0f, type == TypeShip::Boss);
+    root.AddComponent<engine::BoxCollider2D>();
+    SetSprite(root, spriteName, SHIP_ORDER);
+    return entity;
+}
+
+/// The object of a ship's state machine, its handlers, fighter and target feed.
+engine::Node* Character(engine::Node& root) {
+    engine::Node* character = root.AddChild("Character");
+    // The side rule reads the fighter's own object.
+    character->SetTag(root.tag());
+    character->SetLayer(root.layer());
+    character->AddComponent<CharateterStateController>();
+    // A sunk ship goes back to its pool once its death has played.
+    character->AddComponent<AutoDestroy>();
+    return character;
+}
+
+/// The bullet template at `index` of the list, or the last one the list has.
+std::string BulletOf(const PrefabConfig& prefabs, size_t index) {
+    if (prefabs.bulletPrefabs.empty()) return {};
+    return prefabs.bulletPrefabs[std::min(index, prefabs.bulletPrefabs.size() - 1)];
+}
+
+void RegisterAll(engine::Templates& templates, const std::vector<std::string>& names,
+                 const engine::Templates::Factory& factory) {
+    for (const std::string& name : names)
+        if (!name.empty()) templates.Register(name, factory);
+}
+
+/// The main ship stays where it is and fires at whatever comes in range.
+void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs) {
+    RegisterAll(templates, prefabs.shipPrefab, [bullet = BulletOf(prefabs, 0)](engine::Node& root) {
+        Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+        root.AddComponent<MainShipDieController>();
+        engine::Node* character = Character(root);
+        character->AddComponent<Base::Character::CharacterCanDieController>();
+        character->AddComponent<MainShipFighterController>();
+        character->AddComponent<PlayerShootController>()->SetBulletPrefab(bullet);
+        character->AddComponent<MainShipSoundController>();
+        character->AddComponent<AutoTargetsController>();
+    });
+}
+
+void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefabs) {
+    RegisterAll(templates, prefabs.mergeShipPrefab, [bullet = BulletOf(prefabs, 1)](engine::Node& root) {
+        Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, "ship_merge");
+        engine::Node* character = Character(root);
+        character->AddComponent<Base::Character::CharacterCanDieController>();
+        character->AddComponent<MergeShipFighterController>();
+        character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
+        character->AddComponent<AutoTargetsController>();
+    });
+}
+
+/// Melee enemies ram the first ship they reach; ranged ones and bosses close in and fire.
+void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) {
+    RegisterAll(templates, {prefabs.meleeEnemyPrefab}, [](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        engine::Node* character = Character(root);
+        character->AddComponent<EnemyController>();
+        character->AddComponent<HitFighter>();
+        character->AddComponent<AttackerController>();
+        character->AddComponent<AutoTargetsController>();
+    });
+    auto ranged = [bullet = BulletOf(prefabs, 2)](engine::Node& root) {
+        engine::Node* character = Character(root);
+        character->AddComponent<NPCCharaterController>();
+        character->AddComponent<NPCFighterController>();
+        character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
+        // The mover heads for the nearest ship; the fighter takes whatever is in range.
+        character->AddComponent<AutoTargetController>();
+        character->AddComponent<AutoTargetsController>();
+    };
+    RegisterAll(templates, {prefabs.rangeEnemyPrefab}, [ranged](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        ranged(root);
+    });
+    RegisterAll(templates, {prefabs.bossPrefab}, [ranged](engine::Node& root) {
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Boss, "ship_boss");
+        ranged(root);
+        auto* fleet = root.AddComponent<BossFleetController>();
+        // The escorts take their places around the boss.
+        for (float x : {-2.0f, 2.0f}) {
+            engine::Node* point = root.AddChild("Escort");
+            point->transform().SetLocalPosition({x, -1.0f, 0});
+            fleet->listTrans.emplace_back(point);
+        }
+    });
+}
+
+void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) {
+    RegisterAll(templates, prefabs.bulletPrefabs, [](engine::Node& root) {
+        root.AddComponent<AttackerController>();
+        root.AddComponent<BulletController>();
+        root.AddComponent<MoveController>()->speed = BULLET_SPEED;
+        root.AddComponent<AutoDestroy>();
+        SetSprite(root, "bullet", BULLET_ORDER);
+    });
+    // Taps fire these at the first enemy; the player's side, so the side rule lets them hit.
+    templates.Register(TAP_BULLET, [](engine::Node& root) {
+        root.SetTag(Tags::Player);
+        root.AddComponent<AttackerController>();
+        root.AddComponent<TapBulletController>();
+        root.AddComponent<TapBulletMoveStraightController>()->speed = TAP_BULLET_SPEED;
+        SetSprite(root, "bullet_tap", BULLET_ORDER);
+    });
+}
+
+void RegisterEffects(engine::Templates& templates, const VFXConfig& vfx) {
+    RegisterAll(templates, {vfx.txtDamgeEffect}, [](engine::Node& root) {
+        // The text hops about the number's place: it is a child, so its local jump is
+        // relative to where the hit was.
+        auto* number = root.AddComponent<TextAnim>();
+        engine::Node* body = root.AddChild("Text");
+        number->txt = body->AddComponent<engine::TextMesh>();
+        number->text = number->txt;
+        number->trans = body;
+    });
+    RegisterAll(templates,
+                {vfx.mergeShipParticle, vfx.effectAtkUp, vfx.effectHpUp, vfx.effectMainShipDead, vfx.effectBuy,
+                 vfx.effectBuyEnd},
+                [](engine::Node& root) {
+                    auto* particles = root.AddComponent<engine::ParticleSystem>();
+                    particles->playOnAwake = false;
+                    particles->duration = EFFECT_SECONDS;
+                });
+}
+
+void RegisterIslands(engine::Templates& templates, const std::vector<IslandSpriteData>& backgrounds) {
+    for (const IslandSpriteData& background : backgrounds) {
+        RegisterAll(templates, {background.bgPrefab}, [pictures = background.listSprite](engine::Node& root) {
+            for (const std::string& picture : pictures) {
+                engine::Node* island = root.AddChild("Island");
+                SetSprite(*island, picture, ISLAND_ORDER);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void SceneSteps::SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrder) {
+    auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = root.world().Local<engine::SpriteCatalog>().Find(spriteName);
+    renderer->sortingOrder = sortingOrder;
+    if (auto* entity = root.GetComponent<EntityController>()) entity->mainSprite = renderer;
+}
+
+void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config) {
+    engine::Templates& templates = world.templates();
+    const PrefabConfig empty;
+    const PrefabConfig& prefabs = config.prefabConfig ? *config.prefabConfig : empty;
+    RegisterMainShips(templates, prefabs);
+    RegisterMergeShips(templates, prefabs);
+    RegisterEnemies(templates, prefabs);
+    RegisterBullets(templates, prefabs);
+    templates.Register(AUDIO_SOURCE, [](engine::Node& root) { root.AddComponent<engine::AudioSource>(); });
+    if (config.vfxConfig) RegisterEffects(templates, *config.vfxConfig);
+    RegisterIslands(templates, config.islandSpriteData);
+}
+
+}  // namespace Drovik
