@@ -26,6 +26,11 @@ namespace Drovik {
 namespace {
 constexpr int32_t EQUIP_WEAPON = 1;
 constexpr int32_t EQUIP_ARMOUR = 0;
+// The price an "UPGRADE_CHANGE" names in its first slot.
+constexpr int32_t UPGRADE_BUY_SHIP = 1;
+constexpr int32_t UPGRADE_MERGE_SHIP = 2;
+constexpr int32_t UPGRADE_ATK_SHIP = 3;
+constexpr int32_t UPGRADE_HP_SHIP = 4;
 constexpr int32_t REVIEW_LEVEL = 9;
 // The day clock's game speed; the speed booster comes with the day clock.
 constexpr float GAME_SPEED = 1.0f;
@@ -69,68 +74,109 @@ void GameController::BehaviourStart() {
 }
 
 void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) {
-    GamePlayGroup* group = GamePlay();
-    WaveController* waves = Wave();
-    if (gameEvent == EventName::GAMEPLAY_NEW_GAME) {
-        SetScreen(&UIGroup::ScreenInGame);
-        Game()->isGameOver = false;
-        if (waves) {
-            waves->ResetWave();
-            waves->OnNewGame();
-        }
-        OnNewGame();
-        if (PlayerData()->level == REVIEW_LEVEL)
-            if (ServicesController* services = Services()) services->RateUs();
-    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
-        SetScreen(&UIGroup::ScreenLevelWin);
-        if (waves) waves->ResetWave();
-        OnGameOver();
-    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_LOSE) {
-        // Ends the slow motion of the loss.
-        engine::Time::SetTimeScale(GAME_SPEED, "GameController");
-        SetScreen(&UIGroup::ScreenLevelLose);
-        if (waves) waves->ResetWave();
-        OnGameOver();
-    } else if (gameEvent == EventName::GAMEPLAY_CHECKLOSE) {
-        if (group) group->CheckLose();
-    } else if (gameEvent == EventName::GAMEPLAY_LEVEL_SKIP) {
-        if (group) group->SetFinishPlay();
-    } else if (gameEvent == EventName::WAVE_START) {
-        // Expedition waves come with the expeditions.
-    } else if (gameEvent == EventName::EQUIP_SHIP) {
-        if (group) group->LoadPlayerShipData();
-    } else if (gameEvent == EventName::EQUIP_GEAR) {
-        auto battle = BattleData();
-        const int32_t kind = param.p0.GetInt(-1);
-        if (kind == EQUIP_WEAPON) battle->equippedItem.weaponId = param.p1.GetInt();
-        else if (kind == EQUIP_ARMOUR) battle->equippedItem.armorId = param.p1.GetInt();
-        RaiseUpStats();
-    } else if (gameEvent == EventName::EQUIP_AIRCRAFT) {
-        BattleData()->EquipAircraft(param.p0.GetInt(), param.p1.GetInt());
-        if (group) group->ReloadAircaftsEquipped();
-        RaiseUpStats();
-    } else if (gameEvent == EventName::UNEQUIP_AIRCRAFT) {
-        if (group) {
-            group->UnequipAircaft(param.p0.GetInt());
-            group->ReloadAircaftsEquipped();
-        }
-        RaiseUpStats();
-    } else if (gameEvent == EventName::UPGRADE_CHANGE) {
-        if (!group) return;
-        switch (param.p0.GetInt()) {
-            case 1: group->UpdateBuyShipCost(); break;
-            case 2: group->UpdateMergeShipCost(); break;
-            case 3: group->UpdateAtkShipCost(); break;
-            case 4: group->UpdateHpShipCost(); break;
-            default: break;
-        }
-    } else if (gameEvent == EventName::SERVICE_PUSH_SHOW_INTER) {
-        const int64_t count = param.p0.GetLong();
-        if (Holds(ListEventInterAdjust, count)) Push("inter_" + std::to_string(count));
-    } else if (gameEvent == EventName::SERVICE_PUSH_SHOW_REWARD) {
-        const int64_t count = param.p0.GetLong();
-        if (Holds(ListEventRewardAdjust, count)) Push("reward_" + std::to_string(count));
+    using Handler = void (GameController::*)(const EventParam&);
+    struct Route {
+        std::string_view event;
+        Handler handle;
+    };
+    static constexpr Route ROUTES[] = {
+        {EventName::GAMEPLAY_NEW_GAME, &GameController::HandleNewGame},
+        {EventName::GAMEPLAY_LEVEL_WIN, &GameController::HandleLevelWin},
+        {EventName::GAMEPLAY_LEVEL_LOSE, &GameController::HandleLevelLose},
+        {EventName::GAMEPLAY_CHECKLOSE, &GameController::HandleCheckLose},
+        {EventName::GAMEPLAY_LEVEL_SKIP, &GameController::HandleLevelSkip},
+        {EventName::EQUIP_SHIP, &GameController::HandleEquipShip},
+        {EventName::EQUIP_GEAR, &GameController::HandleEquipGear},
+        {EventName::EQUIP_AIRCRAFT, &GameController::HandleEquipAircraft},
+        {EventName::UNEQUIP_AIRCRAFT, &GameController::HandleUnequipAircraft},
+        {EventName::UPGRADE_CHANGE, &GameController::HandleUpgradeChange},
+        {EventName::SERVICE_PUSH_SHOW_INTER, &GameController::HandleShowInter},
+        {EventName::SERVICE_PUSH_SHOW_REWARD, &GameController::HandleShowReward},
+    };
+    for (const Route& route : ROUTES)
+        if (route.event == gameEvent) return (this->*route.handle)(param);
+}
+
+void GameController::HandleNewGame(const EventParam& /*param*/) {
+    SetScreen(&UIGroup::ScreenInGame);
+    Game()->isGameOver = false;
+    if (WaveController* waves = Wave()) {
+        waves->ResetWave();
+        waves->OnNewGame();
     }
+    OnNewGame();
+    if (PlayerData()->level == REVIEW_LEVEL)
+        if (ServicesController* services = Services()) services->RateUs();
+}
+
+void GameController::HandleLevelWin(const EventParam& /*param*/) { EndLevel(&UIGroup::ScreenLevelWin); }
+
+void GameController::HandleLevelLose(const EventParam& /*param*/) {
+    // Ends the slow motion of the loss.
+    engine::Time::SetTimeScale(GAME_SPEED, "GameController");
+    EndLevel(&UIGroup::ScreenLevelLose);
+}
+
+void GameController::EndLevel(ScreenUI* (UIGroup::*screen)() const) {
+    SetScreen(screen);
+    if (WaveController* waves = Wave()) waves->ResetWave();
+    OnGameOver();
+}
+
+void GameController::HandleCheckLose(const EventParam& /*param*/) {
+    if (GamePlayGroup* group = GamePlay()) group->CheckLose();
+}
+
+void GameController::HandleLevelSkip(const EventParam& /*param*/) {
+    if (GamePlayGroup* group = GamePlay()) group->SetFinishPlay();
+}
+
+void GameController::HandleEquipShip(const EventParam& /*param*/) {
+    if (GamePlayGroup* group = GamePlay()) group->LoadPlayerShipData();
+}
+
+void GameController::HandleEquipGear(const EventParam& param) {
+    auto battle = BattleData();
+    const int32_t kind = param.p0.GetInt(-1);
+    if (kind == EQUIP_WEAPON) battle->equippedItem.weaponId = param.p1.GetInt();
+    else if (kind == EQUIP_ARMOUR) battle->equippedItem.armorId = param.p1.GetInt();
+    RaiseUpStats();
+}
+
+void GameController::HandleEquipAircraft(const EventParam& param) {
+    BattleData()->EquipAircraft(param.p0.GetInt(), param.p1.GetInt());
+    if (GamePlayGroup* group = GamePlay()) group->ReloadAircaftsEquipped();
+    RaiseUpStats();
+}
+
+void GameController::HandleUnequipAircraft(const EventParam& param) {
+    if (GamePlayGroup* group = GamePlay()) {
+        group->UnequipAircaft(param.p0.GetInt());
+        group->ReloadAircaftsEquipped();
+    }
+    RaiseUpStats();
+}
+
+void GameController::HandleUpgradeChange(const EventParam& param) {
+    GamePlayGroup* group = GamePlay();
+    if (!group) return;
+    switch (param.p0.GetInt()) {
+        case UPGRADE_BUY_SHIP: group->UpdateBuyShipCost(); break;
+        case UPGRADE_MERGE_SHIP: group->UpdateMergeShipCost(); break;
+        case UPGRADE_ATK_SHIP: group->UpdateAtkShipCost(); break;
+        case UPGRADE_HP_SHIP: group->UpdateHpShipCost(); break;
+        default: break;
+    }
+}
+
+void GameController::HandleShowInter(const EventParam& param) {
+    const int64_t count = param.p0.GetLong();
+    if (Holds(ListEventInterAdjust, count)) Push("inter_" + std::to_string(count));
+}
+
+void GameController::HandleShowReward(const EventParam& param) {
+    const int64_t count = param.p0.GetLong();
+    if (Holds(ListEventRewardAdjust, count)) Push("reward_" + std::to_string(count));
 }
 
 void GameController::OnNewGame() {

@@ -11,6 +11,9 @@
 
 namespace Drovik {
 
+class ScreenUI;
+class UIGroup;
+
 /// The level loop's event hub: starts a level on every "GamePlay.NEW_GAME", closes one on the
 /// win and lose events (level counter, quest, save, analytics), routes the equip events, and
 /// counts the blessing timers down in real time.
@@ -41,6 +44,25 @@ public:
     std::vector<int32_t> ListEventRewardAdjust;
 
 private:
+    // One handler per event `OnEventRaise` routes.
+    void HandleNewGame(const EventParam& param);
+    void HandleLevelWin(const EventParam& param);
+    void HandleLevelLose(const EventParam& param);
+    void HandleCheckLose(const EventParam& param);
+    void HandleLevelSkip(const EventParam& param);
+    void HandleEquipShip(const EventParam& param);
+    /// Weapon (1) or armour (0) by the first slot, the id in the second.
+    void HandleEquipGear(const EventParam& param);
+    void HandleEquipAircraft(const EventParam& param);
+    void HandleUnequipAircraft(const EventParam& param);
+    /// Recomputes the board or upgrade price the first slot names.
+    void HandleUpgradeChange(const EventParam& param);
+    /// Ad counts on the attribution lists have their own analytics events.
+    void HandleShowInter(const EventParam& param);
+    void HandleShowReward(const EventParam& param);
+    /// A decided level: its screen on top, the wave reset, then the game-over step.
+    void EndLevel(ScreenUI* (UIGroup::*screen)() const);
+
     std::vector<int32_t> m_ListLevelAdjust;
     std::vector<int32_t> m_ListLevelFirstTimeAdjust;
 };

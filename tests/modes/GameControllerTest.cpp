@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LevelScene.h"
 #include "core/EventName.h"
@@ -10,6 +11,8 @@
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
+#include "state/GameConfig.h"
+#include "state/MergeShipConfig.h"
 
 using namespace Drovik;
 
@@ -101,6 +104,51 @@ TEST(GameControllerEquip, GearKindsAndTheStatRefresh) {
     EventController::RaiseEvent(EventName::EQUIP_GEAR, EventParam(nullptr, 0, 6));
     EXPECT_EQ(battle->equippedItem.armorId, 6);
     EXPECT_EQ(s.scene.events->Count(EventName::GAMEPLAY_UP_STATS), before + 3);
+}
+
+TEST(GameControllerRoutes, AnUpgradeChangeRecomputesOnlyThePriceItNames) {
+    struct Case {
+        int32_t kind;
+        std::vector<std::string> prices;  // buy, merge, attack, hit points
+    };
+    const Case cases[] = {
+        {1, {"210", "100", "100", "100"}},
+        {2, {"100", "204", "100", "100"}},
+        {3, {"100", "100", "101", "100"}},
+        {4, {"100", "100", "100", "101"}},
+        {5, {"100", "100", "100", "100"}},
+    };
+    for (const Case& c : cases) {
+        ControllerScene s;
+        _BaseBehaviour::Config()->mergeShipConfig = std::make_shared<MergeShipConfig>();
+        auto battle = _BaseBehaviour::BattleData();
+        battle->buyShipCost = battle->mergeShipCost = 100;
+        battle->shipUpgradeAtkCount = battle->shipUpgradeHpCount = 2;
+        battle->shipUpgradeAtkCost = battle->shipUpgradeHpCost = "100";
+        EventController::RaiseEvent(EventName::UPGRADE_CHANGE, EventParam(nullptr, c.kind));
+        const std::vector<std::string> prices = {battle->buyShipCost.ToString(), battle->mergeShipCost.ToString(),
+                                                 battle->shipUpgradeAtkCost, battle->shipUpgradeHpCost};
+        EXPECT_EQ(prices, c.prices) << "kind " << c.kind;
+    }
+}
+
+TEST(GameControllerRoutes, AdCountsOnTheAttributionListsHaveTheirOwnEvents) {
+    ControllerScene s;
+    s.scene.game->ListEventInterAdjust = {3};
+    s.scene.game->ListEventRewardAdjust = {5};
+    for (int64_t count : {3, 5})
+        for (auto event : {EventName::SERVICE_PUSH_SHOW_INTER, EventName::SERVICE_PUSH_SHOW_REWARD})
+            EventController::RaiseEvent(event, EventParam(nullptr, count));
+    EXPECT_EQ(s.Pushes("inter_3"), 1);
+    EXPECT_EQ(s.Pushes("reward_5"), 1);
+    EXPECT_EQ(s.Pushes("inter_5") + s.Pushes("reward_3"), 0) << "counts off the list push nothing";
+}
+
+TEST(GameControllerRoutes, ASkippedLevelIsWon) {
+    ControllerScene s;
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_SKIP);
+    EXPECT_EQ(s.scene.events->Count(EventName::GAMEPLAY_LEVEL_WIN), 1);
+    EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 2);
 }
 
 TEST(GameControllerBlessings, TimersRunOnRealTime) {
