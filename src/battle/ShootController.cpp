@@ -108,6 +108,80 @@ BigInteger MainShipAircraftDamage() {
     return player->GetSkillDamage(base) * multiply;
 }
 
+// A merge ship or an aircraft: the fleet aggregator's shot for its id.
+std::shared_ptr<ShootInfo> FleetRecord(const EntityController& owner) {
+    Drovik::FleetController* fleet = Drovik::_BaseBehaviour::Fleet();
+    if (!fleet) {
+        MissingRowLog::Report("ShootController: no fleet aggregator for the fleet's shots");
+        return nullptr;
+    }
+    return owner.typeShip == TypeShip::MergeShip ? fleet->GetMergeShipDamge(owner.id)
+                                                 : fleet->GetAircraftDamge(owner.id);
+}
+
+// A wave enemy or boss, from its kind row and the running wave's attack.
+std::shared_ptr<ShootInfo> WaveRecord(const EntityController& owner) {
+    const Drovik::EnemyConfig* enemies = Enemies();
+    Drovik::WaveController* waves = Drovik::_BaseBehaviour::Wave();
+    const bool boss = owner.typeShip == TypeShip::Boss;
+    const Drovik::EnemyShip* row =
+        enemies ? (boss ? enemies->GetBossData(owner.id) : enemies->GetEnemyData(owner.id)) : nullptr;
+    if (!row || !waves || !waves->waveData) {
+        MissingRowLog::Report("ShootController: no wave row or enemy row " + std::to_string(owner.id));
+        return nullptr;
+    }
+    return WaveShot(row, boss ? waves->waveData->bossAtk : waves->waveData->enemyAtk);
+}
+
+// The gem boss: the boss-fight row's attack at the saved boss level, its boss row's speed.
+std::shared_ptr<ShootInfo> GemBossRecord(const EntityController& owner) {
+    const Drovik::EnemyConfig* enemies = Enemies();
+    const Drovik::ExpeditionsConfig* expeditions = Expeditions();
+    const Drovik::EnemyShip* row = enemies ? enemies->GetBossData(owner.id) : nullptr;
+    const Drovik::ExpBossFight* level =
+        expeditions ? expeditions->GetBossFightData(Drovik::_BaseBehaviour::BattleData()->expeditionSave.bossLevel)
+                    : nullptr;
+    if (!row || !level) {
+        MissingRowLog::Report("ShootController: no boss-fight row for the gem boss " + std::to_string(owner.id));
+        return nullptr;
+    }
+    auto record = FromTemplate(enemies->shootInfoDefault, NumberHelper::ToBigInt(level->atk));
+    record->maxAttackRange = GEM_BOSS_RANGE;
+    record->attackSpeed = row->atkSpeed / 100;
+    return record;
+}
+
+// The main ship's own aircraft: the merge ships' shot template with the skill damage.
+std::shared_ptr<ShootInfo> MainShipAircraftRecord() {
+    std::shared_ptr<Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
+    auto record = FromTemplate(config->mergeShipConfig ? config->mergeShipConfig->shootInfoDefault : nullptr,
+                               MainShipAircraftDamage());
+    record->attackSpeed = MAIN_SHIP_AIRCRAFT_SPEED;
+    record->maxAttackRange = MAIN_SHIP_AIRCRAFT_RANGE;
+    return record;
+}
+
+// The siege base or the hydra: the attack of the running expedition level's row.
+std::shared_ptr<ShootInfo> ExpeditionRecord(const EntityController& owner) {
+    const Drovik::ExpeditionsConfig* expeditions = Expeditions();
+    Drovik::WaveController* waves = Drovik::_BaseBehaviour::Wave();
+    const int32_t level = waves ? waves->expeditionLevel : 0;
+    const std::string* atk = nullptr;
+    if (expeditions && owner.typeShip == TypeShip::ExpeditionBaseSiege) {
+        if (const auto* siege = expeditions->GetBaseSiegeData(level)) atk = &siege->atk;
+    } else if (expeditions) {
+        if (const auto* hydra = expeditions->GetHydraAssaultData(level)) atk = &hydra->atk;
+    }
+    if (!atk || !Enemies()) {
+        MissingRowLog::Report("ShootController: no expedition row for level " + std::to_string(level));
+        return nullptr;
+    }
+    auto record = FromTemplate(Enemies()->shootInfoDefault, NumberHelper::ToBigInt(*atk));
+    record->attackSpeed = SIEGE_SPEED;
+    record->maxAttackRange = SIEGE_RANGE;
+    return record;
+}
+
 }  // namespace
 
 void ShootController::SetFightInfo(std::shared_ptr<FightInfo> value) {
@@ -140,89 +214,36 @@ void ShootController::OnUpdateStat() { OnInitStat(); }
 
 std::shared_ptr<ShootInfo> ShootController::BuildRecord(EntityController& owner) {
     switch (owner.typeShip) {
-        case TypeShip::MainShip: {
-            Drovik::PlayerBattleController* player = PlayerBattle();
-            if (!player || !player->playerInfo || !player->playerInfo->fightInfo) {
-                MissingRowLog::Report("ShootController: no player numbers for the main ship");
-                return nullptr;
-            }
-            auto record = std::make_shared<ShootInfo>(*player->playerInfo->fightInfo);
-            record->maxAttackRange = MAIN_SHIP_RANGE;
-            if (engine::Node* circle = circleAttackRange.get())
-                circle->transform().SetLocalScale({2 * MAIN_SHIP_RANGE, 2 * MAIN_SHIP_RANGE, 1});
-            return record;
-        }
+        case TypeShip::MainShip: return MainShipRecord();
         case TypeShip::MergeShip:
-        case TypeShip::Aircraft: {
-            Drovik::FleetController* fleet = Fleet();
-            if (!fleet) {
-                MissingRowLog::Report("ShootController: no fleet aggregator for the fleet's shots");
-                return nullptr;
-            }
-            return owner.typeShip == TypeShip::MergeShip ? fleet->GetMergeShipDamge(owner.id)
-                                                         : fleet->GetAircraftDamge(owner.id);
-        }
+        case TypeShip::Aircraft: return FleetRecord(owner);
         case TypeShip::Enemy:
-        case TypeShip::Boss: {
-            const Drovik::EnemyConfig* enemies = Enemies();
-            Drovik::WaveController* waves = Wave();
-            const bool boss = owner.typeShip == TypeShip::Boss;
-            const Drovik::EnemyShip* row =
-                enemies ? (boss ? enemies->GetBossData(owner.id) : enemies->GetEnemyData(owner.id)) : nullptr;
-            if (!row || !waves || !waves->waveData) {
-                MissingRowLog::Report("ShootController: no wave row or enemy row " + std::to_string(owner.id));
-                return nullptr;
-            }
-            return WaveShot(row, boss ? waves->waveData->bossAtk : waves->waveData->enemyAtk);
-        }
-        case TypeShip::ExpeditionGemBoss: {
-            const Drovik::EnemyConfig* enemies = Enemies();
-            const Drovik::ExpeditionsConfig* expeditions = Expeditions();
-            const Drovik::EnemyShip* row = enemies ? enemies->GetBossData(owner.id) : nullptr;
-            const Drovik::ExpBossFight* level =
-                expeditions ? expeditions->GetBossFightData(BattleData()->expeditionSave.bossLevel) : nullptr;
-            if (!row || !level) {
-                MissingRowLog::Report("ShootController: no boss-fight row for the gem boss " + std::to_string(owner.id));
-                return nullptr;
-            }
-            auto record = FromTemplate(enemies->shootInfoDefault, NumberHelper::ToBigInt(level->atk));
-            record->maxAttackRange = GEM_BOSS_RANGE;
-            record->attackSpeed = row->atkSpeed / 100;
-            return record;
-        }
-        case TypeShip::ExpeditionCrystalBoss:
-            if (!m_templateRecord) m_templateRecord = info ? info : std::make_shared<ShootInfo>();
-            return std::make_shared<ShootInfo>(*m_templateRecord);
-        case TypeShip::MainShipAircraft: {
-            std::shared_ptr<Drovik::GameConfig> config = Config();
-            auto record = FromTemplate(config->mergeShipConfig ? config->mergeShipConfig->shootInfoDefault : nullptr,
-                                       MainShipAircraftDamage());
-            record->attackSpeed = MAIN_SHIP_AIRCRAFT_SPEED;
-            record->maxAttackRange = MAIN_SHIP_AIRCRAFT_RANGE;
-            return record;
-        }
+        case TypeShip::Boss: return WaveRecord(owner);
+        case TypeShip::ExpeditionGemBoss: return GemBossRecord(owner);
+        case TypeShip::ExpeditionCrystalBoss: return CrystalBossRecord();
+        case TypeShip::MainShipAircraft: return MainShipAircraftRecord();
         case TypeShip::ExpeditionBaseSiege:
-        case TypeShip::ExpeditionHydra: {
-            const Drovik::ExpeditionsConfig* expeditions = Expeditions();
-            Drovik::WaveController* waves = Wave();
-            const int32_t level = waves ? waves->expeditionLevel : 0;
-            const std::string* atk = nullptr;
-            if (expeditions && owner.typeShip == TypeShip::ExpeditionBaseSiege) {
-                if (const auto* siege = expeditions->GetBaseSiegeData(level)) atk = &siege->atk;
-            } else if (expeditions) {
-                if (const auto* hydra = expeditions->GetHydraAssaultData(level)) atk = &hydra->atk;
-            }
-            if (!atk || !Enemies()) {
-                MissingRowLog::Report("ShootController: no expedition row for level " + std::to_string(level));
-                return nullptr;
-            }
-            auto record = FromTemplate(Enemies()->shootInfoDefault, NumberHelper::ToBigInt(*atk));
-            record->attackSpeed = SIEGE_SPEED;
-            record->maxAttackRange = SIEGE_RANGE;
-            return record;
-        }
+        case TypeShip::ExpeditionHydra: return ExpeditionRecord(owner);
     }
     return nullptr;
+}
+
+std::shared_ptr<ShootInfo> ShootController::MainShipRecord() {
+    Drovik::PlayerBattleController* player = PlayerBattle();
+    if (!player || !player->playerInfo || !player->playerInfo->fightInfo) {
+        MissingRowLog::Report("ShootController: no player numbers for the main ship");
+        return nullptr;
+    }
+    auto record = std::make_shared<ShootInfo>(*player->playerInfo->fightInfo);
+    record->maxAttackRange = MAIN_SHIP_RANGE;
+    if (engine::Node* circle = circleAttackRange.get())
+        circle->transform().SetLocalScale({2 * MAIN_SHIP_RANGE, 2 * MAIN_SHIP_RANGE, 1});
+    return record;
+}
+
+std::shared_ptr<ShootInfo> ShootController::CrystalBossRecord() {
+    if (!m_templateRecord) m_templateRecord = info ? info : std::make_shared<ShootInfo>();
+    return std::make_shared<ShootInfo>(*m_templateRecord);
 }
 
 engine::Node* ShootController::Muzzle() {

@@ -63,6 +63,10 @@ private:
     /// The record of the entity's kind before the attack-speed percent; none (logged) when a
     /// source it needs is missing.
     std::shared_ptr<ShootInfo> BuildRecord(EntityController& owner);
+    /// The player's numbers at the main ship's range, which the range circle shows.
+    std::shared_ptr<ShootInfo> MainShipRecord();
+    /// A copy of the record the crystal boss's template gave.
+    std::shared_ptr<ShootInfo> CrystalBossRecord();
     void Aim(engine::Transform& target);
     engine::Node* Muzzle();
     /// The crystal boss keeps the record its template gave; every build starts from it again.

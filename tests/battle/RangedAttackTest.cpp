@@ -15,6 +15,7 @@
 #include "engine/LogCapture.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "modes/EnemyConfig.h"
+#include "modes/ExpeditionsConfig.h"
 #include "modes/WaveData.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
@@ -111,6 +112,45 @@ TEST_F(ShooterTables, ABossUsesTheBossAttackAndAMissingRowKeepsTheRecord) {
     stranger->OnInitStat();
     EXPECT_EQ(stranger->Info(), kept);
     EXPECT_EQ(log.Count(engine::LogKind::Warning, "enemy row 42"), 1);
+}
+
+TEST_F(ShooterTables, ExpeditionShootersTakeTheAttackOfTheirExpeditionRow) {
+    auto expeditions = std::make_shared<Drovik::ExpeditionsConfig>();
+    Drovik::ExpBossFight fight;
+    fight.level = 1;  // the saved boss level of a fresh record
+    fight.atk = "40";
+    expeditions->bossFights = {fight};
+    Drovik::ExpBaseSiege siege;
+    siege.level = 1;
+    siege.atk = "60";
+    expeditions->baseSieges = {siege};
+    Drovik::ExpHydraAssault hydra;
+    hydra.level = 1;
+    hydra.atk = "70";
+    expeditions->hydraAssaults = {hydra};
+    config->dataConfig->expeditionConfig = expeditions;
+    scene.waves->expeditionLevel = 1;
+
+    struct Case {
+        TypeShip type;
+        int32_t id;
+        int damage;
+        float attackSpeed;
+        float range;
+    };
+    const Case cases[] = {
+        {TypeShip::ExpeditionGemBoss, 8, 40, 0.5f, 3},
+        {TypeShip::ExpeditionBaseSiege, 0, 60, 1, 5},
+        {TypeShip::ExpeditionHydra, 0, 70, 1, 5},
+    };
+    for (const Case& c : cases) {
+        ShootController* shooter = Shooter(c.type, c.id);
+        shooter->OnInitStat();
+        ASSERT_NE(shooter->Info(), nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(shooter->Info()->damage->physicDamage, c.damage) << static_cast<int>(c.type);
+        EXPECT_FLOAT_EQ(shooter->Info()->attackSpeed, c.attackSpeed) << static_cast<int>(c.type);
+        EXPECT_FLOAT_EQ(shooter->Info()->maxAttackRange, c.range) << static_cast<int>(c.type);
+    }
 }
 
 TEST_F(ShooterTables, TheMainShipsOwnAircraftDealsTheSkillDamageTimesTheWholeMultiplier) {
