@@ -141,6 +141,17 @@ private:
     std::vector<std::function<void()>> m_waitingBoardActions;
 
     void FinishMergeJump();
+    /// Queues `action` behind a running merge jump; false (nothing queued) when none runs.
+    bool WaitForMergeJump(std::function<void()> action);
+    /// Zooms onto `target` when `firstTime` is set, and clears it; answers whether it zoomed.
+    bool ZoomTheFirstTime(bool& firstTime, engine::Node* target);
+    /// Takes the pair off the list and ship 2 off the saved board, and clones the next level
+    /// into `slot1`, hidden, at ship 1's place in the list; without a clone the pair is put
+    /// back and nullptr answered.
+    EntityController* CloneMergedShip(EntityController& ship1, EntityController& ship2, int32_t slot1);
+    /// Ship 2 jumps onto ship 1; on landing both go, `merged` shows, stock refills the board
+    /// and the formation packs. Board actions wait meanwhile.
+    void StartMergeJump(EntityController& ship1, EntityController& ship2, engine::Node& merged, bool zoomed);
     int32_t FirstFreeSlot() const;
     int32_t SlotIndexOf(const engine::Node* ship) const;
 };

@@ -1,7 +1,10 @@
 // The merge board of GamePlayGroup: placing the saved ships, buying, merging, refilling, the
 // formation, and the gold prices of the board and the main-ship upgrades.
+#include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/AircraftMovement.h"
 #include "battle/EntityController.h"
@@ -9,6 +12,7 @@
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/NumberHelper.h"
+#include "core/OrderedMap.h"
 #include "core/TemplateHelper.h"
 #include "engine/Collider2D.h"
 #include "engine/Ease.h"
@@ -99,6 +103,42 @@ std::string NextUpgradeCost(const std::string& current) {
     return text;
 }
 
+/// No board ship is below the top level (an empty board included).
+bool AllAtTopLevel(const std::vector<engine::Ref<EntityController>>& ships, int32_t maxLevel) {
+    for (const auto& ref : ships)
+        if (EntityController* ship = ref.get(); ship && ship->id != maxLevel) return false;
+    return true;
+}
+
+/// The first stock entry merges into the first other entry of its level, which goes one level
+/// up; nothing below the top level to pair with, nothing changes.
+void MergeStock(OrderedMap<int32_t, int32_t>& board, int32_t maxLevel) {
+    auto first = std::find_if(board.begin(), board.end(), [](const auto& entry) { return entry.first < 0; });
+    if (first == board.end()) return;
+    const int32_t firstKey = first->first;
+    const int32_t level = first->second;
+    auto other = std::find_if(board.begin(), board.end(), [&](const auto& entry) {
+        return entry.first != firstKey && entry.second == level;
+    });
+    if (other == board.end() || level >= maxLevel) return;
+    other->second += 1;
+    board.erase(firstKey);
+}
+
+/// The first board ship below the top level that has an equal partner, and that partner.
+std::pair<EntityController*, EntityController*> FindMergePair(const std::vector<engine::Ref<EntityController>>& ships,
+                                                              int32_t maxLevel) {
+    for (size_t i = 0; i + 1 < ships.size(); ++i) {
+        EntityController* candidate = ships[i].get();
+        if (!candidate || candidate->id == maxLevel) continue;
+        for (size_t j = 0; j < ships.size(); ++j) {
+            EntityController* other = ships[j].get();
+            if (j != i && other && other->id == candidate->id) return {candidate, other};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
 }  // namespace
 
 int32_t GamePlayGroup::FirstFreeSlot() const {
@@ -170,12 +210,7 @@ EntityController* GamePlayGroup::SpawnShip(int32_t index) {
     EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
     const engine::Vector3 scale = instance->transform().localScale();
     instance->transform().SetLocalScale({});
-    auto record = BattleData();
-    const bool zoomed = record->isBuyShipFirstTime;
-    if (zoomed) {
-        CameraZoomEffect(instance);
-        record->isBuyShipFirstTime = false;
-    }
+    const bool zoomed = ZoomTheFirstTime(BattleData()->isBuyShipFirstTime, instance);
     std::function<void()> shake;
     if (!zoomed)
         shake = [self = engine::Ref<GamePlayGroup>(this)] {
@@ -188,10 +223,7 @@ EntityController* GamePlayGroup::SpawnShip(int32_t index) {
 }
 
 void GamePlayGroup::CreateMergeShip(std::function<void()> onDone) {
-    if (m_isMergeJumping) {
-        m_waitingBoardActions.push_back([this, onDone = std::move(onDone)] { CreateMergeShip(onDone); });
-        return;
-    }
+    if (WaitForMergeJump([this, onDone] { CreateMergeShip(onDone); })) return;
     auto record = BattleData();
     auto& board = record->dictSaveMergeShip;
     if (mergeShips.size() < mergeShipTrans.size() && FirstFreeSlot() >= 0) {
@@ -209,97 +241,80 @@ void GamePlayGroup::CreateMergeShip(std::function<void()> onDone) {
 }
 
 void GamePlayGroup::MergeShips(std::function<void()> onDone) {
-    if (m_isMergeJumping) {
-        m_waitingBoardActions.push_back([this, onDone = std::move(onDone)] { MergeShips(onDone); });
-        return;
-    }
+    if (WaitForMergeJump([this, onDone] { MergeShips(onDone); })) return;
     const int32_t maxLevel = MaxMergeLevel();
     auto record = BattleData();
     auto& board = record->dictSaveMergeShip;
-
-    bool allAtTop = true;
-    for (const auto& ref : mergeShips)
-        if (EntityController* ship = ref.get(); ship && ship->id != maxLevel) allAtTop = false;
-    if (allAtTop) {
+    if (AllAtTopLevel(mergeShips, maxLevel)) {
         // Only stock can merge: no object changes and the caller does not pay.
-        auto first = board.end();
-        for (auto it = board.begin(); it != board.end(); ++it)
-            if (it->first < 0) {
-                first = it;
-                break;
-            }
-        if (first == board.end()) return;
-        const int32_t firstKey = first->first;
-        const int32_t level = first->second;
-        auto other = board.end();
-        for (auto it = board.begin(); it != board.end(); ++it)
-            if (it->first != firstKey && it->second == level) {
-                other = it;
-                break;
-            }
-        if (other == board.end() || level >= maxLevel) return;
-        other->second += 1;
-        board.erase(firstKey);
+        MergeStock(board, maxLevel);
         return;
     }
-
-    EntityController* ship1 = nullptr;
-    EntityController* ship2 = nullptr;
-    for (size_t i = 0; i + 1 < mergeShips.size() && !ship1; ++i) {
-        EntityController* candidate = mergeShips[i].get();
-        if (!candidate || candidate->id == maxLevel) continue;
-        for (size_t j = 0; j < mergeShips.size(); ++j) {
-            EntityController* other = mergeShips[j].get();
-            if (j != i && other && other->id == candidate->id) {
-                ship1 = candidate;
-                ship2 = other;
-                break;
-            }
-        }
-    }
+    const auto [ship1, ship2] = FindMergePair(mergeShips, maxLevel);
     if (!ship1 || ship1->id >= maxLevel || ship1->id < 1) return;
-
     const int32_t slot1 = SlotIndexOf(ship1->node());
-    const int32_t slot2 = SlotIndexOf(ship2->node());
     if (slot1 < 0) {
         engine::Log::Error("GamePlayGroup: merge ship outside the slots");
         return;
     }
+    EntityController* merged = CloneMergedShip(*ship1, *ship2, slot1);
+    if (!merged) return;
+    const bool zoomed = ZoomTheFirstTime(record->isMergeShipFirstTime, merged->node());
+    StartMergeJump(*ship1, *ship2, *merged->node(), zoomed);
+    board[slot1] = merged->id;
+    if (onDone) onDone();
+}
+
+bool GamePlayGroup::WaitForMergeJump(std::function<void()> action) {
+    if (!m_isMergeJumping) return false;
+    m_waitingBoardActions.push_back(std::move(action));
+    return true;
+}
+
+bool GamePlayGroup::ZoomTheFirstTime(bool& firstTime, engine::Node* target) {
+    if (!firstTime) return false;
+    CameraZoomEffect(target);
+    firstTime = false;
+    return true;
+}
+
+EntityController* GamePlayGroup::CloneMergedShip(EntityController& ship1, EntityController& ship2, int32_t slot1) {
+    auto record = BattleData();
+    auto& board = record->dictSaveMergeShip;
+    const int32_t slot2 = SlotIndexOf(ship2.node());
     size_t position = 0;
-    while (position < mergeShips.size() && mergeShips[position].get() != ship1) ++position;
+    while (position < mergeShips.size() && mergeShips[position].get() != &ship1) ++position;
+    auto atPosition = [&] {
+        return mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size()));
+    };
     std::erase_if(mergeShips, [&](const engine::Ref<EntityController>& ref) {
-        return ref.get() == ship1 || ref.get() == ship2;
+        return ref.get() == &ship1 || ref.get() == &ship2;
     });
     if (slot2 >= 0) board.erase(slot2);
 
-    const PrefabConfig* prefabs = Prefabs();
-    EntityController* merged = CloneEntity(prefabs->mergeShipPrefab[ship1->id], mergeShipTrans[slot1].get());
+    EntityController* merged = CloneEntity(Prefabs()->mergeShipPrefab[ship1.id], mergeShipTrans[slot1].get());
     if (!merged) {
-        mergeShips.insert(mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size())),
-                          engine::Ref<EntityController>(ship1));
-        mergeShips.emplace_back(ship2);
-        if (slot2 >= 0) board[slot2] = ship2->id;
-        return;
+        mergeShips.insert(atPosition(), engine::Ref<EntityController>(&ship1));
+        mergeShips.emplace_back(&ship2);
+        if (slot2 >= 0) board[slot2] = ship2.id;
+        return nullptr;
     }
     engine::Node* instance = merged->node();
     instance->transform().SetLocalPosition({});
     instance->SetActive(false);
     merged->SetLevel(1);
     merged->InitStats();
-    mergeShips.insert(mergeShips.begin() + static_cast<std::ptrdiff_t>(std::min(position, mergeShips.size())),
-                      engine::Ref<EntityController>(merged));
+    mergeShips.insert(atPosition(), engine::Ref<EntityController>(merged));
     EventController::RaiseEvent(EventName::MERGE_EFFECT, EventParam(this, instance->transform().position()));
+    return merged;
+}
 
-    const bool zoomed = record->isMergeShipFirstTime;
-    if (zoomed) {
-        CameraZoomEffect(instance);
-        record->isMergeShipFirstTime = false;
-    }
-
+void GamePlayGroup::StartMergeJump(EntityController& ship1, EntityController& ship2, engine::Node& merged,
+                                   bool zoomed) {
     // Until the jump ends both old ships stay in their slots; buys and merges queue meanwhile
     // so no ship is placed into a slot that is about to empty, nor recycled twice.
     m_isMergeJumping = true;
-    engine::Ref<engine::Node> newShip(instance), old1(ship1->node()), old2(ship2->node());
+    engine::Ref<engine::Node> newShip(&merged), old1(ship1.node()), old2(ship2.node());
     auto finished = std::make_shared<bool>(false);
     // The jump's tween may outlive the group (it is killed when the world closes, after the
     // scene is freed), so the group is reached through a reference that knows.
@@ -320,12 +335,9 @@ void GamePlayGroup::MergeShips(std::function<void()> onDone) {
     };
     node()->world()
         .tweens()
-        .Jump(ship2->node(), ship1->node()->transform().position(), MERGE_JUMP_HEIGHT, 1, MERGE_JUMP_TIME)
+        .Jump(ship2.node(), ship1.node()->transform().position(), MERGE_JUMP_HEIGHT, 1, MERGE_JUMP_TIME)
         .OnComplete(land)
         .OnKill(land);
-
-    board[slot1] = merged->id;
-    if (onDone) onDone();
 }
 
 void GamePlayGroup::FinishMergeJump() {
