@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "GameWorld.h"
 #include "app/scene/GameScene.h"
 #include "battle/EntityController.h"
 #include "battle/HPBar.h"
@@ -12,7 +11,6 @@
 #include "core/Pool.h"
 #include "core/TemplateHelper.h"
 #include "core/_BaseBehaviour.h"
-#include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -26,6 +24,8 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/PrefabConfig.h"
+#include "support/GameWorld.h"
+#include "support/LogCapture.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"

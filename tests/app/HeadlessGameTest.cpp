@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "GameWorld.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
 #include "battle/EntityController.h"
@@ -24,19 +23,20 @@
 #include "core/EventName.h"
 #include "core/SceneOrder.h"
 #include "core/_BaseBehaviour.h"
-#include "engine/LogCapture.h"
+#include "engine/Input.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
-#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/TempFolder.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "modes/GamePlayGroup.h"
 #include "modes/TapBulletController.h"
 #include "modes/WaveController.h"
 #include "state/PlayerSecret.h"
+#include "support/GameWorld.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace Drovik;
 

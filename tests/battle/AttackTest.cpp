@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleScene.h"
 #include "battle/AircraftFighterController.h"
 #include "battle/AttackerController.h"
 #include "battle/EffectAttackController.h"
@@ -21,10 +20,11 @@
 #include "battle/TimeAffectController.h"
 #include "core/Tags.h"
 #include "engine/Camera.h"
-#include "engine/LogCapture.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "modes/GamePlayGroup.h"
+#include "support/BattleScene.h"
+#include "support/LogCapture.h"
 
 using Drovik::BigInteger;
 using Drovik::Tags;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "ShotScene.h"
 #include "battle/ArcBulletInfo.h"
 #include "battle/EffectAttackController.h"
 #include "battle/FullArcMoveController.h"
 #include "battle/SplashController.h"
 #include "core/TemplateHelper.h"
 #include "engine/Time.h"
+#include "support/ShotScene.h"
 
 using Drovik::BigInteger;
 using Drovik::Tags;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "BattleScene.h"
 #include "battle/CharacterCanDieController.h"
 #include "battle/CharacterController.h"
 #include "battle/CharateterStateController.h"
 #include "core/AutoDestroy.h"
 #include "core/TemplateHelper.h"
 #include "engine/Templates.h"
+#include "support/BattleScene.h"
 
 // A sunk ship recycled by its auto-destroy comes back from the pool afloat, and is recycled
 // again only after its next death.

@@ -15,11 +15,11 @@
 #include "battle/SkeletalAnimationController.h"
 #include "battle/SkillCharacter.h"
 #include "battle/SkillEffectController.h"
-#include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 namespace {
 

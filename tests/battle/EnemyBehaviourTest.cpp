@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "BattleScene.h"
 #include "battle/CharateterStateController.h"
 #include "battle/EnemyController.h"
 #include "battle/GunBarrelController.h"
@@ -27,6 +26,7 @@
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
+#include "support/BattleScene.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleScene.h"
 #include "battle/IAddCurrency.h"
 #include "battle/IAddExp.h"
 #include "battle/ICritDamage.h"
@@ -20,8 +19,8 @@
 #include "battle/IOnUpLevel.h"
 #include "battle/ITextDamageEffect.h"
 #include "battle/MoveController.h"
-#include "battle/ShootController.h"
 #include "battle/RealDamge.h"
+#include "battle/ShootController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Rng.h"
@@ -31,8 +30,9 @@
 #include "state/BattleSaveData.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
+#include "support/BattleScene.h"
 
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 
 using Drovik::BigInteger;
 using Drovik::EventName;

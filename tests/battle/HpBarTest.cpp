@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "BattleScene.h"
 #include "battle/BossHpBar.h"
 #include "battle/HPBar.h"
 #include "battle/HPController.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
+#include "support/BattleScene.h"
+#include "support/LogCapture.h"
 #include "ui/BossHp.h"
 #include "ui/ScreenInGame.h"
 

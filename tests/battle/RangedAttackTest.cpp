@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ShotScene.h"
 #include "battle/ArcBulletInfo.h"
 #include "battle/DroneShootController.h"
 #include "battle/EffectAttackController.h"
@@ -12,7 +11,6 @@
 #include "battle/ISoundEffect.h"
 #include "battle/SplashController.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "modes/EnemyConfig.h"
 #include "modes/ExpeditionsConfig.h"
@@ -21,6 +19,8 @@
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"
 #include "state/PlayerShipConfig.h"
+#include "support/LogCapture.h"
+#include "support/ShotScene.h"
 
 using Drovik::BigInteger;
 using Drovik::Tags;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "BattleScene.h"
 #include "battle/AutoTargetController.h"
 #include "battle/AutoTargetsController.h"
 #include "battle/IFighter.h"
@@ -12,6 +11,7 @@
 #include "battle/IGetTargetsAuto.h"
 #include "battle/Target.h"
 #include "core/Tags.h"
+#include "support/BattleScene.h"
 
 using Drovik::Tags;
 

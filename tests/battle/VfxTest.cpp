@@ -16,7 +16,6 @@
 #include "core/Pool.h"
 #include "engine/AudioSource.h"
 #include "engine/Haptics.h"
-#include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
@@ -25,6 +24,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/VFXConfig.h"
+#include "support/LogCapture.h"
 
 namespace {
 

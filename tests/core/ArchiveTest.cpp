@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/ZipUtils.h"
-#include "engine/LogCapture.h"
-#include "engine/TempFolder.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using _DrovikModules::ZipUtils;
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <unordered_set>
 
 #include "core/BigInteger.h"
-#include "engine/LogCapture.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using Drovik::BigInteger;
 

@@ -17,13 +17,13 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/LineRenderer.h"
-#include "engine/LogCapture.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::Node;

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "core/EventName.h"
-#include "core/GameSceneSupport.h"
 #include "core/IEventAwake.h"
 #include "core/Pool.h"
 #include "core/SecurityPrefs.h"
 #include "engine/Application.h"
 #include "engine/LogSinks.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/TempFolder.h"
 #include "modes/Game.h"
 #include "state/PlayerSecret.h"
+#include "support/GameScene.h"
+#include "support/TempFolder.h"
 
 using namespace Drovik;
 using scenetest::CountingPrefs;

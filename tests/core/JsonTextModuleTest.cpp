@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
 #include "core/BigInteger.h"
 #include "core/BigIntegerJson.h"
 #include "core/JsonFields.h"
@@ -15,6 +14,7 @@
 #include "core/PrefsModule.h"
 #include "core/SecurePrefsModule.h"
 #include "engine/World.h"
+#include "support/StoreFixture.h"
 
 using namespace _DrovikModules;
 using Drovik::OrderedMap;

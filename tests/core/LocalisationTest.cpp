@@ -4,10 +4,10 @@
 
 #include "core/LocalizationWrapper.h"
 #include "engine/Application.h"
-#include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using Drovik::LocalizationWrapper;
 using Drovik::LocalizeContent;

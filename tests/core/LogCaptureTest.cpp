@@ -8,10 +8,10 @@
 #include "core/SaveLog.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using Drovik::LogHelper;
 using Drovik::Logs;

@@ -6,8 +6,8 @@
 
 #include "core/BigInteger.h"
 #include "core/NumberHelper.h"
-#include "engine/LogCapture.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using Drovik::BigInteger;
 using Drovik::NumberHelper;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
 #include "core/Base64.h"
 #include "core/JsonFields.h"
 #include "core/JsonTextModule.h"
@@ -17,6 +16,7 @@
 #include "core/SecurityPrefs.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "support/StoreFixture.h"
 
 using namespace _DrovikModules;
 using Drovik::Base64;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "StoreTestSupport.h"
 #include "core/JsonFields.h"
 #include "core/JsonTextModule.h"
 #include "core/PrefsModule.h"
@@ -11,6 +10,7 @@
 #include "core/SecurePrefsUtilModule.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "support/StoreFixture.h"
 
 using namespace _DrovikModules;
 

@@ -10,12 +10,12 @@
 #include "core/Singleton.h"
 #include "core/TemplateHelper.h"
 #include "engine/IPoolReset.h"
-#include "engine/LogCapture.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::Node;

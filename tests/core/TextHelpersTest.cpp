@@ -7,9 +7,9 @@
 #include "core/RichTextExtensions.h"
 #include "core/StringHelper.h"
 #include "core/StringHelperGameplay.h"
-#include "engine/LogCapture.h"
 #include "engine/World.h"
 #include "state/StatType.h"
+#include "support/LogCapture.h"
 
 using Drovik::CompareVersion;
 using Drovik::StatType;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/FakeHttp.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

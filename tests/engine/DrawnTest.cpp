@@ -18,8 +18,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
-#include "engine/LogCapture.h"
-#include "engine/ShippedData.h"
+#include "support/LogCapture.h"
+#include "support/ShippedData.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/Log.h"
 #include "engine/LogSinks.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -5,14 +5,14 @@
 #include <limits>
 #include <memory>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
 #include "engine/DataPaths.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/SystemInfo.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
-#include "engine/ShippedData.h"
+#include "support/ShippedData.h"
 
 using namespace engine;
 

@@ -31,7 +31,7 @@
 #include "engine/UiTap.h"
 #include "engine/World.h"
 
-#include "engine/ShippedData.h"
+#include "support/ShippedData.h"
 
 using namespace engine;
 

@@ -6,26 +6,18 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
-#include "core/IEventListener.h"
 #include "core/JsonTextModule.h"
-#include "core/_BaseBehaviour.h"
-#include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "features/accessories/AccessoriesConfig.h"
 #include "features/accessories/AccessoriesSaveData.h"
+#include "support/EventRecorder.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::LogKind;
 
 namespace {
-
-struct EventNames : _BaseBehaviour, IEventListener {
-    explicit EventNames(std::vector<std::string>* out) : m_Out(out) {}
-    bool IsActive() const override { return node()->activeSelf(); }
-    void OnEventRaise(std::string_view gameEvent, EventParam) override { m_Out->emplace_back(gameEvent); }
-    std::vector<std::string>* m_Out;
-};
 
 AccessoriesData Accessory(int32_t id, AccessoriesType type, int32_t maxLevel) {
     AccessoriesData accessory;
@@ -115,18 +107,18 @@ TEST(AccessoriesRecord, OwnedAccessoriesAreReadInObtainedOrder) {
 }
 
 TEST(AccessoriesRecord, ShellsAreAddedAndSpentWithACurrencyEvent) {
-    std::vector<std::string> events;
     engine::World world;
-    world.LoadScene([&events](engine::World& w) {
+    EventRecorder* recorder = nullptr;
+    world.LoadScene([&recorder](engine::World& w) {
         engine::Node* root = w.CreateNode("EventController");
         root->AddComponent<EventController>();
-        root->AddChild("Listener")->AddComponent<EventNames>(&events);
+        recorder = root->AddChild("Listener")->AddComponent<EventRecorder>();
     });
     AccessoriesSaveData record;
     record.AddShell(BigInteger(500));
     record.AddShell(BigInteger(-120));
     EXPECT_EQ(record.shell, BigInteger(380));
-    EXPECT_EQ(events, (std::vector<std::string>(2, std::string(EventName::CURRENCY_CHANGE))));
+    EXPECT_EQ(recorder->Names(), (std::vector<std::string>(2, std::string(EventName::CURRENCY_CHANGE))));
 }
 
 TEST(AccessoriesRecord, TheStoredRecordComesBackWithSlotsLevelsAndEffects) {

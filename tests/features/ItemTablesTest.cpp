@@ -8,7 +8,6 @@
 
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -25,6 +24,7 @@
 #include "state/ConfigLoader.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::LogKind;

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSceneSupport.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "features/dailyquest/DailyQuestConfig.h"
@@ -17,6 +15,8 @@
 #include "features/research/ResearchConfig.h"
 #include "features/research/ResearchController.h"
 #include "features/traits/TraitController.h"
+#include "support/GameScene.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::LogKind;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "features/dailyquest/DailyQuestConfig.h"
@@ -20,6 +19,7 @@
 #include "features/research/ResearchSaveData.h"
 #include "features/traits/TraitConfig.h"
 #include "features/traits/TraitSaveData.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::LogKind;

@@ -7,7 +7,6 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
-#include "core/GameSceneSupport.h"
 #include "core/Pool.h"
 #include "engine/World.h"
 #include "features/dailyquest/DailyQuestConfig.h"
@@ -16,6 +15,7 @@
 #include "features/quests/QuestController.h"
 #include "state/BattleSaveData.h"
 #include "state/PlayerSecret.h"
+#include "support/GameScene.h"
 
 using namespace Drovik;
 using scenetest::GameScene;
@@ -86,7 +86,7 @@ TEST_F(QuestScene, TheSavedQuestResumesAndItsKindOfEventMovesIt) {
     EXPECT_EQ(player->questProgress, 3);
     EXPECT_EQ(quest->progress(), 3);
     EXPECT_EQ(TutorialUpdates(), atStart + 2);
-    const auto& raised = scene.recorder->raised;
+    const auto& raised = scene.recorder->events;
     auto update = std::find_if(raised.rbegin(), raised.rend(),
                                [](const auto& r) { return r.name == EventName::GAMEPLAY_TUTORIAL_UPDATE; });
     ASSERT_NE(update, raised.rend());

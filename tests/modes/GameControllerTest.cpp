@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
 #include "core/EventName.h"
 #include "features/blessing/BlessingType.h"
 #include "services/AnalyticEventMock.h"
@@ -13,6 +12,7 @@
 #include "state/BlessingActiveData.h"
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"
+#include "support/LevelScene.h"
 
 using namespace Drovik;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "LevelScene.h"
 #include "core/EventName.h"
 #include "modes/Game.h"
 #include "modes/LoseType.h"
 #include "state/BattleSaveData.h"
+#include "support/LevelScene.h"
 
 using namespace Drovik;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "LevelScene.h"
 #include "core/EventName.h"
 #include "state/BattleSaveData.h"
+#include "support/LevelScene.h"
 
 using namespace Drovik;
 

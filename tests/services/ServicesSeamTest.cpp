@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "core/EventName.h"
-#include "core/GameSceneSupport.h"
 #include "core/Pool.h"
 #include "engine/Button.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/TempFolder.h"
 #include "modes/Game.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
@@ -22,6 +20,8 @@
 #include "services/NotificationController.h"
 #include "services/ServiceData.h"
 #include "state/PlayerSecret.h"
+#include "support/GameScene.h"
+#include "support/TempFolder.h"
 #include "tools/CheatCode.h"
 #include "tools/TutorialController.h"
 
@@ -172,7 +172,7 @@ TEST_F(ServicesSeamTest, TheEndOfALostLevelStartsANewGameAfterTheInterstitialOrA
     auto ads = std::make_shared<AdsMock>(true);
     scene.services->SetAds(ads);
     for (int shown : {1, 1}) {  // the second follows at once: inside the 30-second gap
-        scene.recorder->raised.clear();
+        scene.recorder->events.clear();
         EventController::RaiseEvent(EventName::GAMEPLAY_END_LEVEL_ADS);
         EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_NEW_GAME), 1);
         EXPECT_EQ(ads->showCount(), shown);
@@ -197,7 +197,7 @@ TEST_F(ServicesSeamTest, ApplyingATestPutsAFreshFlagRecordInThePoolAndTellsTheGa
     auto old = Pool::Get<Game>();
     old->isDebugReset = true;
     old->sfaVer = 1;
-    scene.recorder->raised.clear();
+    scene.recorder->events.clear();
 
     ab->ApplyAbTest(std::make_shared<ABTestConfig>());
     auto fresh = Pool::Get<Game>();
@@ -206,7 +206,7 @@ TEST_F(ServicesSeamTest, ApplyingATestPutsAFreshFlagRecordInThePoolAndTellsTheGa
     EXPECT_EQ(fresh->sfaVer, 2);
     EXPECT_EQ(fresh->timeDelayFullAds, 30.0f);
     ASSERT_EQ(scene.recorder->Count(EventName::GAMEPLAY_APPLY_AB_TEST), 1);
-    const auto& raised = scene.recorder->raised.back();
+    const auto& raised = scene.recorder->events.back();
     EXPECT_TRUE(raised.param.sender.IsEmpty() && raised.param.p0.IsEmpty());
 }
 

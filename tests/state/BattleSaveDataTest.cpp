@@ -8,10 +8,8 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
-#include "core/IEventListener.h"
 #include "core/JsonTextModule.h"
 #include "core/Pool.h"
-#include "core/_BaseBehaviour.h"
 #include "engine/LogSinks.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -22,25 +20,11 @@
 #include "features/shop/ShopSummonConfig.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
+#include "support/EventRecorder.h"
 
 using namespace Drovik;
 
 namespace {
-
-struct Raised {
-    std::string name;
-    EventParam param;
-};
-
-// Notes every event on the bus.
-struct Recorder : _BaseBehaviour, IEventListener {
-    explicit Recorder(std::vector<Raised>* out) : m_Out(out) {}
-    bool IsActive() const override { return node()->activeSelf(); }
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override {
-        m_Out->push_back({std::string(gameEvent), std::move(param)});
-    }
-    std::vector<Raised>* m_Out;
-};
 
 // Level rows 1..maxLevel; reaching level L costs `cost` shards, owning it adds L percent.
 template <class Item>
@@ -69,7 +53,7 @@ protected:
         world.LoadScene([this](engine::World& w) {
             engine::Node* root = w.CreateNode("EventController");
             root->AddComponent<EventController>();
-            root->AddChild("Recorder")->AddComponent<Recorder>(&events);
+            recorder = root->AddChild("Recorder")->AddComponent<EventRecorder>();
         });
 
         auto gear = std::make_shared<GearConfig>();
@@ -115,14 +99,10 @@ protected:
 
         data = std::make_shared<BattleSaveData>();
         data->InitFirstTime();
-        events.clear();
+        recorder->events.clear();
     }
 
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : events) names.push_back(e.name);
-        return names;
-    }
+    std::vector<std::string> Names() const { return recorder->Names(); }
     static bool IsEmpty(const EventParam& p) {
         return p.sender.IsEmpty() && p.p0.IsEmpty() && p.p1.IsEmpty() && p.p2.IsEmpty() && p.p3.IsEmpty() &&
                p.p4.IsEmpty();
@@ -136,10 +116,10 @@ protected:
         owns.push_back(std::make_shared<ItemSaveData>(id, level, shard));
     }
 
-    // Declared before the world: the recorder writes into them until the world is gone.
-    std::vector<Raised> events;
+    // Declared before the world: the log writes into it until the world is gone.
     std::vector<std::string> warnings;
     engine::World world;
+    EventRecorder* recorder = nullptr;
     std::shared_ptr<GameConfig> config;
     std::shared_ptr<BattleSaveData> data;
 };
@@ -194,12 +174,12 @@ TEST_F(BattleSaveDataTest, UpgradeStatRaisesOneLevelUpToTheCapsAndAlwaysRaisesUp
         {StatType::IncomeBonus, 1, 2},
     };
     for (const Case& c : cases) {
-        events.clear();
+        recorder->events.clear();
         data->GetStats(c.type)->level = c.from;
         data->UpgradeStat(c.type);
         EXPECT_EQ(data->GetStats(c.type)->level, c.expected) << static_cast<int>(c.type) << " from " << c.from;
         ASSERT_EQ(Names(), std::vector<std::string>{"GamePlay.UP_STATS"});
-        EXPECT_TRUE(IsEmpty(events[0].param));
+        EXPECT_TRUE(IsEmpty(recorder->events[0].param));
     }
 }
 
@@ -207,7 +187,7 @@ TEST_F(BattleSaveDataTest, AStatWithoutAnEntryIsNotUpgradedAndRaisesNothing) {
     data->levelsStat.clear();
     data->UpgradeStat(StatType::Atk);
     EXPECT_EQ(data->GetStats(StatType::Atk), nullptr);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(recorder->events.empty());
 }
 
 TEST_F(BattleSaveDataTest, AdmiralExperienceRaisesOneLevelAtTheNextLevelsThreshold) {
@@ -215,18 +195,18 @@ TEST_F(BattleSaveDataTest, AdmiralExperienceRaisesOneLevelAtTheNextLevelsThresho
     for (int i = 0; i < 5; ++i) data->AddPlayerExp();
     EXPECT_EQ(data->playerLevel, 1);
     EXPECT_EQ(data->playerExp, 5);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(recorder->events.empty());
     data->AddPlayerExp();
     EXPECT_EQ(data->playerLevel, 2);
     EXPECT_EQ(data->playerExp, 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"GamePlay.LEVEL_UP"});
-    EXPECT_TRUE(IsEmpty(events[0].param));
+    EXPECT_TRUE(IsEmpty(recorder->events[0].param));
 
-    events.clear();
+    recorder->events.clear();
     data->playerExp = 1000;  // far past the threshold: still one level per point
     data->AddPlayerExp();
     EXPECT_EQ(data->playerLevel, 3);
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(recorder->events.size(), 1u);
 }
 
 TEST_F(BattleSaveDataTest, ShipCountersAndAdvertisementUsesChangeTheFieldPassed) {
@@ -239,7 +219,7 @@ TEST_F(BattleSaveDataTest, ShipCountersAndAdvertisementUsesChangeTheFieldPassed)
     EXPECT_EQ(data->adsBuyShip, 7);
     EXPECT_EQ(data->adsMergeShip, 10);
     ASSERT_EQ(Names(), std::vector<std::string>{"CURRENCY_CHANGE"});
-    EXPECT_TRUE(IsEmpty(events[0].param));
+    EXPECT_TRUE(IsEmpty(recorder->events[0].param));
     data->UseAdsUpgrade(data->adsMergeShip, 10);
     data->ResetAdsMergeShip();
     EXPECT_EQ(data->adsBuyShip, 10);
@@ -263,7 +243,7 @@ TEST_F(BattleSaveDataTest, ANewItemArrivesWithOneShardAndAnOwnedOneGainsTheQuant
     EXPECT_EQ(data->weaponOwns.size(), 1u);
     EXPECT_EQ(data->aircraftOwns.size(), 1u);
     EXPECT_EQ(data->armorOwns[0]->shard, 6);
-    EXPECT_TRUE(events.empty()) << "granting raises nothing; callers raise the stat event";
+    EXPECT_TRUE(recorder->events.empty()) << "granting raises nothing; callers raise the stat event";
 }
 
 TEST_F(BattleSaveDataTest, SingleEnhancementPaysOneLevelAndStopsAtTheItemsMaximum) {
@@ -441,7 +421,7 @@ TEST_F(BattleSaveDataTest, EquippedItemsAndTheAircraftDeck) {
     data->EquipAircraft(0, -1);
     data->EquipAircraft(-1, 5);
     EXPECT_EQ(data->equippedItem.aircrafts, (std::vector<int32_t>{-1, -1, 3, -1, 5}));
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(recorder->events.empty());
 }
 
 // ------------------------------------------------------------------ board, crystals, ships
@@ -481,7 +461,7 @@ TEST_F(BattleSaveDataTest, CrystalsAddAndSpendWithACurrencyEvent) {
     data->AddCrystal(BigInteger(-890));
     EXPECT_EQ(data->cyrstal, BigInteger::Parse("123456789012345678901234567000"));
     ASSERT_EQ(Names(), (std::vector<std::string>{"CURRENCY_CHANGE", "CURRENCY_CHANGE"}));
-    EXPECT_TRUE(IsEmpty(events[0].param));
+    EXPECT_TRUE(IsEmpty(recorder->events[0].param));
 }
 
 TEST_F(BattleSaveDataTest, ReachingTheUnlockTargetOwnsAndEquipsTheShipOnce) {
@@ -491,9 +471,9 @@ TEST_F(BattleSaveDataTest, ReachingTheUnlockTargetOwnsAndEquipsTheShipOnce) {
     EXPECT_EQ(data->GetShipLevel(4), 1);
     EXPECT_EQ(data->equippedItem.shipId, 4);
     ASSERT_EQ(Names(), std::vector<std::string>{"EQUIP_SHIP"});
-    EXPECT_TRUE(IsEmpty(events[0].param));
+    EXPECT_TRUE(IsEmpty(recorder->events[0].param));
 
-    events.clear();
+    recorder->events.clear();
     data->EquipShip(1);
     data->dictPlayerShip.at(4)->level = 7;
     data->UnlockShip(4, 10);
@@ -595,7 +575,7 @@ TEST_F(BattleSaveDataTest, AdsVipCountsAdvertisementsTowardsLevels) {
         {"past the table", 6, 198, 2, 7, 0},
     };
     for (const Case& c : cases) {
-        events.clear();
+        recorder->events.clear();
         data->adsVipSave = {c.level, c.numAds};
         data->AddAdsVip(c.amount);
         EXPECT_EQ(data->adsVipSave.level, c.expectedLevel) << c.what;
@@ -604,13 +584,13 @@ TEST_F(BattleSaveDataTest, AdsVipCountsAdvertisementsTowardsLevels) {
         ASSERT_EQ(Names(), levelled ? (std::vector<std::string>{"DAILY_QUEST_UPDATE", "GamePlay.UP_STATS"})
                                     : std::vector<std::string>{"DAILY_QUEST_UPDATE"})
             << c.what;
-        const EventParam& quest = events[0].param;
+        const EventParam& quest = recorder->events[0].param;
         EXPECT_EQ(quest.p0.GetEnum<DailyQuestType>(), DailyQuestType::ADS);
         EXPECT_EQ(quest.p0.GetInt(), 5);
         EXPECT_EQ(quest.p1.GetInt(), 1);
         EXPECT_EQ(quest.sender.Get<std::shared_ptr<BattleSaveData>>(), data);
         if (levelled) {
-            EXPECT_TRUE(IsEmpty(events[1].param));
+            EXPECT_TRUE(IsEmpty(recorder->events[1].param));
         }
     }
 }
@@ -686,7 +666,7 @@ TEST_F(BattleSaveDataTest, SavedIdsTheTablesLackAreSkipped) {
     data->UnlockShip(12, 100);
     EXPECT_FALSE(data->dictPlayerShip.contains(9));
     EXPECT_EQ(data->GetShipUnlockCondition(12), nullptr);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(recorder->events.empty());
     EXPECT_FALSE(warnings.empty());
 }
 

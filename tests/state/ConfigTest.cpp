@@ -10,11 +10,11 @@
 
 #include "core/BigInteger.h"
 #include "core/NumberHelper.h"
-#include "engine/LogCapture.h"
 #include "engine/World.h"
 #include "modes/ExpeditionsConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/GameConfig.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 

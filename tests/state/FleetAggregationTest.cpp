@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StatSceneSupport.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/aircraft/AircraftConfig.h"
 #include "features/mastery/MasteryConfig.h"
@@ -21,6 +19,8 @@
 #include "state/MasteryFleetMultiply.h"
 #include "state/MasteryResourceMultiply.h"
 #include "state/TraitFleetMultiply.h"
+#include "support/LogCapture.h"
+#include "support/StatScene.h"
 
 using namespace Drovik;
 using namespace statscene;

@@ -7,10 +7,10 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
-#include "core/GameSceneSupport.h"
 #include "core/JsonTextModule.h"
 #include "engine/ManualClock.h"
 #include "engine/World.h"
+#include "support/GameScene.h"
 
 using namespace Drovik;
 
@@ -27,12 +27,12 @@ protected:
         world.LoadScene([this](engine::World& w) {
             engine::Node* root = w.CreateNode("EventController");
             root->AddComponent<EventController>();
-            recorder = root->AddChild("Recorder")->AddComponent<scenetest::Recorder>();
+            recorder = root->AddChild("Recorder")->AddComponent<EventRecorder>();
         });
     }
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::World world{clock};
-    scenetest::Recorder* recorder = nullptr;
+    EventRecorder* recorder = nullptr;
     PlayerSecret player;
 };
 
@@ -86,12 +86,12 @@ TEST_F(PlayerSecretTest, CurrencyChangesAddSignedAmountsAndAlwaysRaiseOneEmptyEv
         for (bool isGold : {true, false}) {
             BigInteger& balance = isGold ? player.gold : player.gem;
             balance = c.start;
-            recorder->raised.clear();
+            recorder->events.clear();
             if (isGold) player.AddGold(c.amount);
             else player.AddGem(c.amount);
             EXPECT_EQ(balance, c.expected) << c.what << (isGold ? " gold" : " gem");
-            ASSERT_EQ(recorder->raised.size(), 1u) << c.what;
-            const auto& raised = recorder->raised.front();
+            ASSERT_EQ(recorder->events.size(), 1u) << c.what;
+            const auto& raised = recorder->events.front();
             EXPECT_EQ(raised.name, EventName::CURRENCY_CHANGE);
             EXPECT_TRUE(raised.param.sender.IsEmpty() && raised.param.p0.IsEmpty() && raised.param.p4.IsEmpty());
         }

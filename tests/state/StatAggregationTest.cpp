@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "StatSceneSupport.h"
 #include "battle/EntityController.h"
 #include "battle/IOnStats.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
-#include "engine/LogCapture.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/aircraft/AircraftConfig.h"
 #include "features/quests/QuestController.h"
@@ -21,6 +19,8 @@
 #include "state/BattleSaveData.h"
 #include "state/ContributorOrder.h"
 #include "state/PlayerSecret.h"
+#include "support/LogCapture.h"
+#include "support/StatScene.h"
 
 using namespace Drovik;
 using namespace statscene;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "BattleScene.h"
 #include "battle/ArcBulletController.h"
 #include "battle/ArcMoveController.h"
 #include "battle/AttackerController.h"
@@ -21,6 +20,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
 #include "modes/GamePlayGroup.h"
+#include "support/BattleScene.h"
 
 /// A battle scene with an orthographic battle camera of size 5 at (0, 0, -10): the view spans
 /// x ±2.8125 and y ±5. One physics step a frame.

@@ -15,27 +15,11 @@
 #include "engine/World.h"
 #include "services/ServicesController.h"
 #include "state/GameConfig.h"
+#include "support/EventRecorder.h"
 
 namespace scenetest {
 
-struct Raised {
-    std::string name;
-    Drovik::EventParam param;
-};
 
-/// Notes every event on the bus.
-struct Recorder : Drovik::_BaseBehaviour, Drovik::IEventListener {
-    std::vector<Raised> raised;
-    bool IsActive() const override { return node()->activeSelf(); }
-    void OnEventRaise(std::string_view gameEvent, Drovik::EventParam param) override {
-        raised.push_back({std::string(gameEvent), std::move(param)});
-    }
-    int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& r : raised) n += r.name == name ? 1 : 0;
-        return n;
-    }
-};
 
 /// An in-memory store that counts the saves that had something to commit.
 class CountingPrefs : public engine::Prefs {
@@ -53,7 +37,7 @@ struct GameScene {
     Drovik::EventController* events = nullptr;
     Drovik::ServicesController* services = nullptr;
     Drovik::DataController* data = nullptr;
-    Recorder* recorder = nullptr;
+    EventRecorder* recorder = nullptr;
     std::shared_ptr<Drovik::GameConfig> config = std::make_shared<Drovik::GameConfig>();
 
     /// `members` adds the test's own members below the event controller's node.
@@ -68,7 +52,7 @@ struct GameScene {
             events = root->AddComponent<Drovik::EventController>();
             data = root->AddChild("Data")->AddComponent<Drovik::DataController>(config);
             if (members) members(w, root);
-            recorder = root->AddChild("Recorder")->AddComponent<Recorder>();
+            recorder = root->AddChild("Recorder")->AddComponent<EventRecorder>();
         });
     }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Small scripted battle scenes: an event controller with an event log, the wave controller,
+// Small scripted battle scenes: an event controller with an event recorder, the wave controller,
 // the stat aggregator's record, and entities with hit-point bars.
 #include <memory>
 #include <string>
@@ -16,43 +16,17 @@
 #include "core/IController.h"
 #include "core/IEventListener.h"
 #include "core/_BaseBehaviour.h"
-#include "engine/Node.h"
 #include "engine/LogSinks.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "modes/WaveController.h"
 #include "state/PlayerBattleController.h"
 #include "state/PlayerInfo.h"
+#include "support/EventRecorder.h"
 
 using Journal = std::vector<std::string>;
 
-/// Every event raised on the bus, optionally also written into a shared journal so the events
-/// interleave with the hooks' calls.
-struct EventLog : Drovik::_BaseBehaviour, Drovik::IController, Drovik::IEventListener {
-    struct Entry {
-        std::string name;
-        Drovik::EventParam param;
-    };
-    std::vector<Entry> events;
-    Journal* journal = nullptr;
-
-    void LocateController() override { Drovik::Controllers::Add<EventLog>(this); }
-    bool IsActive() const override { return true; }
-    void OnEventRaise(std::string_view name, Drovik::EventParam param) override {
-        events.push_back({std::string(name), param});
-        if (journal) journal->push_back(std::string(name));
-    }
-    int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& e : events) n += e.name == name;
-        return n;
-    }
-    const Entry* Last(std::string_view name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
-    }
-};
 
 class BattleScene {
 public:
@@ -62,7 +36,7 @@ public:
         world.LoadScene([this](engine::World& w) {
             engine::Node* root = w.CreateNode("EventController");
             root->AddComponent<Drovik::EventController>();
-            events = root->AddChild("Events")->AddComponent<EventLog>();
+            events = root->AddChild("Events")->AddComponent<EventRecorder>();
             waves = root->AddChild("Waves")->AddComponent<Drovik::WaveController>();
         });
         player = world.CreateNode("PlayerBattle")->AddComponent<Drovik::PlayerBattleController>();
@@ -93,7 +67,7 @@ public:
     }
 
     engine::World world;
-    EventLog* events = nullptr;
+    EventRecorder* events = nullptr;
     Drovik::WaveController* waves = nullptr;
     Drovik::PlayerBattleController* player = nullptr;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A small main-level scene: event controller with an event log, optionally the game controller,
+// A small main-level scene: event controller with an event recorder, optionally the game controller,
 // the wave controller, the battle group with camera and anchors, the UI screens, and tables of
 // one enemy, one boss (with two escort points) and one player ship.
 #include <memory>
@@ -32,37 +32,13 @@
 #include "modes/WaveController.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
-#include "state/PlayerShipConfig.h"
 #include "state/PlayerSecret.h"
+#include "state/PlayerShipConfig.h"
 #include "state/PrefabConfig.h"
+#include "support/EventRecorder.h"
 #include "ui/ScreenUI.h"
 #include "ui/UIGroup.h"
 
-struct LevelEventLog : Drovik::_BaseBehaviour, Drovik::IController, Drovik::IEventListener {
-    struct Entry {
-        std::string name;
-        Drovik::EventParam param;
-        double realTime;
-        float timeScale;
-    };
-    std::vector<Entry> events;
-
-    void LocateController() override { Drovik::Controllers::Add<LevelEventLog>(this); }
-    bool IsActive() const override { return true; }
-    void OnEventRaise(std::string_view name, Drovik::EventParam param) override {
-        events.push_back({std::string(name), param, engine::Time::realtimeSinceStartup(), engine::Time::timeScale()});
-    }
-    int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& e : events) n += e.name == name;
-        return n;
-    }
-    const Entry* Last(std::string_view name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &*it;
-        return nullptr;
-    }
-};
 
 inline Drovik::WaveData Row(int32_t id, int32_t enemyCount) {
     Drovik::WaveData row;
@@ -89,7 +65,7 @@ public:
         world.LoadScene([this, withGameController](engine::World& w) {
             engine::Node* root = w.CreateNode("EventController");
             root->AddComponent<Drovik::EventController>();
-            events = root->AddChild("Events")->AddComponent<LevelEventLog>();
+            events = root->AddChild("Events")->AddComponent<EventRecorder>();
             if (withGameController) game = root->AddChild("Game")->AddComponent<Drovik::GameController>();
             waves = root->AddChild("Waves")->AddComponent<Drovik::WaveController>();
 
@@ -142,7 +118,7 @@ public:
     }
 
     engine::World world;
-    LevelEventLog* events = nullptr;
+    EventRecorder* events = nullptr;
     Drovik::GameController* game = nullptr;
     Drovik::WaveController* waves = nullptr;
     Drovik::GamePlayGroup* group = nullptr;

@@ -7,13 +7,13 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
 #include "core/_BaseBehaviour.h"
-#include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/World.h"
 #include "modes/GamePlayGroup.h"
+#include "support/LogCapture.h"
 
 /// The game as the executable builds it, on a manual clock: in memory, or saving into `folder`.
 struct GameWorld {

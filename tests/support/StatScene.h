@@ -28,6 +28,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerShipConfig.h"
 #include "state/UpgradeConfig.h"
+#include "support/EventRecorder.h"
 
 namespace statscene {
 
@@ -78,18 +79,6 @@ struct ScriptedResource : Drovik::_BaseBehaviour, Drovik::IResourceMultiplicativ
     int32_t GetBattleTimeLimitAddValue() override { return seconds; }
 };
 
-/// Writes down every event name raised on the bus.
-struct EventRecorder : Drovik::_BaseBehaviour, Drovik::IController, Drovik::IEventListener {
-    std::vector<std::string> names;
-    void LocateController() override {}
-    bool IsActive() const override { return node()->activeSelf(); }
-    void OnEventRaise(std::string_view gameEvent, Drovik::EventParam) override { names.emplace_back(gameEvent); }
-    int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& recorded : names) n += recorded == name ? 1 : 0;
-        return n;
-    }
-};
 
 /// A configuration with the main ship's attack and hit-point rows.
 inline std::shared_ptr<Drovik::GameConfig> MakeConfig(float atkInit = 10, float atkPerLevel = 5, float hpInit = 100,
