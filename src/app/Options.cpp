@@ -37,6 +37,8 @@ std::string UsageText() {
            "  --seed N           seed the random sources\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --screenshot FILE  write a PNG of the last frame on exit (window only)\n"
+           "  --fixed-step       advance the game 1/60 s per drawn frame, unpaced, so a run\n"
+           "                     plays the same frames on every machine (window only)\n"
            "  --help             show this text\n";
 }
 
@@ -83,6 +85,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 error = "--window takes WIDTHxHEIGHT, as 540x960, not '" + std::string(v) + "'";
                 return false;
             }
+        } else if (arg == "--fixed-step") {
+            out.fixedStep = true;
         } else if (arg == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v) return false;

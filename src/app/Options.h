@@ -15,6 +15,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshot;
+    bool fixedStep = false;  // window: one 1/60 s frame of game time per drawn frame
 };
 
 /// Fills `out` from argv; false with a message in `error` on a bad argument.

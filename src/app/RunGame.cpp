@@ -86,7 +86,10 @@ int RunHeadless(const Options& options) {
 int RunGame(const Options& options) {
     if (!WantWindow(options)) return RunHeadless(options);
 #ifdef TIDEWAR_WINDOW
-    engine::World world(std::make_shared<engine::SystemClock>());
+    std::shared_ptr<engine::Clock> clock;
+    if (options.fixedStep) clock = std::make_shared<engine::ManualClock>();
+    else clock = std::make_shared<engine::SystemClock>();
+    engine::World world(clock);
     if (!PrepareWorld(world, options)) return 1;
     LoadGame(world);
     engine::WindowRunner::Settings settings;
@@ -94,6 +97,7 @@ int RunGame(const Options& options) {
     settings.height = options.windowHeight;
     settings.seconds = options.seconds;
     settings.screenshot = options.screenshot;
+    settings.fixedStep = options.fixedStep;
     if (!engine::WindowRunner::Run(world, settings)) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
         return RunHeadless(options);

@@ -15,6 +15,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/LineRenderer.h"
@@ -549,12 +550,13 @@ bool WindowRunner::Run(World& world, const Settings& s) {
                 else FeedEvent(world, e, s.height, s.width);
             }
             double now = world.clock().RealSeconds();
-            world.Step(now - last);
+            world.Step(s.fixedStep ? HeadlessRunner::FRAME_SECONDS : now - last);
             last = now;
             if (world.quitting()) break;
             SDL_RenderPresent(renderer);
             painter.EndFrame();
-            if (s.seconds && Time::time() - start >= *s.seconds) running = false;
+            if (s.seconds && Time::time() - start >= *s.seconds - 1e-9) running = false;
+            if (s.fixedStep) continue;
             // About 60 frames a second without burning a core.
             double spent = world.clock().RealSeconds() - now;
             if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));

@@ -6,8 +6,9 @@ namespace engine {
 
 class World;
 
-/// Plays a world in a desktop window: real clock, mouse and touch as input, and a drawing of
-/// the state the headless world keeps (sprites, particles, lines, world texts, UI widgets).
+/// Plays a world in a desktop window: real clock (or fixed steps), mouse and touch as input, and
+/// a drawing of the state the headless world keeps (sprites, particles, lines, world texts, UI
+/// widgets).
 class WindowRunner {
 public:
     struct Settings {
@@ -15,13 +16,17 @@ public:
         int height = 960;
         std::optional<double> seconds;  // game seconds to play, then return
         std::string screenshot;         // PNG of the last frame, written on return
+        // Each drawn frame moves the game by one frame of 1/60 s, with no pacing, so a run plays
+        // the same frames on every machine; the world must run on a `ManualClock`.
+        bool fixedStep = false;
         std::string title = "Tidewar";
     };
 
     /// True when a display server is named in the environment.
     static bool DisplayAvailable();
     /// Runs until the window closes, the world quits or `seconds` of game time pass. The world
-    /// must run on a real clock. Returns false (logged) when no window could be opened.
+    /// runs on a real clock unless `fixedStep` is set. Returns false (logged) when no window
+    /// could be opened.
     static bool Run(World& world, const Settings& settings);
 };
 
