@@ -55,21 +55,28 @@ bool Have(const char* command) {
     return std::system(probe.c_str()) == 0;
 }
 
-}  // namespace
-
-// Plays ten seconds in a window on a virtual display and checks the picture it leaves.
-TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
-    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    auto dir = std::filesystem::temp_directory_path() / ("tidewar-window-" + std::to_string(::getpid()));
+// Plays ten game seconds on fixed steps in a window on a virtual display, from a fresh save in
+// `dir`, and reads the picture it leaves.
+void PlayTenSeconds(const std::filesystem::path& dir, Png& png) {
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "out.png").string();
     // The display libraries keep caches until exit that a leak check would report as ours.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ") + TIDEWAR_BINARY_DIR +
-                                "/tidewar --window 540x960 --screenshot " + shot + " --seconds 10 --seed 1 --data-dir " +
-                                (dir / "data").string() + " > /dev/null 2>&1";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ") +
+                                TIDEWAR_BINARY_DIR + "/tidewar --window 540x960 --fixed-step --screenshot " + shot +
+                                " --seconds 10 --seed 1 --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Png png;
     ASSERT_TRUE(ReadPng(shot, png)) << shot;
+}
+
+}  // namespace
+
+// Plays ten seconds in a window and checks the picture it leaves; on fixed steps a second run
+// leaves the same picture to the pixel, however fast the machine draws.
+TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
+    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    auto dir = std::filesystem::temp_directory_path() / ("tidewar-window-" + std::to_string(::getpid()));
+    Png png;
+    ASSERT_NO_FATAL_FAILURE(PlayTenSeconds(dir / "first", png));
     EXPECT_EQ(png.width, 540u);
     EXPECT_EQ(png.height, 960u);
     std::set<uint32_t> colours;
@@ -87,5 +94,10 @@ TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
     for (size_t i = 0; i + 3 < png.rgba.size(); i += 4)
         sand += png.rgba[i] == 0xE6 && png.rgba[i + 1] == 0xC7 && png.rgba[i + 2] == 0x8A;
     EXPECT_GT(sand, 200) << "the island's picture is not drawn";
+    Png again;
+    ASSERT_NO_FATAL_FAILURE(PlayTenSeconds(dir / "second", again));
+    EXPECT_EQ(again.width, png.width);
+    EXPECT_EQ(again.height, png.height);
+    EXPECT_TRUE(again.rgba == png.rgba) << "two fixed-step runs of one seed left different pictures";
     std::filesystem::remove_all(dir);
 }
