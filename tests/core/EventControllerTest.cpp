@@ -27,6 +27,7 @@
 #include "engine/World.h"
 #include "services/ConsentController.h"
 #include "services/ServicesController.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::Node;
@@ -90,20 +91,6 @@ Probe* AddProbe(Node* parent, Journal& j, const std::string& id) {
     return parent->AddChild(id)->AddComponent<Probe>(&j, id);
 }
 
-// Keeps the log lines of one kind.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture(World& world, engine::LogKind kind) : m_World(world) {
-        world.logSinks().SetStderr(false);
-        m_Id = world.logSinks().Subscribe([this, kind](const std::string& text, const std::string&, engine::LogKind k) {
-            if (k == kind) lines.push_back(text);
-        });
-    }
-    ~LogCapture() { m_World.logSinks().Unsubscribe(m_Id); }
-    engine::World& m_World;
-    int m_Id = 0;
-};
-
 // The persistent container with its controllers parent; returns the parent.
 Node* AddContainer(World& w, const std::string& name, StaticObjectsContainer** out = nullptr) {
     Node* root = w.CreateNode(name);
@@ -149,7 +136,7 @@ TEST(EventControllerStartUp, OneControllerRegistersThenWakesThenStartsItsMembers
 TEST(EventControllerStartUp, ASecondControllerStopsStartUpWithTheException) {
     Journal j;
     World world;
-    LogCapture exceptions(world, engine::LogKind::Exception);
+    LogCapture log(world);
     EventController* second = nullptr;
     world.LoadScene([&](World& w) {
         Node* first = w.CreateNode("EventController");
@@ -159,7 +146,7 @@ TEST(EventControllerStartUp, ASecondControllerStopsStartUpWithTheException) {
         second = other->AddComponent<EventController>();
         AddProbe(other, j, "b");
     });
-    EXPECT_EQ(exceptions.lines, (std::vector<std::string>{"More than 1 EventController on Scene"}));
+    EXPECT_EQ(log.Texts({engine::LogKind::Exception}), (std::vector<std::string>{"More than 1 EventController on Scene"}));
     EXPECT_EQ(EventController::Instance(), nullptr);
     EXPECT_NE(EventController::Instance(), second);
     EXPECT_EQ(Controllers::Get<EventController>(), nullptr);
@@ -329,15 +316,15 @@ TEST(EventControllerEvents, ANestedRaiseReachesEveryListenerBeforeTheOuterOneMov
 
 TEST(EventControllerEvents, NamesAreComparedExactly) {
     World world;
-    LogCapture infos(world, engine::LogKind::Log);
+    LogCapture log(world);
     world.LoadScene([&](World& w) {
         Node* root = AddEventController(w);
         root->AddChild("Empty")->AddComponent<_EmptyController>();
     });
-    infos.lines.clear();
+    log.lines.clear();
     EventController::RaiseEvent("None");
     EventController::RaiseEvent(EventName::NONE);
-    EXPECT_EQ(infos.lines, (std::vector<std::string>{"event none"}));
+    EXPECT_EQ(log.Texts({engine::LogKind::Log}), (std::vector<std::string>{"event none"}));
     EXPECT_EQ(EventName::CLAIM_QUEST, "ClAIM_QUEST");
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/LogSinks.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using Kind = EventParam::Value::Kind;
@@ -24,21 +25,6 @@ struct Marker : engine::Component {};
 }  // namespace paramtest
 
 using namespace paramtest;
-
-namespace {
-struct Errors {
-    std::vector<std::string> lines;
-    explicit Errors(engine::World& world) : m_World(world) {
-        world.logSinks().SetStderr(false);
-        m_Id = world.logSinks().Subscribe([this](const std::string& text, const std::string&, engine::LogKind kind) {
-            if (kind == engine::LogKind::Error) lines.push_back(text);
-        });
-    }
-    ~Errors() { m_World.logSinks().Unsubscribe(m_Id); }
-    engine::World& m_World;
-    int m_Id = 0;
-};
-}  // namespace
 
 TEST(EventParamValue, ConstructorsFillTheSenderThenTheSlotsInOrder) {
     engine::World world;
@@ -89,7 +75,7 @@ TEST(EventParamValue, EachKindIsStoredAsItself) {
 
 TEST(EventParamValue, EnumerationsAndIntegersWidenLosslessly) {
     engine::World world;
-    Errors errors(world);
+    LogCapture log(world);
     const Value atk(Stat::Hp);
     EXPECT_EQ(atk.GetInt(), 1);
     EXPECT_EQ(atk.GetLong(), 1);
@@ -97,12 +83,12 @@ TEST(EventParamValue, EnumerationsAndIntegersWidenLosslessly) {
     EXPECT_EQ(Value(-3).GetLong(), -3);
     int64_t big = 0;
     EXPECT_FALSE(Value(int64_t{1} << 40).TryGet(big) && big != (int64_t{1} << 40));
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
 }
 
 TEST(EventParamValue, AMistypedReadAnswersTheFallbackAndIsLogged) {
     engine::World world;
-    Errors errors(world);
+    LogCapture log(world);
     auto record = std::make_shared<Record>();
     EXPECT_EQ(Value(int64_t{1} << 40).GetInt(-1), -1) << "no narrowing";
     EXPECT_EQ(Value(Stat::Atk).GetEnum<Gear>(Gear::None), Gear::None) << "another enumeration";
@@ -111,16 +97,16 @@ TEST(EventParamValue, AMistypedReadAnswersTheFallbackAndIsLogged) {
     EXPECT_EQ(Value("1").GetInt(-1), -1);
     EXPECT_EQ(Value(record).GetObject<OtherRecord>(), nullptr);
     EXPECT_EQ(Value(world.CreateNode("N")).GetComponent<Marker>(), nullptr);
-    EXPECT_EQ(errors.lines.size(), 7u);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 7);
     bool flag = true;
     EXPECT_FALSE(Value(1).TryGet(flag));
     EXPECT_TRUE(flag) << "TryGet leaves its output alone";
-    EXPECT_EQ(errors.lines.size(), 7u) << "TryGet does not log";
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 7) << "TryGet does not log";
 }
 
 TEST(EventParamValue, EmptySlotsAndGoneObjectsAnswerTheFallbackQuietly) {
     engine::World world;
-    Errors errors(world);
+    LogCapture log(world);
     EXPECT_EQ(Value().GetInt(5), 5);
     EXPECT_EQ(Value().GetString("x"), "x");
     engine::Node* n = world.CreateNode("N");
@@ -128,7 +114,7 @@ TEST(EventParamValue, EmptySlotsAndGoneObjectsAnswerTheFallbackQuietly) {
     world.Destroy(n);
     EXPECT_EQ(node.GetNode(), nullptr);
     EXPECT_EQ(component.GetComponent<Marker>(), nullptr);
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0);
 }
 
 TEST(EventParamValue, CopiesAreIndependentButShareTheObjectsTheyName) {

@@ -97,7 +97,7 @@ TEST_F(JsonTextModuleTest, UnusableTextReadsAsEmpty) {
         EXPECT_EQ(json.FromJson<Crew>(text), nullptr) << text;
     EXPECT_EQ(json.FromJson<Fleet>(R"({"cargo":[1]})"), nullptr);
     EXPECT_EQ(json.FromJson<Fleet>(R"({"berths":{"x":{}}})"), nullptr);  // key not a number
-    EXPECT_FALSE(lines.texts.empty());
+    EXPECT_FALSE(Problems().empty());
 }
 
 TEST_F(JsonTextModuleTest, NestedRecordsAndMapsRoundTripInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/LogSinks.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 using engine::Node;
@@ -43,22 +45,11 @@ using namespace regtest;
 
 namespace {
 
-struct Logs {
-    std::vector<std::pair<engine::LogKind, std::string>> lines;
-    explicit Logs(World& world) : m_World(world) {
-        world.logSinks().SetStderr(false);
-        m_Id = world.logSinks().Subscribe(
-            [this](const std::string& text, const std::string&, engine::LogKind kind) { lines.emplace_back(kind, text); });
-    }
-    int Count(engine::LogKind kind, const std::string& text) const {
-        int n = 0;
-        for (auto& [k, t] : lines) n += (k == kind && t == text) ? 1 : 0;
-        return n;
-    }
-    ~Logs() { m_World.logSinks().Unsubscribe(m_Id); }
-    engine::World& m_World;
-    int m_Id = 0;
-};
+// Lines of `kind` whose text is exactly `text`.
+int Exactly(const LogCapture& log, engine::LogKind kind, const std::string& text) {
+    auto texts = log.Texts({kind});
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
 
 }  // namespace
 
@@ -80,11 +71,11 @@ TEST(ControllersRegistry, LookupsAreByTheTypeNamedAtTheCall) {
 
 TEST(ControllersRegistry, ANullControllerIsLoggedAndLeavesTheTypeAbsent) {
     World world;
-    Logs logs(world);
+    LogCapture logs(world);
     auto* c = world.CreateNode("C")->AddComponent<_EmptyController>();
     Controllers::Add<_EmptyController>(c);
     Controllers::Add<_EmptyController>(nullptr);
-    EXPECT_EQ(logs.Count(engine::LogKind::Error, "add null controller"), 1);
+    EXPECT_EQ(Exactly(logs, engine::LogKind::Error, "add null controller"), 1);
     EXPECT_EQ(Controllers::Get<_EmptyController>(), nullptr);
 }
 
@@ -120,7 +111,7 @@ TEST(PoolRegistry, GetCreatesOneDefaultObjectUntilAnOwnerReplacesIt) {
 
 TEST(PoolRegistry, SettingNullIsLoggedAndKeepsTheEarlierObject) {
     World world;
-    Logs logs(world);
+    LogCapture logs(world);
     auto record = std::make_shared<Record>();
     Pool::Set(record);
     Pool::Set<Record>(nullptr);
@@ -128,7 +119,7 @@ TEST(PoolRegistry, SettingNullIsLoggedAndKeepsTheEarlierObject) {
     Pool::Set<_EmptyGroup>(group);
     Pool::Set<_EmptyGroup>(nullptr);
     Pool::Set(std::type_index(typeid(_EmptyGroup)), nullptr);
-    EXPECT_EQ(logs.Count(engine::LogKind::Error, "Cannot set null object to Pool"), 3);
+    EXPECT_EQ(Exactly(logs, engine::LogKind::Error, "Cannot set null object to Pool"), 3);
     EXPECT_EQ(Pool::Get<Record>(), record);
     EXPECT_EQ(Pool::Get<_EmptyGroup>(), group);
 }
@@ -161,7 +152,7 @@ TEST(PoolRegistry, GetCreateMakesAFreshObjectEveryTimeAndNeverTouchesTheStoredOn
 
 TEST(PoolRegistry, ComponentsAreHeldWeaklyAndNeverMadeUp) {
     World world;
-    Logs logs(world);
+    LogCapture logs(world);
     Node* ui = world.CreateNode("UI");
     auto* group = ui->AddComponent<_EmptyGroup>();
     group->LocateGroup();
@@ -171,9 +162,9 @@ TEST(PoolRegistry, ComponentsAreHeldWeaklyAndNeverMadeUp) {
     Pool::Set(std::type_index(typeid(Screen)), screen);  // a screen under a type of its choosing
     EXPECT_EQ(Pool::Get<Screen>(), screen);
     EXPECT_EQ(Pool::Get<SpecialScreen>(), nullptr);
-    EXPECT_EQ(logs.Count(engine::LogKind::Warning, "Pool: no regtest::SpecialScreen registered in the scene"), 1);
+    EXPECT_EQ(Exactly(logs, engine::LogKind::Warning, "Pool: no regtest::SpecialScreen registered in the scene"), 1);
     Pool::Get<SpecialScreen>();
-    EXPECT_EQ(logs.Count(engine::LogKind::Warning, "Pool: no regtest::SpecialScreen registered in the scene"), 1)
+    EXPECT_EQ(Exactly(logs, engine::LogKind::Warning, "Pool: no regtest::SpecialScreen registered in the scene"), 1)
         << "reported once per type";
 
     world.Destroy(ui);

@@ -235,7 +235,7 @@ TEST_F(SecureStoreSettingsTest, ShippedFileIsUsable) {
     EXPECT_TRUE(security.usable());
     security.SetInt("level", 3);
     EXPECT_EQ(security.GetInt("level", 0), 3);
-    EXPECT_TRUE(lines.texts.empty());
+    EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SecureStoreSettingsTest, ReadsTheThreeFields) {
@@ -272,13 +272,13 @@ TEST_F(SecureStoreSettingsTest, BadFileIsNamedWithItsFieldAndNoSecret) {
     for (const Case& c : cases) {
         std::remove(path.c_str());
         if (!c.text.empty()) Write(c.text);
-        lines.texts.clear();
+        log.lines.clear();
         EXPECT_FALSE(SecureStoreSettings::Load(path).has_value()) << c.what;
-        ASSERT_EQ(lines.texts.size(), 1u) << c.what;
-        EXPECT_NE(lines.texts[0].find(path), std::string::npos) << c.what;
-        EXPECT_NE(lines.texts[0].find(c.named), std::string::npos) << c.what << ": " << lines.texts[0];
+        ASSERT_EQ(Problems().size(), 1u) << c.what;
+        EXPECT_NE(Problems()[0].find(path), std::string::npos) << c.what;
+        EXPECT_NE(Problems()[0].find(c.named), std::string::npos) << c.what << ": " << Problems()[0];
         for (const char* secret : {"fedcba9876543210", "0123456789abcdef", "0102030405060708"})
-            EXPECT_EQ(lines.texts[0].find(secret), std::string::npos) << c.what;
+            EXPECT_EQ(Problems()[0].find(secret), std::string::npos) << c.what;
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(SecureStoreSettingsTest, WithoutSettingsNothingReadsAndNothingIsWritten) 
     broken.DeleteAll();
     EXPECT_EQ(prefs.Keys(), before);
     EXPECT_EQ(good.GetString("save", ""), "progress");
-    EXPECT_EQ(lines.texts.size(), 1u);  // one line for the refused writes, not one each
+    EXPECT_EQ(Problems().size(), 1u);  // one line for the refused writes, not one each
 }
 
 }  // namespace

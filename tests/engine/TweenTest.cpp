@@ -14,6 +14,7 @@
 #include "engine/TweenManager.h"
 #include "engine/Vector2.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -40,21 +41,6 @@ T& Watch(T& t, Calls& calls) {
         .OnComplete([&calls] { ++calls.completes; })
         .OnKill([&calls] { ++calls.kills; });
     return t;
-}
-
-struct LogLines {
-    std::vector<std::pair<std::string, LogKind>> lines;
-    int Count(LogKind kind) const {
-        int n = 0;
-        for (auto& l : lines) n += l.second == kind ? 1 : 0;
-        return n;
-    }
-};
-
-void CaptureLog(World& world, LogLines& out) {
-    world.logSinks().SetStderr(false);
-    world.logSinks().Subscribe(
-        [&out](const std::string& text, const std::string&, LogKind kind) { out.lines.emplace_back(text, kind); });
 }
 
 }  // namespace
@@ -363,8 +349,7 @@ TEST(TweenSequence, RestartLoopReturnsToTheStartOfTheTimeline) {
 
 TEST(TweenSequence, RefusesTweensThatAlreadyRanAndAdditionsOnceStarted) {
     World world;
-    LogLines log;
-    CaptureLog(world, log);
+    LogCapture log(world);
     Node* n = world.CreateNode("N");
     auto& tw = world.tweens();
     Tween running = tw.LocalMoveX(n, 1, 1.0f);
@@ -589,8 +574,7 @@ TEST(TweenCallbacks, CompleteCanChainTheNextTween) {
 
 TEST(TweenCallbacks, AThrowingCallbackIsLoggedAndOnlyItsTweenDies) {
     World world;
-    LogLines log;
-    CaptureLog(world, log);
+    LogCapture log(world);
     Node* n = world.CreateNode("N");
     Node* other = world.CreateNode("Other");
     auto& tw = world.tweens();
@@ -602,7 +586,7 @@ TEST(TweenCallbacks, AThrowingCallbackIsLoggedAndOnlyItsTweenDies) {
     Frames(world, 4);
     EXPECT_EQ(log.Count(LogKind::Exception), 1);
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().first.find("boom"), std::string::npos);
+    EXPECT_NE(log.lines.back().text.find("boom"), std::string::npos);
     EXPECT_EQ(calls.kills, 1);
     EXPECT_FALSE(tw.IsTweening("BAD"));
     EXPECT_FLOAT_EQ(X(other), 1);
@@ -610,8 +594,7 @@ TEST(TweenCallbacks, AThrowingCallbackIsLoggedAndOnlyItsTweenDies) {
 
 TEST(TweenControl, KillAllStopsEverythingAndBadStartsAreRefused) {
     World world;
-    LogLines log;
-    CaptureLog(world, log);
+    LogCapture log(world);
     Node* n = world.CreateNode("N");
     auto& tw = world.tweens();
     Calls calls;

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ public:
         for (auto& l : lines)
             if (l.kind == kind && l.text.find(part) != std::string::npos) ++n;
         return n;
+    }
+    /// Texts of the lines of these kinds, in order.
+    std::vector<std::string> Texts(std::initializer_list<engine::LogKind> kinds) const {
+        std::vector<std::string> texts;
+        for (auto& l : lines)
+            for (engine::LogKind kind : kinds)
+                if (l.kind == kind) {
+                    texts.push_back(l.text);
+                    break;
+                }
+        return texts;
     }
 
     std::vector<Line> lines;

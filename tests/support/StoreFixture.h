@@ -8,6 +8,7 @@
 #include "engine/LogSinks.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "support/LogCapture.h"
 
 namespace storetest {
 
@@ -21,30 +22,14 @@ inline _DrovikModules::SecureStoreSettings TestSettings(const std::string& ciphe
     return s;
 }
 
-/// The world's log lines, kept off standard error. Declare it after the world.
-struct Lines {
-    explicit Lines(engine::World& world) : sinks(world.logSinks()) {
-        sinks.SetStderr(false);
-        id = sinks.Subscribe([this](const std::string& text, const std::string&, engine::LogKind kind) {
-            if (kind == engine::LogKind::Error || kind == engine::LogKind::Warning) texts.push_back(text);
-        });
-    }
-    ~Lines() { sinks.Unsubscribe(id); }
-    bool Any(const std::string& part) const {
-        for (auto& t : texts)
-            if (t.find(part) != std::string::npos) return true;
-        return false;
-    }
-    engine::LogSinks& sinks;
-    int id = 0;
-    std::vector<std::string> texts;  // errors and warnings
-};
-
-/// A world with its in-memory store, and its warnings and errors kept.
+/// A world with its in-memory store, and its log kept off standard error.
 class StoreFixture : public ::testing::Test {
 protected:
+    /// The errors and warnings logged so far.
+    std::vector<std::string> Problems() const { return log.Texts({engine::LogKind::Error, engine::LogKind::Warning}); }
+
     engine::World world;
-    Lines lines{world};
+    LogCapture log{world};
     engine::Prefs& prefs = world.prefs();
 };
 
