@@ -60,8 +60,10 @@ bool Have(const char* command) {
 void PlayTenSeconds(const std::filesystem::path& dir, Png& png) {
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "out.png").string();
-    // The display libraries keep caches until exit that a leak check would report as ours.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' ") +
+    // The display libraries keep caches until exit that a leak check would report as ours. The
+    // software GL's raster threads only queue behind other work on a busy machine: one thread
+    // draws the same picture in about half the time there.
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 xvfb-run -a -s '-screen 0 640x1024x24' ") +
                                 TIDEWAR_BINARY_DIR + "/tidewar --window 540x960 --fixed-step --screenshot " + shot +
                                 " --seconds 10 --seed 1 --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
