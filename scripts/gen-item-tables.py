@@ -257,3 +257,57 @@ if __name__ == "__main__":
     blessings()
     rewards()
     crates()
+
+# ---------------------------------------------------------------- ammunition
+# Items level up to 10 + 5 a grade (50 for Exotic); a level costs 10 bullets × 1.25^(level − 1).
+# Equipping adds (grade + 1) × (4 + level / 2) % attack and half that of hit points. Sub-stats:
+# one for Common and Uncommon, then one more every other grade. Every burst takes ten taps
+# (energy 10), splashes 3 to 4.5 × the tap attack and grows with the item's grade; its radius runs
+# from 1.5 to 3 world units. Summon odds move from Common toward the top grades over ten levels.
+AMMO_TYPES = ["FireBolt", "WaterGun", "WindCannon", "IceShard", "ThunderShock", "RockSpike", "PlasmaRay",
+              "SmokeBomb"]
+AMMO_MAX_LEVEL = [10, 15, 20, 25, 30, 40, 50]
+
+
+def pct(value):
+    text = f"{value:.1f}"
+    return text[:-2] if text.endswith(".0") else text
+
+
+ammo_datas = [{
+    "id": g + 1, "grade": g,
+    "levels": [{"level": lv, "cost": round(10 * 1.25 ** (lv - 1)),
+                "equipEffectAtk": pct((g + 1) * (4 + lv / 2)), "equipEffectHp": pct((g + 1) * (4 + lv / 2) / 2)}
+               for lv in range(1, AMMO_MAX_LEVEL[g] + 1)]} for g in range(len(GRADES))]
+# (base, per level) by sub-stat kind, in the game's numbering.
+AMMO_STATS = [(5, 0.5), (4, 0.4), (4, 0.4), (5, 0.5), (5, 0.5), (5, 0.5), (4, 0.4), (1, 0.1), (3, 0.3),
+              (1, 0.1), (2, 0.2), (4, 0.4)]
+# By element: (damage factor, splash factor, strength by grade).
+AMMO_BURSTS = [
+    (1.2, 3.0, [1, 1, 2, 2, 3, 3, 4]),                   # burn: % of max HP a tick
+    (1.0, 3.0, [5, 7, 10, 12, 15, 20, 25]),              # heal %
+    (1.1, 3.0, [10, 15, 20, 25, 30, 35, 40]),            # aircraft speed %
+    (1.1, 3.5, [20, 30, 40, 50, 60, 70, 80]),            # slower attacks %
+    (1.2, 3.5, [1, 1.2, 1.5, 1.8, 2, 2.5, 3]),           # stun seconds
+    (1.0, 3.0, [10, 15, 20, 25, 30, 35, 40]),            # shield % of max HP
+    (1.3, 4.0, [10, 15, 20, 25, 30, 35, 40]),            # extra damage %
+    (1.5, 4.5, [0, 0, 0, 0, 0, 0, 0]),                   # blinding: no strength
+]
+AMMO_AOE = [150, 175, 200, 225, 250, 275, 300]
+AMMO_RATES = [[70, 25, 5, 0, 0, 0, 0], [62, 28, 8, 2, 0, 0, 0], [55, 30, 10, 4, 1, 0, 0],
+              [50, 30, 12, 5, 2.5, 0.5, 0], [45, 30, 14, 7, 3, 1, 0], [40, 30, 16, 9, 4, 1, 0],
+              [36, 30, 18, 10, 4.5, 1.3, 0.2], [33, 30, 19, 11, 5, 1.7, 0.3], [31, 30, 20, 11.5, 5.5, 1.6, 0.4],
+              [30, 30, 20, 12, 6, 1.5, 0.5]]
+write("tap-damge.json", {
+    "Datas": ammo_datas,
+    "Stats": [{"type": k, "baseVal": b, "valPerLevel": p} for k, (b, p) in enumerate(AMMO_STATS)],
+    "subStatCount": [{"grade": g, "count": c} for g, c in [(0, 1), (2, 2), (4, 3), (6, 4)]],
+    "burstDatas": [{"type": t + 1, "dmgMultiply": dm, "energyGain": 10, "burstMultiply": bm,
+                    "description": AMMO_TYPES[t],
+                    "stats": [{"grade": g, "statEffect": s, "aoe": AMMO_AOE[g]} for g, s in enumerate(stats)]}
+                   for t, (dm, bm, stats) in enumerate(AMMO_BURSTS)],
+    "rates": [{"level": lv + 1, "exp": 10 * (lv + 1), "rate": r} for lv, r in enumerate(AMMO_RATES)],
+    "displays": [{"type": t + 1, "bulletPrefab": "Bullet/Tap", "burstPrefab": "", "burstTime": 1,
+                  "sprite": "bullet_tap"} for t in range(len(AMMO_TYPES))],
+    "docURL": "", "docURL1": "",
+})

@@ -20,6 +20,10 @@ public:
     bool isEquip = false;
     std::vector<AmmunitionAttribute> attributes;
 
+    /// Draws sub-stat kinds (uniformly over all twelve, from the shared generator) until the
+    /// item has `statCount`; the rolled ones are never changed.
+    void GetRandomStat(int32_t statCount);
+
     DROVIK_JSON_FIELDS(AmmunitionItem, type, grade, level, isEquip, attributes)
 };
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/ITextDamageEffect.h"
 #include "core/BigInteger.h"
@@ -13,15 +15,22 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "modes/AmmunitionType.h"
 #include "modes/TapDamgeSaveData.h"
 
 namespace Drovik {
+
+class AmmunitionBurst;
+class EnergyBar;
+class TapDamgeConfig;
 
 /// The tap attack's owner: loads the ammunition record ("TAP_DAMGE_DATA"), keeps the current
 /// tap damage, and turns each tap on the battlefield into a homing tap bullet aimed at the
 /// wave's first live enemy. A tap is sampled once a frame and fired by the next physics step,
 /// so a frame without a step keeps it and one with two steps fires it once. Without an
-/// equipped ammunition taps fire plain tap bullets and charge no bar.
+/// equipped ammunition taps fire plain tap bullets and charge no bar; with one they fire its
+/// bullet and charge the power bar, whose fill fires the ammunition's burst. It also owns the
+/// ammunition operations: summon, summon experience, equip, fuse and the badges' checks.
 class TapController : public _BaseBehaviour,
                       public IController,
                       public IEventListener,
@@ -45,21 +54,62 @@ public:
     /// Seconds before the bar starts to drain.
     float timeDelayDecreaseEngergy = 5;
 
+    /// The inventory's size from which the summon controls refuse to summon.
+    static constexpr size_t MAX_AMMUNITION_INVENTORY = 150;
+
     void LocateController() override;
     bool IsActive() const override;
     /// Loads, publishes and registers the ammunition record.
     void BehaviourAwake() override;
     void BehaviourStart() override;
-    /// "GamePlay.UP_STATS" recomputes the tap damage.
+    /// "SUMMON_AMMUNITION" (p0 the quantity) summons, shows the new items and adds summon
+    /// experience; "GamePlay.UP_STATS" recomputes the tap damage.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 
-    /// The tap damage's percent from every `IAmmunitionMultiply` on and below the object,
-    /// gathered anew on each call: 100 plus each answer's part above 100, so contributors with
-    /// nothing to add leave the damage as it is.
+    /// The tap damage's percent: 100 plus every `IAmmunitionMultiply` answer on and below the
+    /// object, gathered anew on each call.
     float GetTapDamgeMultiply();
-    /// Recomputes `damge`: the player's tap attack × the whole part of `GetTapDamgeMultiply`
-    /// / 100.
-    void GetAmmunitionDamge();
+    /// Recomputes and answers `damge`: the player's tap attack × the whole part of
+    /// `GetTapDamgeMultiply` / 100, then, with an elemental ammunition equipped, × the whole
+    /// part of its burst row's `dmgMultiply` × 100 / 100.
+    BigInteger GetAmmunitionDamge();
+    /// The tap damage an item of `type` would give; `damge` is left alone.
+    BigInteger GetAmmunitionDamge(AmmunitionType type);
+
+    /// The sibling burst component, or nullptr.
+    AmmunitionBurst* burst() const;
+    /// The inventory holds `MAX_AMMUNITION_INVENTORY` items or more.
+    bool isMaxAmmunitionInventory() const;
+    /// Rolls `quantity` new items (grades by the summon level's odds, types uniform, sub-stats
+    /// by grade), adds them to the inventory and answers them in draw order.
+    std::vector<std::shared_ptr<AmmunitionItem>> GetRandomAmmunitionItems(int32_t quantity);
+    /// Summon experience: at most one summon level per call, the rest carried over.
+    void AddExp(int32_t exp);
+    /// Makes the equipped item the one taps fire: its bullet, its burst type, its damage.
+    void LoadAmmunition();
+    void EquipAmmunition(const std::shared_ptr<AmmunitionItem>& item);
+    void UnEquipAmmunition();
+    /// Raises `originItem` one grade (rolling the sub-stats the new grade adds) and consumes
+    /// the other two; an `Exotic` origin has no next grade and is answered unchanged, nothing
+    /// consumed.
+    std::shared_ptr<AmmunitionItem> FuseAmmunition(const std::shared_ptr<AmmunitionItem>& originItem,
+                                                   const std::shared_ptr<AmmunitionItem>& item1,
+                                                   const std::shared_ptr<AmmunitionItem>& item2);
+    /// Some grade has three or more owned items.
+    bool IsNotiFuse() const;
+    /// Nothing equipped and something owned, or an unequipped item of a higher grade up to
+    /// `Mythic` than the equipped one.
+    bool IsNotiNewAmmunition() const;
+
+    /// The badges' predicates.
+    bool IsNotEquipped(const std::shared_ptr<AmmunitionItem>& item) const;
+    static bool HasGrade(const std::shared_ptr<AmmunitionItem>& item, Grade grade);
+    static bool HasGradeAt(const std::shared_ptr<AmmunitionItem>& item, const std::vector<Grade>& grades,
+                           size_t position);
+
+    /// Adds the equipped ammunition's energy gain to the bar; at 100 fires the burst at the
+    /// first live enemy (or the touch point without one) and empties the bar.
+    void IncreasePowerBar();
 
     /// Fires one tap bullet from the sampled touch point at the wave's first live enemy; nothing
     /// without one.
@@ -81,6 +131,13 @@ private:
 
     /// Off while the tap feature is switched off or the salvage mode plays.
     bool IsTapPlaying() const;
+    std::shared_ptr<const TapDamgeConfig> Table() const;
+    /// The player's tap attack × the tap factor, before any element.
+    BigInteger BaseTapDamage();
+    BigInteger ElementDamage(const BigInteger& base, AmmunitionType type) const;
+    engine::Vector3 TouchWorldPoint() const;
+    static EnergyBar* HudEnergyBar();
+    void RefreshEnergyBar() const;
 };
 
 }  // namespace Drovik

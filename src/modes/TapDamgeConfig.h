@@ -1,31 +1,65 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/BaseConfig.h"
+#include "core/JsonFields.h"
+#include "features/equipment/Grade.h"
+#include "features/shop/RarityRateData.h"
 #include "modes/AmmunitionAttribute.h"
+#include "modes/AmmunitionData.h"
+#include "modes/AmmunitionDisplay.h"
 #include "modes/AmmunitionStat.h"
-#include "state/MissingRowLog.h"
+#include "modes/AmmunitionStatCount.h"
+#include "modes/AmmunitionType.h"
+#include "modes/BurstData.h"
 
 namespace Drovik {
 
-/// The ammunition tables: items by grade and level, sub-stats, bursts, summon odds and
-/// displays. So far the sub-stat rows; the other rows, and the table's data file, come with
-/// the ammunition items.
+/// The ammunition tables: item levels by grade, sub-stats, sub-stat counts, bursts, summon odds
+/// and displays. Look-ups walk the lists in stored order and answer the first match; a missing
+/// row is reported once and answers a neutral value or nullptr.
 class TapDamgeConfig : public BaseConfig {
 public:
-    std::vector<AmmunitionStat> Stats;
+    /// What `GetSummonExp` answers without any odds row: no experience reaches the next level.
+    static constexpr int32_t UNREACHABLE_EXP = std::numeric_limits<int32_t>::max();
 
-    /// baseVal + valPerLevel × (level − 1) of the first row of that kind; 0 (reported once)
-    /// when the table has none.
-    float GetAmmunitionSubStat(AmmunitionAttribute att, int32_t level) const {
-        for (const AmmunitionStat& row : Stats)
-            if (row.type == att) return row.baseVal + row.valPerLevel * static_cast<float>(level - 1);
-        MissingRowLog::Report("TapDamgeConfig: no sub-stat row for kind " + std::to_string(static_cast<int32_t>(att)) +
-                              "; it adds nothing");
-        return 0;
-    }
+    std::vector<AmmunitionData> Datas;
+    std::vector<AmmunitionStat> Stats;
+    std::vector<AmmunitionStatCount> subStatCount;
+    std::vector<BurstData> burstDatas;
+    std::vector<RarityRateData> rates;
+    std::vector<AmmunitionDisplay> displays;
+    /// Sheets of the item levels and of the bursts (editor import).
+    std::string docURL;
+    std::string docURL1;
+
+    /// baseVal + valPerLevel × (level − 1) of the first row of that kind; 0 without one.
+    float GetAmmunitionSubStat(AmmunitionAttribute att, int32_t level) const;
+    /// The count of the last row whose grade is at or below `grade`; 0 without one.
+    int32_t GetSubStatCount(Grade grade) const;
+    /// The level of the grade's last level row; 1 without one (the item cannot level up).
+    int32_t GetAmmunitionMaxLevel(Grade grade) const;
+    /// The level row of that grade and level, the grade's last row past it; nullptr without
+    /// any row of the grade.
+    const AmmunitionLevel* GetAmmunitionEquipData(Grade grade, int32_t level) const;
+    /// The experience that leaves summon level `level`: its row's, past the table the last
+    /// row's; `UNREACHABLE_EXP` without rows.
+    int32_t GetSummonExp(int32_t level) const;
+    /// `quantity` grade indices, each drawn by weight from the odds row of `level` (the last
+    /// row past the table) with one new unseeded random source; Common only without rows.
+    std::vector<int32_t> GetRandomListIndex(int32_t quantity, int32_t level) const;
+    /// The burst row of an element, or nullptr.
+    const BurstData* GetBurstData(AmmunitionType type) const;
+    /// The display row of an element, or nullptr.
+    const AmmunitionDisplay* GetAmmunitionDisplay(AmmunitionType type) const;
+
+    DROVIK_JSON_FIELDS(TapDamgeConfig, Datas, Stats, subStatCount, burstDatas, rates, displays, docURL, docURL1)
+
+private:
+    const RarityRateData* RateRow(int32_t level) const;
 };
 
 }  // namespace Drovik

@@ -30,11 +30,25 @@ public:
 
     /// The first owned item marked equipped; without one, a new blank item (type `None`, not
     /// stored), so callers always get an item.
-    std::shared_ptr<AmmunitionItem> AmmunitionEquipped() const {
-        for (const auto& item : AmmunitionOwned)
-            if (item && item->isEquip) return item;
-        return std::make_shared<AmmunitionItem>();
-    }
+    std::shared_ptr<AmmunitionItem> AmmunitionEquipped() const;
+    /// Whether `item` is the very object `AmmunitionEquipped` answers.
+    bool IsEquip(const std::shared_ptr<AmmunitionItem>& item) const;
+    /// Moves the equipped mark to `item` (found by identity among the owned items); raises
+    /// "GamePlay.UP_STATS".
+    void EquipAmmunition(const std::shared_ptr<AmmunitionItem>& item);
+    /// Clears the equipped mark if an item has it; raises "GamePlay.UP_STATS" in every case.
+    void UnequipAmmunition();
+    /// One level up; the caller checks the maximum and pays the bullets. Raises
+    /// "GamePlay.UP_STATS".
+    void LevelUpAmmunition(const std::shared_ptr<AmmunitionItem>& item);
+    /// Adds (or, negative, spends) the ammunition currency; raises "CURRENCY_CHANGE".
+    void AddGem(const BigInteger& amount);
+    /// Adds (or, negative, spends) bullets.
+    void AddBullet(int32_t amount);
+    /// Appends to the inventory; the inventory limit is the summon controls' to check.
+    void AddAmmunition(const std::shared_ptr<AmmunitionItem>& item);
+    /// Removes that object when it is owned.
+    void RemoveAmmunition(const std::shared_ptr<AmmunitionItem>& item);
 
     DROVIK_JSON_FIELDS(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
                        dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)

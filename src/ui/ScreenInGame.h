@@ -5,6 +5,7 @@
 
 #include "engine/Ref.h"
 #include "ui/BossHp.h"
+#include "ui/EnergyBar.h"
 #include "ui/ScreenUI.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
 
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<BossHp> bossHp;
+    engine::Ref<EnergyBar> energyBar;
 
     /// "LEVEL " followed by the decimal level.
     static std::string LevelText(int32_t level);

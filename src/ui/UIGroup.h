@@ -3,7 +3,9 @@
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/ScreenShop.h"
 #include "ui/ScreenUI.h"
+#include "ui/popups/PopupSummonAmmunition.h"
 
 namespace Drovik {
 
@@ -14,6 +16,8 @@ public:
     engine::Ref<Drovik::ScreenUI> screenInGame;
     engine::Ref<Drovik::ScreenUI> screenLevelWin;
     engine::Ref<Drovik::ScreenUI> screenLevelLose;
+    engine::Ref<Drovik::ScreenShop> screenShop;
+    engine::Ref<Drovik::PopupSummonAmmunition> popupSummonAmmunition;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 
@@ -22,6 +26,8 @@ public:
     Drovik::ScreenUI* ScreenInGame() const { return screenInGame.get(); }
     Drovik::ScreenUI* ScreenLevelWin() const { return screenLevelWin.get(); }
     Drovik::ScreenUI* ScreenLevelLose() const { return screenLevelLose.get(); }
+    Drovik::ScreenShop* ScreenShop() const { return screenShop.get(); }
+    Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const { return popupSummonAmmunition.get(); }
     void HideHandSuggest() { isHandSuggestShown = false; }
 };
 

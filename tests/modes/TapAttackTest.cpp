@@ -192,8 +192,7 @@ TEST_F(TapAttack, TheBarHoldsFiveSecondsThenDrainsTenPerSecondToZero) {
     for (int i = 0; i < 50; ++i) world.Step(FIXED);  // 1 s
     EXPECT_NEAR(tap->currentPowerBarVal, 20, 0.3f);
     for (int i = 0; i < 300; ++i) world.Step(FIXED);
-    EXPECT_LE(tap->currentPowerBarVal, 0);
-    EXPECT_GT(tap->currentPowerBarVal, -0.3f);
+    EXPECT_EQ(tap->currentPowerBarVal, 0);
 }
 
 TEST_F(TapAttack, ATapBulletHomesInWithShrinkingStepsAlongItsHeading) {

@@ -297,5 +297,6 @@ TEST(FleetContributors, TheEquippedAmmunitionCountsEachRolledSubStat) {
     item->isEquip = true;
     EXPECT_EQ(AmmunitionFleetMultiply().GetAircraftAtkMultiplyValue(), 109);
     EXPECT_FLOAT_EQ(AmmunitionMultiply().GetAmmunitionDamge(), 104.5f);
-    EXPECT_FLOAT_EQ(scene.tap->GetTapDamgeMultiply(), 104.5f);
+    // 100 plus every answer: a neutral ammunition alone doubles the tap attack.
+    EXPECT_FLOAT_EQ(scene.tap->GetTapDamgeMultiply(), 204.5f);
 }

@@ -21,6 +21,7 @@
 #include "features/shop/ShopController.h"
 #include "features/traits/TraitController.h"
 #include "modes/GameController.h"
+#include "modes/AmmunitionBurst.h"
 #include "modes/TapController.h"
 #include "modes/WaveController.h"
 #include "services/ABTestController.h"
@@ -45,7 +46,7 @@ using namespace SceneSteps;
 
 namespace {
 
-/// The tap controller with the tap bullet it fires and its one-shot tap effect.
+/// The tap controller with the tap bullet it fires, its one-shot tap effect and its burst.
 TapController* AddTap(engine::Node& root, BuiltScene& built) {
     TapController* tap = built.AddMember<TapController>(&root, "Tap");
     tap->tabBullet = TAP_BULLET;
@@ -53,6 +54,7 @@ TapController* AddTap(engine::Node& root, BuiltScene& built) {
     tapEffect->playOnAwake = false;
     tapEffect->duration = EFFECT_SECONDS;
     tap->tapEffect = tapEffect;
+    tap->node()->AddComponent<AmmunitionBurst>()->prefab = BURST_BULLET;
     return tap;
 }
 

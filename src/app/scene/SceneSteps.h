@@ -19,6 +19,7 @@ namespace SceneSteps {
 
 // Template names the members clone, shared by the templates and the members.
 inline constexpr const char* TAP_BULLET = "Bullet/Tap";
+inline constexpr const char* BURST_BULLET = "Bullet/Burst";
 // The effects service's sounds are copies of this template.
 inline constexpr const char* AUDIO_SOURCE = "Audio/Source";
 // One-shot effects play this long.

@@ -40,6 +40,7 @@
 #include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "modes/BossFleetController.h"
+#include "modes/BurstBullet.h"
 #include "modes/TapBulletController.h"
 #include "modes/TapBulletMoveStraightController.h"
 #include "state/GameConfig.h"
@@ -204,6 +205,13 @@ void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) 
         root.AddComponent<TapBulletController>();
         root.AddComponent<TapBulletMoveStraightController>()->speed = TAP_BULLET_SPEED;
         SetSprite(root, "bullet_tap", BULLET_ORDER);
+    });
+    // A full power bar's burst: it stands where it was fired and splashes on the player's side.
+    templates.Register(BURST_BULLET, [](engine::Node& root) {
+        root.SetTag(Tags::Player);
+        root.AddComponent<AttackerController>();
+        root.AddComponent<BurstBullet>();
+        root.AddComponent<AutoDestroy>();
     });
 }
 

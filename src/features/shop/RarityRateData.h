@@ -16,6 +16,10 @@ public:
     /// One relative weight per grade, in grade order (entry 0 is Common).
     std::vector<float> rate;
 
+    /// `quantity` grade indices, each drawn by weight from `row` with one new unseeded random
+    /// source; Common only without a row.
+    static std::vector<int32_t> DrawGradeIndices(const RarityRateData* row, int32_t quantity);
+
     DROVIK_JSON_FIELDS(RarityRateData, level, exp, rate)
 };
 

@@ -1,25 +1,18 @@
 #include "features/shop/ShopSummonConfig.h"
 
-#include "core/RandomPro.h"
 #include "engine/Log.h"
 
 namespace Drovik {
 
 std::vector<int32_t> ShopSummonConfig::GetRandomListIndex(int32_t quantity, int32_t level) const {
-    std::vector<int32_t> indices;
-    if (quantity <= 0) return indices;
+    if (quantity <= 0) return {};
     const RarityRateData* row = GetSummonDataByLevel(level);
     if (!row && !rarityRateDatas.empty()) {
         engine::Log::Warning("ShopSummonConfig: no odds row for summon level " + std::to_string(level) +
                              ", the last row is used");
         row = &rarityRateDatas.back();
     }
-    static const std::vector<float> COMMON_ONLY;
-    const std::vector<float>& weights = row ? row->rate : COMMON_ONLY;
-    RandomPro random;
-    indices.reserve(static_cast<size_t>(quantity));
-    for (int32_t i = 0; i < quantity; ++i) indices.push_back(random.WeightRandom(weights));
-    return indices;
+    return RarityRateData::DrawGradeIndices(row, quantity);
 }
 
 int32_t ShopSummonConfig::GetSummonExpDataByLevel(int32_t lvl) const {

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// One level of an ammunition grade: the bullets it costs to reach and the equip bonuses, as
+/// percent texts without their "%".
+class AmmunitionLevel {
+public:
+    int32_t level = 0;
+    int32_t cost = 0;
+    std::string equipEffectAtk;
+    std::string equipEffectHp;
+
+    DROVIK_JSON_FIELDS(AmmunitionLevel, level, cost, equipEffectAtk, equipEffectHp)
+};
+
+}  // namespace Drovik

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "core/JsonFields.h"
+#include "features/equipment/Grade.h"
+
+namespace Drovik {
+
+/// How many sub-stats an item rolls from this grade upward.
+class AmmunitionStatCount {
+public:
+    Grade grade = Grade::Common;
+    int32_t count = 0;
+
+    DROVIK_JSON_FIELDS(AmmunitionStatCount, grade, count)
+};
+
+}  // namespace Drovik

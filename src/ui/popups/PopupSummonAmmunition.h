@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "modes/AmmunitionItem.h"
+#include "ui/ScreenUI.h"
+
+namespace Drovik {
+
+/// The ammunition summon popup: one cell per new item.
+class PopupSummonAmmunition : public ScreenUI {
+public:
+    /// The items the last summon brought, in draw order.
+    std::vector<std::shared_ptr<AmmunitionItem>> items;
+
+    /// Shows the popup with these items.
+    void SetData(std::vector<std::shared_ptr<AmmunitionItem>> data) {
+        items = std::move(data);
+        Show();
+    }
+};
+
+}  // namespace Drovik
