@@ -1,5 +1,6 @@
 #include "core/JsonTextModule.h"
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace _DrovikModules {
@@ -7,8 +8,9 @@ namespace _DrovikModules {
 IJsonService::Tree JsonTextModule::Parse(const std::string& json) const {
     // An empty text is the usual "nothing stored"; only a damaged one is worth a log line.
     if (json.empty()) return Tree(Tree::value_t::discarded);
-    Tree tree = Tree::parse(json, nullptr, false);
-    if (tree.is_discarded()) engine::Log::Warning("JsonTextModule: unparsable JSON text answered empty");
+    Tree tree = engine::ParseOrderedJson(json);
+    if (tree.is_discarded())
+        engine::Log::Warning("JsonTextModule: unparsable or too deeply nested JSON text answered empty");
     return tree;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace _DrovikModules {
@@ -54,7 +55,7 @@ std::optional<SecureStoreSettings> SecureStoreSettings::Load(const std::string& 
     std::stringstream text;
     text << in.rdbuf();
     // No parser message in the log: it quotes the text around the fault, which is secret.
-    nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json file = engine::ParseJson(text.str());
     if (file.is_discarded() || !file.is_object()) {
         ReportBadFile(path, "file is not a JSON object");
         return std::nullopt;

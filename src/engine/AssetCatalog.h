@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     /// is logged and skipped. Malformed text is logged and changes nothing. Answers how many
     /// entries were added.
     size_t Load(const std::string& jsonText, const std::string& source = "data") {
-        nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+        nlohmann::json root = ParseJson(jsonText);
         if (root.is_discarded() || !root.is_object()) {
             Log::Error(source + ": not a JSON object of named entries");
             return 0;

@@ -281,5 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
                        [](engine::Prefs&, ServicesController& s) {
                            s.DataSecure()->SetString(DataController::PLAYER_DATA_KEY, R"({"level":"nine"})");
                        },
+                       true},
+        UnreadableCase{"NestedHundredsOfThousandsDeep",
+                       [](engine::Prefs&, ServicesController& s) {
+                           s.DataSecure()->SetString(DataController::PLAYER_DATA_KEY,
+                                                     std::string(300'000, '[') + std::string(300'000, ']'));
+                       },
                        true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -14,6 +14,7 @@
 #include "core/PrefsModule.h"
 #include "core/SecurePrefsModule.h"
 #include "engine/World.h"
+#include "state/PlayerSecret.h"
 #include "support/StoreFixture.h"
 
 using namespace _DrovikModules;
@@ -98,6 +99,14 @@ TEST_F(JsonTextModuleTest, UnusableTextReadsAsEmpty) {
     EXPECT_EQ(json.FromJson<Fleet>(R"({"cargo":[1]})"), nullptr);
     EXPECT_EQ(json.FromJson<Fleet>(R"({"berths":{"x":{}}})"), nullptr);  // key not a number
     EXPECT_FALSE(Problems().empty());
+}
+
+// A save's keys ship with the game, so its text is outside input; these once overflowed the stack.
+TEST_F(JsonTextModuleTest, ARecordNestedHundredsOfThousandsDeepReadsAsEmpty) {
+    const std::string open(300'000, '['), close(300'000, ']');
+    for (const std::string& text : {open + close, "{\"level\":" + open + close + "}", open})
+        EXPECT_EQ(json.FromJson<Drovik::PlayerSecret>(text), nullptr);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning, "too deeply nested"), 3);
 }
 
 TEST_F(JsonTextModuleTest, NestedRecordsAndMapsRoundTripInOrder) {
