@@ -9,6 +9,7 @@
 #include "core/BigInteger.h"
 #include "core/JsonFields.h"
 #include "core/NumberHelper.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "features/accessories/AccessoriesConfig.h"
@@ -132,6 +133,10 @@ std::optional<ConfigLoader::Tree> ConfigLoader::ReadTree(const std::string& file
         Error(file, "", "missing table; using an empty one");
         return std::nullopt;
     }
+    if (!engine::JsonDepthWithin(*text)) {
+        Error(file, "", "nested deeper than " + std::to_string(engine::JSON_MAX_DEPTH) + " levels; using an empty one");
+        return std::nullopt;
+    }
     try {
         Tree tree = Tree::parse(*text);
         if (!tree.is_object()) {
@@ -190,11 +195,12 @@ void ConfigLoader::Check(GameConfig& config) {
     // Levels or counts 1, 2, 3, ... in table order (the look-ups and their callers find rows by them).
     auto sequence = [this](const char* file, const std::string& list, const std::vector<int32_t>& keys, int32_t from,
                            const char* key) {
+        // In 64 bits: a first key near the top of the 32-bit range must not overflow.
         for (size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != from + static_cast<int32_t>(i)) {
+            if (const int64_t expected = int64_t{from} + static_cast<int64_t>(i); keys[i] != expected) {
                 Error(file, At(list, i) + "." + key,
                       std::to_string(keys[i]) + " breaks the run from " + std::to_string(from) + " (expected " +
-                          std::to_string(from + static_cast<int32_t>(i)) + ")");
+                          std::to_string(expected) + ")");
                 return;
             }
     };

@@ -168,7 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {"type": 1, "initValue": 100, "maxLevel": 0}]})"),
                     "statsData[1].valuePerLevel", "missing"},
         FailureCase{"NullTemplate", ConfigLoader::ENEMIES, std::string(R"({"shootInfoDefault": null})"),
-                    "shootInfoDefault", "null"}),
+                    "shootInfoDefault", "null"},
+        FailureCase{"NestedHundredsOfThousandsDeep", ConfigLoader::GAME,
+                    "{\"islandSpriteData\": " + std::string(300'000, '[') + std::string(300'000, ']') + "}", "",
+                    "nested deeper than 64 levels"},
+        // Read in 32 bits the second count would be the first plus one, wrapped round.
+        FailureCase{"RunFromTheTopOfTheRange", ConfigLoader::MERGE_SHIPS,
+                    std::string(R"({"DataCost": [{"count": 2147483647, "buy": "1", "merge": "1"},
+                                                 {"count": -2147483648, "buy": "1", "merge": "1"}]})"),
+                    "DataCost[1].count", "(expected 2147483648)"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // A table that fails to read is its empty default, and its look-ups answer safely on it.
