@@ -11,6 +11,7 @@
 #include "support/LogCapture.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -34,10 +35,10 @@ TEST(JsonDepth, CountsOnlyBracketsOutsideStrings) {
         {"at the limit", Nested(JSON_MAX_DEPTH), true},
         {"one past it", Nested(JSON_MAX_DEPTH + 1), false},
         {"objects count as arrays do", Nested(JSON_MAX_DEPTH + 1, "{\"k\":", "}"), false},
-        {"siblings do not add up", "[" + Nested(JSON_MAX_DEPTH - 1) + "," + Nested(JSON_MAX_DEPTH - 1) + "]", true},
-        {"brackets in a string", "[\"" + std::string(1000, '[') + "\"]", true},
-        {"an escaped quote keeps the string open", "[\"\\\"" + std::string(1000, '{') + "\"]", true},
-        {"an escaped backslash closes it", "[\"\\\\\"" + std::string(JSON_MAX_DEPTH, '[') + "]", false},
+        {"siblings do not add up", "["s + Nested(JSON_MAX_DEPTH - 1) + "," + Nested(JSON_MAX_DEPTH - 1) + "]", true},
+        {"brackets in a string", "[\""s + std::string(1000, '[') + "\"]", true},
+        {"an escaped quote keeps the string open", "[\"\\\""s + std::string(1000, '{') + "\"]", true},
+        {"an escaped backslash closes it", "[\"\\\\\""s + std::string(JSON_MAX_DEPTH, '[') + "]", false},
         {"stray closers do not buy depth", std::string(1000, ']') + Nested(JSON_MAX_DEPTH + 1), false},
         {"unclosed, as a cut-off save is", std::string(JSON_MAX_DEPTH + 1, '['), false},
     };
