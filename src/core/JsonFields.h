@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,6 +100,19 @@ void ReadValue(const BasicJson& json, T& field) {
         }
         field = std::move(read);
     } else {
+        // The tree would wrap a number too large for the member into some other number: such a
+        // field is damaged. (A fraction is cut off, as the tree does.)
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            bool fits = true;
+            if (json.is_number_unsigned()) fits = std::in_range<T>(json.template get<uint64_t>());
+            else if (json.is_number_integer()) fits = std::in_range<T>(json.template get<int64_t>());
+            else if (json.is_number_float()) {
+                const double d = json.template get<double>();
+                fits = d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                       d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+            }
+            if (!fits) throw std::invalid_argument(json.dump() + " does not fit the member's whole-number type");
+        }
         json.get_to(field);
     }
 }

@@ -109,6 +109,30 @@ TEST_F(JsonTextModuleTest, ARecordNestedHundredsOfThousandsDeepReadsAsEmpty) {
     EXPECT_EQ(log.Count(engine::LogKind::Warning, "too deeply nested"), 3);
 }
 
+TEST_F(JsonTextModuleTest, AWholeNumberOutsideItsMembersTypeIsADamagedFieldNotAWrappedOne) {
+    struct Case {
+        const char* text;
+        bool reads;
+        int32_t alpha;
+    };
+    for (const Case& c : {Case{R"({"alpha":2147483647})", true, 2147483647},
+                          Case{R"({"alpha":-2147483648})", true, -2147483647 - 1},
+                          Case{R"({"alpha":2.0})", true, 2},
+                          Case{R"({"alpha":2147483648})", false, 0},
+                          Case{R"({"alpha":4294967297})", false, 0},
+                          Case{R"({"alpha":-2147483649})", false, 0},
+                          Case{R"({"alpha":1e10})", false, 0},
+                          Case{R"({"alpha":18446744073709551615})", false, 0}}) {
+        lines.texts.clear();
+        auto crew = json.FromJson<Crew>(c.text);
+        ASSERT_EQ(crew != nullptr, c.reads) << c.text;
+        if (crew) EXPECT_EQ(crew->alpha, c.alpha) << c.text;
+        else EXPECT_TRUE(lines.Any("alpha")) << "the log names the member: " << c.text;
+    }
+    // The same in a record of a record.
+    EXPECT_EQ(json.FromJson<Fleet>(R"({"reserve":{"alpha":99999999999}})"), nullptr);
+}
+
 TEST_F(JsonTextModuleTest, NestedRecordsAndMapsRoundTripInOrder) {
     Fleet fleet;
     fleet.reserve = nullptr;
