@@ -23,6 +23,7 @@
 #include "modes/BossFleetController.h"
 #include "modes/EnemyConfig.h"
 #include "modes/GamePlayGroup.h"
+#include "modes/LoseType.h"
 #include "modes/WaveConfig.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
@@ -162,10 +163,8 @@ void WaveController::StartWave() {
 void WaveController::SpawnBoss() {
     EntityController* boss = CreateBoss(engine::Vector3(0, static_cast<float>(radius), 0));
     if (!boss) {
-        // Without a boss the level would only ever be lost on time and then loop for good.
-        engine::Log::Error("WaveController: the boss could not be made; its wave counts as cleared");
-        m_IsEnemyRemoved = true;
-        CheckWin();
+        // Without a boss the level would only ever be lost on time; it is lost now instead.
+        LoseUnmadeWave("the boss");
         return;
     }
     if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
@@ -174,6 +173,7 @@ void WaveController::SpawnBoss() {
 
 engine::Routine WaveController::CreateWave() {
     // The first pass always places one enemy, so a row of no enemies still sends one.
+    m_MadeInWave = 0;
     bool nobodyLeft = false;
     do {
         SpawnOne();
@@ -184,16 +184,29 @@ engine::Routine WaveController::CreateWave() {
         co_await engine::WaitSeconds(world().random().Range(0.2f, 0.5f));
     } while (isSpawningWave);
     m_SpawnRoutine = {};
-    if (nobodyLeft) {
-        engine::Log::Error("WaveController: no enemy of the wave could be made; the wave counts as cleared");
-        m_IsEnemyRemoved = true;
-        CheckWin();
+    if (!nobodyLeft) co_return;
+    if (m_MadeInWave == 0) {
+        LoseUnmadeWave("no enemy of the wave");
+        co_return;
     }
+    // Some were made and all are gone: the wave was fought and is cleared.
+    m_IsEnemyRemoved = true;
+    CheckWin();
+}
+
+void WaveController::LoseUnmadeWave(const std::string& what) {
+    // A wave nobody could fight is never a win: the level is lost (a lost boss fight then
+    // replays wave 4), so a broken row cannot hand out levels.
+    engine::Log::Error("WaveController: " + what + " could not be made; the level is lost");
+    if (GamePlayGroup* group = GamePlay()) group->SetGameOver(false, 0, EventParam(this, LoseType::None));
 }
 
 void WaveController::SpawnOne() {
     isSpawningWave = true;
-    if (EntityController* enemy = CreateEnemy(GetEnemySpawnPosition())) enemies.emplace_back(enemy);
+    if (EntityController* enemy = CreateEnemy(GetEnemySpawnPosition())) {
+        enemies.emplace_back(enemy);
+        ++m_MadeInWave;
+    }
     numEnemy += 1;
     if (numEnemy >= toalEnemy) isSpawningWave = false;
 }

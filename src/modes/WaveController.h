@@ -98,10 +98,14 @@ private:
     engine::Routine CreateWave();
     void SpawnOne();
     void SpawnBoss();
+    /// A wave (or its boss) of which nothing could be made ends by losing the level.
+    void LoseUnmadeWave(const std::string& what);
     static const WaveData* FallbackRow(const WaveConfig& table, int32_t level);
 
     engine::RoutineHandle m_SpawnRoutine;
     bool m_IsEnemyRemoved = false;
+    // Enemies of the running wave that were made.
+    int32_t m_MadeInWave = 0;
 };
 
 }  // namespace Drovik

@@ -129,17 +129,36 @@ TEST(Waves, ALevelMissingInsideTheTablePlaysTheClosestLevelBelow) {
     }
 }
 
-TEST(Waves, AWaveOrBossThatCannotBeMadeStillEndsAndTheLevelGoesOn) {
-    LevelScene scene({Row(1, 2)});
-    Drovik::Pool::Get<GameConfig>()->prefabConfig->meleeEnemyPrefab = "Enemy/Missing";
-    Drovik::Pool::Get<GameConfig>()->prefabConfig->bossPrefab = "Boss/Missing";
-    scene.Step();
-    StartLevel(scene, 1);
-    ASSERT_TRUE(scene.StepUntil([&] { return scene.waves->curWave == 5; }, 10)) << "stuck in wave " << scene.waves->curWave;
-    EXPECT_EQ(scene.events->Count(EventName::GAMEPLAY_NEW_WAVE), 5) << "each wave ended once";
-    // No boss: the timer never runs and the boss wave counts as cleared.
-    ASSERT_TRUE(scene.StepUntil([&] { return scene.events->Count(EventName::GAMEPLAY_LEVEL_WIN) == 1; }, 5));
-    EXPECT_FALSE(scene.group->isCountingBossTime);
+TEST(Waves, AWaveOrBossThatCannotBeMadeEndsByLosingTheLevelNeverByWinningIt) {
+    // A row naming no enemy of the table, a template that is not there, a boss template that
+    // is not there: nothing of that wave can be fought.
+    struct Case {
+        const char* name;
+        int32_t enemyId;
+        const char* enemyTemplate;
+        const char* bossTemplate;
+        int32_t lostInWave;
+    };
+    for (const Case& c : {Case{"broken enemy row", 99, nullptr, nullptr, 1},
+                          Case{"missing enemy template", 1, "Enemy/Missing", nullptr, 1},
+                          Case{"missing boss template", 1, nullptr, "Boss/Missing", 5}}) {
+        WaveData row = Row(1, 2);
+        row.enemyId = c.enemyId;
+        LevelScene scene({row});
+        if (c.enemyTemplate) Drovik::Pool::Get<GameConfig>()->prefabConfig->meleeEnemyPrefab = c.enemyTemplate;
+        if (c.bossTemplate) Drovik::Pool::Get<GameConfig>()->prefabConfig->bossPrefab = c.bossTemplate;
+        scene.Step();
+        StartLevel(scene, 1);
+        for (int32_t wave = 1; wave < c.lostInWave; ++wave) scene.ClearWave(wave);
+        ASSERT_TRUE(scene.StepUntil([&] { return scene.events->Count(EventName::GAMEPLAY_LEVEL_LOSE) == 1; }, 10))
+            << c.name << ": stuck in wave " << scene.waves->curWave;
+        EXPECT_EQ(scene.waves->curWave, c.lostInWave) << c.name;
+        scene.Step(10);
+        EXPECT_EQ(scene.events->Count(EventName::GAMEPLAY_LEVEL_WIN), 0) << c.name;
+        EXPECT_FALSE(scene.group->isCountingBossTime) << c.name;
+        // A lost boss fight replays the waves before it.
+        EXPECT_EQ(_BaseBehaviour::BattleData()->isLoseBossFight, c.lostInWave == 5) << c.name;
+    }
 }
 
 TEST(Waves, ARowWithoutEnemiesStillSendsOneAndDividesNothingByZero) {
