@@ -1,12 +1,20 @@
 #include "core/SecurePrefsModule.h"
 
+#include "engine/Log.h"
+
 namespace _DrovikModules {
 
 SecurePrefsModule::SecurePrefsModule(engine::Prefs& prefs, std::shared_ptr<IJsonService> jsonService)
     : SecurePrefsModule(SecurityPrefs(prefs), std::move(jsonService)) {}
 
 SecurePrefsModule::SecurePrefsModule(SecurityPrefs security, std::shared_ptr<IJsonService> jsonService)
-    : IDataService(std::move(jsonService)), m_security(std::move(security)) {}
+    : IDataService(std::move(jsonService)), m_security(std::move(security)) {
+    const SecurityPrefs::EntryCount entries = m_security.CountEntries();
+    if (entries.readable == 0 && entries.unreadable > 0)
+        engine::Log::Error("Secure store: none of its " + std::to_string(entries.unreadable) +
+                           " stored entries reads with the current settings (changed since they were written?); "
+                           "they are kept as they are, and the game starts from defaults");
+}
 
 void SecurePrefsModule::SetInt(const std::string& key, int32_t value) { m_security.SetInt(key, value); }
 

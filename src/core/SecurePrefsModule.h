@@ -10,6 +10,8 @@ namespace _DrovikModules {
 class SecurePrefsModule : public IDataService {
 public:
     /// Over `prefs` (which must outlive the module) with the build's secure-store settings.
+    /// When the store holds secure entries and none reads with the settings (they changed
+    /// since), says how many could not be read; those entries stay as they are.
     SecurePrefsModule(engine::Prefs& prefs, std::shared_ptr<IJsonService> jsonService);
     SecurePrefsModule(SecurityPrefs security, std::shared_ptr<IJsonService> jsonService);
 
@@ -28,6 +30,9 @@ public:
     bool HasKey(const std::string& key) override;
     /// Whether a value is stored under the key that fails its check (see `SecurityPrefs`).
     bool IsDamaged(const std::string& key) const { return m_security.IsDamaged(key); }
+    /// Keeps the stored entry of a value that cannot be read before defaults replace it; the
+    /// backup entry's key, or empty (`SecurityPrefs::BackUp`).
+    std::string BackUp(const std::string& key) { return m_security.BackUp(key); }
 
 protected:
     SecurityPrefs m_security;

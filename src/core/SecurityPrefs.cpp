@@ -189,6 +189,31 @@ bool SecurityPrefs::HasKey(const std::string& key) const { return !GetSecurityVa
 
 bool SecurityPrefs::HasEntry(const std::string& key) const { return m_derived && m_store.HasKey(EntryKey(key)); }
 
+std::string SecurityPrefs::BackUp(const std::string& key) {
+    if (!HasEntry(key)) return {};
+    const std::string backup = key + BACKUP_SUFFIX;
+    m_store.SetString(backup, m_store.GetString(EntryKey(key), ""));
+    return backup;
+}
+
+SecurityPrefs::EntryCount SecurityPrefs::CountEntries() const {
+    EntryCount count;
+    if (!m_derived) return count;
+    // Secure entries are those under a hash; plain ones (the plain store, backups) are not.
+    auto isHash = [](const std::string& k) {
+        return k.size() == 2 * 16 && std::all_of(k.begin(), k.end(), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+               });
+    };
+    for (const std::string& key : m_store.Keys()) {
+        if (!isHash(key)) continue;
+        std::string value;
+        if (Unseal(m_store.GetString(key, ""), value)) ++count.readable;
+        else ++count.unreadable;
+    }
+    return count;
+}
+
 void SecurityPrefs::DeleteKey(const std::string& key) {
     if (RefuseWrite()) return;
     m_store.DeleteKey(EntryKey(key));

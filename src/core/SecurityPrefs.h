@@ -69,6 +69,20 @@ public:
     /// Whether an entry is stored under the key's hash that fails its check (changed outside
     /// the game or damaged); a stored empty text is not damaged.
     bool IsDamaged(const std::string& key) const;
+    /// Copies the stored entry of the key, as it is, to the plain engine entry
+    /// "<key>.backup" (replacing an older backup), so a value that no longer reads can be
+    /// recovered by hand after the record is replaced; answers that entry's key, or empty when
+    /// nothing is stored under the key.
+    std::string BackUp(const std::string& key);
+    /// The suffix of the backup entries.
+    static constexpr const char* BACKUP_SUFFIX = ".backup";
+    /// How many of the engine store's secure entries read with these settings, and how many
+    /// do not.
+    struct EntryCount {
+        int32_t readable = 0;
+        int32_t unreadable = 0;
+    };
+    EntryCount CountEntries() const;
     void DeleteKey(const std::string& key);
     /// Empties the whole engine store, plain entries included.
     void DeleteAll();

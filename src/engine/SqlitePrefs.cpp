@@ -66,13 +66,13 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& folder) : m_path(folder / 
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (folder.empty() || ec) {
-        Log::Error("Prefs: cannot use the data folder '" + folder.string() + "'" + (ec ? ": " + ec.message() : "") +
-                   "; playing without saving");
+        m_problem = "cannot use the data folder '" + folder.string() + "'" + (ec ? ": " + ec.message() : "");
+        Log::Error("Prefs: " + m_problem + "; playing without saving");
         return;
     }
     if (!Open() || !Load()) {
-        Log::Error("Prefs: cannot read '" + m_path.string() + "' (" + LastError() +
-                   "); playing without saving, the file is left as it is");
+        m_problem = "cannot read '" + m_path.string() + "' (" + LastError() + ")";
+        Log::Error("Prefs: " + m_problem + "; playing without saving, the file is left as it is");
         Close();
         m_entries.clear();
     }
@@ -124,16 +124,17 @@ bool SqlitePrefs::Save() {
     if (!m_db) return false;
     if (!HasPendingChanges()) return true;
     if (!Exec("BEGIN IMMEDIATE")) {
-        Log::Error("Prefs: cannot start saving to '" + m_path.string() + "' (" + LastError() +
-                   "); the changes stay pending");
+        m_problem = "cannot start saving to '" + m_path.string() + "' (" + LastError() + ")";
+        Log::Error("Prefs: " + m_problem + "; the changes stay pending");
         return false;
     }
     if (!WriteChanges() || !Exec("COMMIT")) {
-        const std::string error = LastError();
+        m_problem = "saving to '" + m_path.string() + "' failed (" + LastError() + ")";
         Exec("ROLLBACK");
-        Log::Error("Prefs: saving to '" + m_path.string() + "' failed (" + error + "); the changes stay pending");
+        Log::Error("Prefs: " + m_problem + "; the changes stay pending");
         return false;
     }
+    m_problem.clear();
     ClearPending();
     return true;
 }

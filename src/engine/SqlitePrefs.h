@@ -26,6 +26,9 @@ public:
     bool Save() override;
     /// True while backed by the file.
     bool persistent() const { return m_db != nullptr; }
+    /// Why the changes are not reaching the file: the folder or file that could not be used at
+    /// open, else the latest failed save (cleared by a save that succeeds); empty while they are.
+    const std::string& problem() const { return m_problem; }
     const std::filesystem::path& path() const { return m_path; }
 
 private:
@@ -38,6 +41,7 @@ private:
 
     std::filesystem::path m_path;
     sqlite3* m_db = nullptr;
+    std::string m_problem;
 };
 
 }  // namespace engine

@@ -110,14 +110,20 @@ template <class T>
 std::shared_ptr<T> ServicesController::ReadRecord(const std::string& key, std::shared_ptr<T> fallback) {
     Bind();
     const std::string text = m_DataSecure->GetString(key, "");
+    // The stored value is kept beside the record before the defaults overwrite it.
+    auto keep = [this, &key] {
+        const std::string backup = m_DataSecure->BackUp(key);
+        return backup.empty() ? std::string() : "; the stored value is kept under \"" + backup + "\"";
+    };
     if (text.empty()) {
         if (m_DataSecure->IsDamaged(key))
             engine::Log::Warning("Stored record \"" + key +
-                                 "\" failed its check (damaged or changed outside the game); it starts from its defaults");
+                                 "\" failed its check (damaged or changed outside the game); it starts from its defaults" +
+                                 keep());
         return fallback;
     }
     if (auto record = m_Json->FromJson<T>(text)) return record;
-    engine::Log::Warning("Stored record \"" + key + "\" could not be read as JSON; it starts from its defaults");
+    engine::Log::Warning("Stored record \"" + key + "\" could not be read as JSON; it starts from its defaults" + keep());
     return fallback;
 }
 

@@ -203,6 +203,30 @@ TEST_F(SecureStoreTest, ValueWrittenWithOtherCipherKeysReadsAsEmpty) {
     EXPECT_EQ(otherKeys.GetString("gold", ""), "100");
 }
 
+TEST_F(SecureStoreTest, ABackUpKeepsTheStoredEntryAsItIsAndOnlyTheNewestOne) {
+    EXPECT_EQ(security.BackUp("PlayerData"), "") << "nothing stored, nothing kept";
+    security.SetString("PlayerData", "{\"level\":9}");
+    const std::string entryKey = OnlyEntryKey();
+    for (const std::string damaged : {std::string("first damage"), std::string("second damage")}) {
+        prefs.SetString(entryKey, damaged);
+        EXPECT_EQ(security.BackUp("PlayerData"), "PlayerData.backup");
+        EXPECT_EQ(prefs.GetString("PlayerData.backup"), damaged);
+    }
+    EXPECT_EQ(prefs.Keys().size(), 2u) << "one backup per record";
+}
+
+TEST_F(SecureStoreTest, ChangedSettingsSayHowManyEntriesNoLongerRead) {
+    security.SetString("a", "1");
+    security.SetString("b", "2");
+    prefs.SetString("plain entry", "not a secure one");
+    SecurePrefsModule same(SecurityPrefs(prefs, storetest::TestSettings()), std::make_shared<JsonTextModule>());
+    EXPECT_FALSE(lines.Any("stored entries")) << "everything reads";
+    SecurePrefsModule changed(SecurityPrefs(prefs, storetest::TestSettings("abcdefabcdefabcdefabcdefabcdefab")),
+                              std::make_shared<JsonTextModule>());
+    EXPECT_TRUE(lines.Any("none of its 2 stored entries reads with the current settings"));
+    EXPECT_EQ(prefs.Keys().size(), 3u) << "and nothing is removed";
+}
+
 TEST_F(SecureStoreTest, ObjectJsonRoundTrips) {
     SecurePrefsModule store(security, std::make_shared<JsonTextModule>());
     auto hull = std::make_shared<Hull>();
