@@ -17,6 +17,7 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Log.h"
 #include "services/ServicesController.h"
+#include "state/RecordRanges.h"
 
 namespace Drovik {
 
@@ -46,8 +47,9 @@ public:
     /// `gameConfig`: the root configuration asset the scene gives it.
     explicit DataController(std::shared_ptr<GameConfig> gameConfig = nullptr);
 
-    /// The record stored under `saveDataKey`, or, when nothing readable is stored, the default
-    /// record `Pool::Get<T>()` holds (created there if missing). Neither publishes nor registers
+    /// The record stored under `saveDataKey`, range-checked when the record has its checks
+    /// (state/RecordRanges.h), or, when nothing readable is stored, the default record
+    /// `Pool::Get<T>()` holds (created there if missing). Neither publishes nor registers
     /// the answer. Needs the services hub registered, not woken.
     template <class T>
     std::shared_ptr<T> LoadData(const std::string& saveDataKey);
@@ -92,7 +94,10 @@ std::shared_ptr<T> DataController::LoadData(const std::string& saveDataKey) {
                            "\" starts from its defaults");
         return fallback;
     }
-    return services->ReadRecord<T>(saveDataKey, std::move(fallback));
+    std::shared_ptr<T> record = services->ReadRecord<T>(saveDataKey, fallback);
+    if constexpr (requires(T& r, const GameConfig* c, const std::string& k) { RecordRanges::Check(r, c, k); })
+        if (record != fallback) RecordRanges::Check(*record, m_GameConfig.get(), saveDataKey);
+    return record;
 }
 
 template <class T>

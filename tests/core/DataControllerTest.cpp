@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -223,6 +225,30 @@ TEST(DataControllerStore, ANewProcessReadsTheLastSaveAndTheStoreHoldsItEncrypted
     }
 }
 
+TEST(DataControllerStore, ARecordReadFromTheStoreIsRangeCheckedOnceWithItsCorrectionLogged) {
+    engine::World world;
+    std::vector<std::string> warnings;
+    world.logSinks().SetStderr(false);
+    world.logSinks().Subscribe([&](const std::string& text, const std::string&, engine::LogKind kind) {
+        if (kind == engine::LogKind::Warning) warnings.push_back(text);
+    });
+    world.LoadScene([&](engine::World& w) {
+        auto* services = w.CreateNode("Prepare")->AddComponent<ServicesController>();
+        PlayerSecret broken;
+        broken.level = -2;
+        broken.gold = -40;
+        services->DataSecure()->SetObject(DataController::PLAYER_DATA_KEY, broken);
+    });
+    warnings.clear();
+    GameScene scene;
+    scene.Load(world);
+    EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 1);
+    EXPECT_EQ(_BaseBehaviour::PlayerData()->gold, 0);
+    int corrections = 0;
+    for (const auto& w : warnings) corrections += w.find("\"PlayerData\": ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(corrections, 2) << "one line per corrected value";
+}
+
 namespace {
 struct UnreadableCase {
     const char* name;
@@ -249,8 +275,18 @@ TEST_P(DataControllerUnreadable, TheRecordFallsBackToItsDefaultsAndOnlyAStoredOn
         services->DataSecure()->SetObject(DataController::PLAYER_DATA_KEY, rich);
         GetParam().damage(w.prefs(), *services);
     });
+    std::vector<std::string> stored;
+    for (const std::string& key : world.prefs().Keys()) stored.push_back(world.prefs().GetString(key));
     warnings.clear();
     scene.Load(world);
+    // An unreadable record's stored value is kept, as it was, before the defaults replace it.
+    const std::string backup = std::string(DataController::PLAYER_DATA_KEY) + ".backup";
+    ASSERT_EQ(world.prefs().HasKey(backup), GetParam().logged);
+    if (GetParam().logged) {
+        EXPECT_NE(std::find(stored.begin(), stored.end(), world.prefs().GetString(backup)), stored.end());
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) { return w.find("kept under \"" + backup) != std::string::npos; }));
+    }
     EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 1);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->session, 1);
     int mentions = 0;
