@@ -6,15 +6,15 @@
 namespace tidewar {
 namespace {
 
-bool ParseDouble(const char* text, double& out) {
-    auto end = text + std::strlen(text);
-    auto [p, ec] = std::from_chars(text, end, out);
+bool ParseDouble(const std::string& text, double& out) {
+    auto end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end && out >= 0;
 }
 
-bool ParseUint(const char* text, uint32_t& out) {
-    auto end = text + std::strlen(text);
-    auto [p, ec] = std::from_chars(text, end, out);
+bool ParseUint(const std::string& text, uint32_t& out) {
+    auto end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
@@ -23,73 +23,108 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     auto a = std::from_chars(text.data(), text.data() + x, w);
     auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    auto inRange = [](int n) { return n >= Options::WINDOW_MIN && n <= Options::WINDOW_MAX; };
     return a.ec == std::errc() && b.ec == std::errc() && a.ptr == text.data() + x &&
-           b.ptr == text.data() + text.size() && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+           b.ptr == text.data() + text.size() && inRange(w) && inRange(h);
 }
 
 }  // namespace
 
 std::string UsageText() {
-    return "usage: tidewar [options]\n"
-           "  --headless         run without a window, as fast as the machine allows\n"
-           "  --seconds N        play N game seconds, then save and exit\n"
-           "  --data-dir DIR     keep the save in DIR (default: $XDG_DATA_HOME/tidewar)\n"
-           "  --seed N           seed the random sources\n"
-           "  --window WxH       window size in pixels (default 540x960)\n"
-           "  --screenshot FILE  write a PNG of the last frame on exit (window only)\n"
-           "  --fixed-step       advance the game 1/60 s per drawn frame, unpaced, so a run\n"
-           "                     plays the same frames on every machine (window only)\n"
-           "  --help             show this text\n";
+    const Options defaults;
+    const std::string window = std::to_string(defaults.windowWidth) + "x" + std::to_string(defaults.windowHeight);
+    const std::string range = std::to_string(Options::WINDOW_MIN) + " to " + std::to_string(Options::WINDOW_MAX);
+    return "usage: tidewar [options]   (a value follows its option, or joins it as --name=value)\n"
+           "  --headless          run without a window, as fast as the machine allows\n"
+           "                      (default: a window when a display is there, else headless)\n"
+           "  --seconds N         play N game seconds, then save and exit (default: 60 headless,\n"
+           "                      until the window closes otherwise); 0 only shows the saved level\n"
+           "  --data-dir DIR      keep the save in DIR, made with its parents when missing\n"
+           "                      (default: $XDG_DATA_HOME/tidewar, else ~/.local/share/tidewar)\n"
+           "  --game-data DIR     read the game's tables and pictures from DIR\n"
+           "                      (default: " TIDEWAR_DATA_DIR ")\n"
+           "  --seed N            seed the random sources (default: from the clock)\n"
+           "  --window WxH        window size in pixels, each side " + range + " (default " + window + ")\n"
+           "  --screenshot FILE   write a PNG of the last frame on exit (window only; default: none)\n"
+           "  --fixed-step        advance the game 1/60 s per drawn frame, unpaced, so a run\n"
+           "                      plays the same frames on every machine (window only; default: off)\n"
+           "  --help              show this text\n"
+           "exit codes: 0 played and saved; 1 could not start (a broken install, the data folder in\n"
+           "use by another game) or the screenshot was not written; 2 a bad command line;\n"
+           "3 played, but the progress was not saved; 128 + N stopped by signal N after saving\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        auto value = [&](std::string& v) {
+            if (inlineValue) {
+                v = *inlineValue;
+                return true;
             }
-            return argv[++i];
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
         };
+        auto flag = [&] {
+            if (!inlineValue) return true;
+            error = arg + " takes no value";
+            return false;
+        };
+        std::string v;
         if (arg == "--help" || arg == "-h") {
+            if (!flag()) return false;
             out.help = true;
         } else if (arg == "--headless") {
+            if (!flag()) return false;
             out.headless = true;
+        } else if (arg == "--fixed-step") {
+            if (!flag()) return false;
+            out.fixedStep = true;
         } else if (arg == "--seconds") {
-            const char* v = value("--seconds");
             double s = 0;
-            if (!v) return false;
+            if (!value(v)) return false;
             if (!ParseDouble(v, s)) {
-                error = "--seconds takes a number of seconds, not '" + std::string(v) + "'";
+                error = "--seconds takes a number of seconds, not '" + v + "'";
                 return false;
             }
             out.seconds = s;
-        } else if (arg == "--data-dir") {
-            const char* v = value("--data-dir");
-            if (!v) return false;
-            out.dataDir = v;
+        } else if (arg == "--data-dir" || arg == "--game-data") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = arg + " needs a folder, not an empty text";
+                return false;
+            }
+            (arg == "--data-dir" ? out.dataDir : out.gameData) = v;
         } else if (arg == "--seed") {
-            const char* v = value("--seed");
             uint32_t s = 0;
-            if (!v) return false;
+            if (!value(v)) return false;
             if (!ParseUint(v, s)) {
-                error = "--seed takes a whole number, not '" + std::string(v) + "'";
+                error = "--seed takes a whole number, not '" + v + "'";
                 return false;
             }
             out.seed = s;
         } else if (arg == "--window") {
-            const char* v = value("--window");
-            if (!v) return false;
+            if (!value(v)) return false;
             if (!ParseSize(v, out.windowWidth, out.windowHeight)) {
-                error = "--window takes WIDTHxHEIGHT, as 540x960, not '" + std::string(v) + "'";
+                error = "--window takes WIDTHxHEIGHT, each " + std::to_string(Options::WINDOW_MIN) + " to " +
+                        std::to_string(Options::WINDOW_MAX) + ", as 540x960, not '" + v + "'";
                 return false;
             }
-        } else if (arg == "--fixed-step") {
-            out.fixedStep = true;
         } else if (arg == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return false;
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
             out.screenshot = v;
         } else {
             error = "unknown option '" + arg + "'";

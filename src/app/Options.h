@@ -7,10 +7,14 @@ namespace tidewar {
 
 /// The command line of `tidewar`.
 struct Options {
+    static constexpr int WINDOW_MIN = 64;
+    static constexpr int WINDOW_MAX = 8192;
+
     bool help = false;
     bool headless = false;
     std::optional<double> seconds;  // game seconds to play, then save and exit
     std::string dataDir;            // empty: the platform's default data folder
+    std::string gameData;           // empty: the tables and pictures the build was given
     std::optional<uint32_t> seed;
     int windowWidth = 540;
     int windowHeight = 960;
@@ -18,7 +22,13 @@ struct Options {
     bool fixedStep = false;  // window: one 1/60 s frame of game time per drawn frame
 };
 
-/// Fills `out` from argv; false with a message in `error` on a bad argument.
+// Exit codes of a run.
+constexpr int EXIT_CANNOT_START = 1;  // a broken install, a busy data folder, a screenshot that cannot be written
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_NOT_SAVED = 3;     // played, but the progress was not saved
+
+/// Fills `out` from argv; false with a message in `error` on a bad argument. Every option that
+/// takes a value takes it as the next argument or after an equals sign (`--seconds=10`).
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 std::string UsageText();
 /// Plays the game as the options say; the process exit code.

@@ -1,11 +1,23 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
+#include "core/SecureStoreSettings.h"
+#include "core/_BaseBehaviour.h"
 #include "engine/Application.h"
+#include "engine/DataFolderLock.h"
 #include "engine/DataPaths.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
@@ -16,6 +28,8 @@
 #include "engine/SystemClock.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "state/ConfigLoader.h"
+#include "state/PlayerSecret.h"
 #ifdef TIDEWAR_WINDOW
 #include "engine/window/WindowRunner.h"
 #endif
@@ -23,23 +37,132 @@
 namespace tidewar {
 namespace {
 
-// Everything a fresh world needs from the command line and the machine before the scene loads.
-bool PrepareWorld(engine::World& world, const Options& options) {
-    auto dir = engine::DataPaths::Resolve(options.dataDir);
-    if (dir.empty()) {
-        std::fprintf(stderr, "no data folder could be made; nothing would be saved\n");
+using Drovik::ConfigLoader;
+
+// The tables a level reads; without one of them the game refuses to start. The others are
+// read by side features only and fall back to their empty defaults (logged).
+constexpr const char* NEEDED_TABLES[] = {
+    ConfigLoader::GAME,    ConfigLoader::PREFABS, ConfigLoader::VFX,          ConfigLoader::WAVES,
+    ConfigLoader::ENEMIES, ConfigLoader::STATS,   ConfigLoader::MERGE_SHIPS,  ConfigLoader::PLAYER_SHIPS,
+    ConfigLoader::LEVEL_SELECT,
+};
+
+// ---------------------------------------------------------------- stop signals
+
+volatile sig_atomic_t s_StopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    // The first asks the run to end as quitting does; a second one does not wait for that.
+    if (s_StopSignal != 0) _exit(128 + signal);
+    s_StopSignal = signal;
+}
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// ---------------------------------------------------------------- start-up
+
+/// What a run settled before its world plays: the save's folder and lock, the tables, and why
+/// the progress will not be saved, if it will not.
+struct Setup {
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::DataFolderLock> lock;
+    std::shared_ptr<Drovik::GameConfig> config;
+    std::string notSaving;
+};
+
+void Say(const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+void WarnNotSaving(const std::string& reason) { Say(("progress is not being saved: " + reason).c_str()); }
+
+/// Whether the file can be written, tried now so a bad name fails before the run, not after.
+bool CanWrite(const std::string& file, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path = fs::absolute(file, ec);
+    const fs::path folder = path.parent_path();
+    if (ec || !fs::is_directory(folder, ec)) {
+        problem = "the folder '" + folder.string() + "' does not exist";
         return false;
     }
-    world.application().persistentDataPath = dir.string();
+    const bool existed = fs::exists(path, ec);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot write '" + path.string() + "' (" + std::strerror(errno) + ")";
+        return false;
+    }
+    ::close(fd);
+    if (!existed) fs::remove(path, ec);
+    return true;
+}
+
+/// The folder and its lock, the tables, the store's settings; false with the exit code when the
+/// game must not start.
+bool Prepare(const Options& options, Setup& setup, int& exitCode) {
+    exitCode = EXIT_CANNOT_START;
+    setup.dataDir = engine::DataPaths::Resolve(options.dataDir);
+    if (setup.dataDir.empty()) {
+        setup.notSaving = "no data folder could be made" +
+                          (options.dataDir.empty() ? std::string() : " at '" + options.dataDir + "'");
+        Say("save: none, the game plays from memory");
+    } else {
+        Say(("save: " + (setup.dataDir / engine::SqlitePrefs::FILE_NAME).string()).c_str());
+        setup.lock = std::make_unique<engine::DataFolderLock>(setup.dataDir);
+        using State = engine::DataFolderLock::State;
+        if (setup.lock->state() == State::Busy) {
+            std::fprintf(stderr, "cannot start: %s; only one game may use a data folder at a time\n",
+                         setup.lock->problem().c_str());
+            return false;
+        }
+        if (setup.lock->state() == State::Unavailable) setup.notSaving = setup.lock->problem();
+        else if (::access(setup.dataDir.c_str(), W_OK) != 0)
+            setup.notSaving = "the data folder '" + setup.dataDir.string() + "' is not writable";
+    }
+
+    engine::Resources::SetRoot(options.gameData.empty() ? std::string(TIDEWAR_DATA_DIR) : options.gameData);
+    ConfigLoader loader;
+    setup.config = loader.Load();
+    const auto& failed = loader.failedTables();
+    auto needed = [&failed](const std::string& file) {
+        return std::find(failed.begin(), failed.end(), file) != failed.end() &&
+               std::find(std::begin(NEEDED_TABLES), std::end(NEEDED_TABLES), file) != std::end(NEEDED_TABLES);
+    };
+    if (std::any_of(failed.begin(), failed.end(), needed)) {
+        std::fprintf(stderr, "cannot start: a table the game needs did not load (restore the file or reinstall):\n");
+        for (const Drovik::ConfigError& error : loader.errors())
+            if (needed(error.file)) std::fprintf(stderr, "  %s\n", error.ToString().c_str());
+        return false;
+    }
+    if (setup.notSaving.empty() && !_DrovikModules::SecureStoreSettings::Default())
+        setup.notSaving =
+            "the secure-store settings '" + _DrovikModules::SecureStoreSettings::DefaultPath() + "' are unusable";
+    return true;
+}
+
+/// Everything a fresh world needs from the command line and the machine before the scene loads.
+void PrepareWorld(engine::World& world, const Options& options, Setup& setup) {
+    world.application().persistentDataPath = setup.dataDir.string();
     world.application().systemLanguage = engine::Application::DetectSystemLanguage();
-    world.SetPrefs(std::make_unique<engine::SqlitePrefs>(dir));
-    engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
+    if (!setup.dataDir.empty()) {
+        auto prefs = std::make_unique<engine::SqlitePrefs>(setup.dataDir);
+        // A folder that cannot be written is the cause of a store that cannot be made in it.
+        if (!prefs->persistent() && setup.notSaving.empty()) setup.notSaving = prefs->problem();
+        world.SetPrefs(std::move(prefs));
+    }
     uint32_t seed = options.seed.value_or(static_cast<uint32_t>(
         std::chrono::steady_clock::now().time_since_epoch().count() ^
         std::chrono::system_clock::now().time_since_epoch().count()));
     world.random().InitState(seed);
     world.random().SetSeedSource(seed ^ 0x9E3779B9u);
-    return true;
+    if (!setup.notSaving.empty()) WarnNotSaving(setup.notSaving);
 }
 
 bool WantWindow(const Options& options) {
@@ -54,7 +177,8 @@ bool WantWindow(const Options& options) {
 }
 
 // Loads the battle scene and prints each finished level as it ends.
-void LoadGame(engine::World& world) {
+void LoadGame(engine::World& world, Setup& setup) {
+    Drovik::GameScene::UseConfig(world, setup.config);
     world.LoadScene(Drovik::GameScene::Build);
     if (Drovik::LevelReport* report = Drovik::GameScene::Report(world))
         report->onLine = [](const std::string& line) {
@@ -63,49 +187,92 @@ void LoadGame(engine::World& world) {
         };
 }
 
-void PrintSummary(engine::World& world) {
+// ---------------------------------------------------------------- the end of a run
+
+/// Quits the world (its quit step writes the save), then prints what the run did and answers
+/// the exit code.
+int Finish(engine::World& world, const Options& options, Setup& setup, long frames) {
     const Drovik::LevelReport* report = Drovik::GameScene::Report(world);
-    if (!report) return;
-    std::printf("%d won, %d lost; next level %d\n", report->wins, report->losses, report->highestLevel);
+    const int wins = report ? report->wins : 0;
+    const int losses = report ? report->losses : 0;
+    const auto player = Drovik::_BaseBehaviour::PlayerData();
+    const int level = player ? player->level : 0;
+    const double seconds = engine::Time::time();
+    world.Quit();
+
+    if (setup.notSaving.empty())
+        if (const auto* store = dynamic_cast<const engine::SqlitePrefs*>(&world.prefs())) setup.notSaving = store->problem();
+    if (options.seconds && *options.seconds == 0) std::printf("the save is at level %d\n", level);
+    else std::printf("%d won, %d lost; next level %d\n", wins, losses, level);
+    if (frames >= 0) std::printf("ran %.1f game seconds in %ld frames\n", seconds, frames);
+    if (!setup.notSaving.empty()) WarnNotSaving(setup.notSaving);
+    std::fflush(stdout);
+    if (!setup.notSaving.empty()) return EXIT_NOT_SAVED;
+    return s_StopSignal ? 128 + s_StopSignal : 0;
 }
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, Setup& setup) {
+    CatchStopSignals();
     engine::World world(std::make_shared<engine::ManualClock>());
-    if (!PrepareWorld(world, options)) return 1;
-    LoadGame(world);
-    double seconds = options.seconds.value_or(60.0);
-    long frames = engine::HeadlessRunner::Run(world, seconds);
-    PrintSummary(world);
-    std::printf("ran %.1f game seconds in %ld frames\n", engine::Time::time(), frames);
-    world.Quit();
-    return 0;
+    PrepareWorld(world, options, setup);
+    LoadGame(world, setup);
+    const double seconds = options.seconds.value_or(60.0);
+    const long frames = engine::HeadlessRunner::Run(world, seconds, [] { return s_StopSignal != 0; });
+    return Finish(world, options, setup, frames);
 }
 
 }  // namespace
 
 int RunGame(const Options& options) {
-    if (!WantWindow(options)) return RunHeadless(options);
+    const bool window = WantWindow(options);
+    // At once, so a signal during the start-up already waits for the save.
+    if (!window) CatchStopSignals();
+    if (!options.screenshot.empty()) {
+        std::string problem;
+        if (!window)
+            std::fprintf(stderr, "--screenshot is ignored: %s\n",
+                         options.headless ? "a headless run draws nothing" : "there is no window to draw");
+        else if (!CanWrite(options.screenshot, problem)) {
+            std::fprintf(stderr, "cannot start: --screenshot: %s\n", problem.c_str());
+            return EXIT_CANNOT_START;
+        }
+    }
+    Setup setup;
+    int exitCode = 0;
+    if (!Prepare(options, setup, exitCode)) return exitCode;
+    if (!window) return RunHeadless(options, setup);
 #ifdef TIDEWAR_WINDOW
     std::shared_ptr<engine::Clock> clock;
     if (options.fixedStep) clock = std::make_shared<engine::ManualClock>();
     else clock = std::make_shared<engine::SystemClock>();
     engine::World world(clock);
-    if (!PrepareWorld(world, options)) return 1;
-    LoadGame(world);
+    PrepareWorld(world, options, setup);
+    LoadGame(world, setup);
     engine::WindowRunner::Settings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     settings.seconds = options.seconds;
     settings.screenshot = options.screenshot;
     settings.fixedStep = options.fixedStep;
-    if (!engine::WindowRunner::Run(world, settings)) {
+    // The window's library turns a stop signal into closing the window, which saves as usual;
+    // ours take over once it has let them go.
+    bool screenshotWritten = false;
+    if (!engine::WindowRunner::Run(world, settings, &screenshotWritten)) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
-        return RunHeadless(options);
+        // The headless world reads the tables afresh, as any new world does.
+        setup.config.reset();
+        return RunHeadless(options, setup);
     }
-    PrintSummary(world);
-    world.Quit();
-#endif
+    CatchStopSignals();
+    const int code = Finish(world, options, setup, -1);
+    if (!options.screenshot.empty() && !screenshotWritten) {
+        std::fprintf(stderr, "the screenshot '%s' could not be written\n", options.screenshot.c_str());
+        return EXIT_CANNOT_START;
+    }
+    return code;
+#else
     return 0;
+#endif
 }
 
 }  // namespace tidewar

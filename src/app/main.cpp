@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!tidewar::ParseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "%s\n\n%s", error.c_str(), tidewar::UsageText().c_str());
-        return 2;
+        return tidewar::EXIT_USAGE;
     }
     if (options.help) {
         std::printf("%s", tidewar::UsageText().c_str());

@@ -1,5 +1,6 @@
 #include "core/SecureStoreSettings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace _DrovikModules {
 
@@ -73,7 +75,10 @@ std::optional<SecureStoreSettings> SecureStoreSettings::Load(const std::string& 
     return settings;
 }
 
-std::string SecureStoreSettings::DefaultPath() { return std::string(TIDEWAR_DATA_DIR) + "/" + FILE_NAME; }
+std::string SecureStoreSettings::DefaultPath() {
+    const std::filesystem::path root = engine::Resources::Root();
+    return ((root.empty() ? std::filesystem::path(TIDEWAR_DATA_DIR) : root) / FILE_NAME).string();
+}
 
 const std::optional<SecureStoreSettings>& SecureStoreSettings::Default() {
     static const std::optional<SecureStoreSettings> s_default = Load(DefaultPath());

@@ -19,7 +19,8 @@ struct SecureStoreSettings {
 
     /// The settings in `path`, or none after an error log naming the file and the field.
     static std::optional<SecureStoreSettings> Load(const std::string& path);
-    /// `secure-store.json` in the data folder the build was given.
+    /// `secure-store.json` in the game's data folder (`engine::Resources::Root`, else the one
+    /// the build was given).
     static std::string DefaultPath();
     /// `Load(DefaultPath())`, read once per process.
     static const std::optional<SecureStoreSettings>& Default();

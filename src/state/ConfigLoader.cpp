@@ -85,6 +85,7 @@ ConfigLoader::ConfigLoader(TextSource source) : m_source(std::move(source)) {}
 
 std::shared_ptr<GameConfig> ConfigLoader::Load() {
     m_errors.clear();
+    m_failedTables.clear();
     auto feature = [this]<class T>(std::shared_ptr<T>& slot, const char* file) {
         if constexpr (JsonTable<T>)
             slot = LoadTable<T>(file);

@@ -68,17 +68,25 @@ public:
 
     /// The problems of the last `Load`.
     const std::vector<ConfigError>& errors() const { return m_errors; }
+    /// The files whose whole table was replaced by its empty default (missing, unparsable or
+    /// ill-typed) since the last `Load` began; which of them the game cannot do without is the
+    /// caller's to decide.
+    const std::vector<std::string>& failedTables() const { return m_failedTables; }
 
     /// One table from its file: the defaults (reported) when it is missing or does not read.
     template <class T>
     std::shared_ptr<T> LoadTable(const std::string& file) {
         auto table = std::make_shared<T>();
         std::optional<Tree> tree = ReadTree(file);
-        if (!tree) return table;
+        if (!tree) {
+            m_failedTables.push_back(file);
+            return table;
+        }
         try {
             tree->get_to(*table);
         } catch (const std::exception& e) {
             ReportReadFailure(file, e);
+            m_failedTables.push_back(file);
             return std::make_shared<T>();
         }
         CheckMembers(file, Tree(*table), *tree, "");
@@ -99,6 +107,7 @@ private:
 
     TextSource m_source;
     std::vector<ConfigError> m_errors;
+    std::vector<std::string> m_failedTables;
 };
 
 }  // namespace Drovik

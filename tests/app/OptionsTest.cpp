@@ -43,3 +43,36 @@ TEST(Options, RefusesBadInputWithAMessage) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(Options, EveryValueTakesTheEqualsFormAndEmptyFoldersAreRefused) {
+    tidewar::Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--seconds=0", "--data-dir=/tmp/a=b", "--seed=9", "--window=64x8192", "--screenshot=s.png",
+                       "--game-data=/g"},
+                      o, error))
+        << error;
+    EXPECT_DOUBLE_EQ(*o.seconds, 0);
+    EXPECT_EQ(o.dataDir, "/tmp/a=b") << "only the first '=' splits";
+    EXPECT_EQ(*o.seed, 9u);
+    EXPECT_EQ(o.windowWidth, 64);
+    EXPECT_EQ(o.windowHeight, 8192);
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.gameData, "/g");
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--data-dir", ""}, {"--data-dir="}, {"--game-data", ""}, {"--screenshot="}, {"--seconds="},
+        {"--headless=yes"}, {"--window=63x100"}, {"--window=100x8193"},
+    };
+    for (auto& args : refused) {
+        tidewar::Options bad;
+        EXPECT_FALSE(Parse(args, bad, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(Options, HelpGivesEachDefaultAndTheWindowRange) {
+    const std::string help = tidewar::UsageText();
+    for (const char* part : {"default: 60 headless", "default 540x960", "each side 64 to 8192", "$XDG_DATA_HOME/tidewar",
+                             "(default: from the clock)", "--name=value", "exit codes"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+}

@@ -1,6 +1,8 @@
 #include "app/scene/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/scene/BuiltScene.h"
 #include "app/scene/LevelReport.h"
@@ -13,6 +15,11 @@
 namespace Drovik {
 namespace {
 
+// A configuration handed over for the next build.
+struct GivenConfig {
+    std::shared_ptr<GameConfig> config;
+};
+
 void CheckMemberOrder(const BuiltScene& built) {
     for (const SceneOrder::Rule& broken : SceneOrder::Broken(built.memberOrder))
         engine::Log::Error("GameScene: " + std::string(broken.first) + " must come before " +
@@ -20,6 +27,10 @@ void CheckMemberOrder(const BuiltScene& built) {
 }
 
 }  // namespace
+
+void GameScene::UseConfig(engine::World& world, std::shared_ptr<GameConfig> config) {
+    world.Local<GivenConfig>().config = std::move(config);
+}
 
 LevelReport* GameScene::Report(engine::World& world) { return world.Local<BuiltScene>().report.get(); }
 
@@ -31,7 +42,7 @@ void GameScene::Build(engine::World& world) {
     BuiltScene& built = world.Local<BuiltScene>();
     built = BuiltScene{};
     LoadCatalogues(world);
-    const SceneTables tables = SceneSteps::LoadTables();
+    const SceneTables tables = SceneSteps::LoadTables(std::exchange(world.Local<GivenConfig>().config, nullptr));
     RegisterTemplates(world, *tables.config);
     SceneSteps::AddServices(world, built);
     engine::Node* root = SceneSteps::AddControllers(world, built, tables);

@@ -26,6 +26,8 @@ public:
 
     /// The scene builder for `World::LoadScene`.
     static void Build(engine::World& world);
+    /// The next build in `world` takes this configuration instead of reading the tables again.
+    static void UseConfig(engine::World& world, std::shared_ptr<GameConfig> config);
 
     /// The level report of the scene last built in `world` (nullptr before a build).
     static LevelReport* Report(engine::World& world);

@@ -25,10 +25,10 @@ void GameScene::LoadCatalogues(engine::World& world) {
     else engine::Log::Error("GameScene: animators.json is missing");
 }
 
-SceneTables SceneSteps::LoadTables() {
+SceneTables SceneSteps::LoadTables(std::shared_ptr<GameConfig> given) {
     ConfigLoader loader;
     SceneTables tables;
-    tables.config = loader.Load();
+    tables.config = given ? std::move(given) : loader.Load();
     tables.provision = loader.LoadTable<ProvisionConfig>(ConfigLoader::PROVISION);
     return tables;
 }

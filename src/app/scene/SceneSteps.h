@@ -38,8 +38,9 @@ void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrd
 
 // --- configuration (SceneConfiguration.cpp); the catalogues are `GameScene::LoadCatalogues`
 
-/// The game's tables and the provision table from the data folder.
-SceneTables LoadTables();
+/// The game's tables (`given`, when the caller read them already) and the provision table from
+/// the data folder.
+SceneTables LoadTables(std::shared_ptr<GameConfig> given = nullptr);
 
 // --- templates: `GameScene::RegisterTemplates` (SceneTemplates.cpp)
 

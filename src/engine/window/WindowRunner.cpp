@@ -506,7 +506,8 @@ bool WindowRunner::DisplayAvailable() {
     return (x && *x) || (wl && *wl);
 }
 
-bool WindowRunner::Run(World& world, const Settings& s) {
+bool WindowRunner::Run(World& world, const Settings& s, bool* screenshotWritten) {
+    if (screenshotWritten) *screenshotWritten = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return false;
@@ -564,7 +565,8 @@ bool WindowRunner::Run(World& world, const Settings& s) {
         // The last frame is still in the back buffer's predecessor: draw it once more to read it.
         if (!s.screenshot.empty()) {
             drawer.Draw(renderer);
-            SaveScreenshot(renderer, s.width, s.height, s.screenshot);
+            const bool written = SaveScreenshot(renderer, s.width, s.height, s.screenshot);
+            if (screenshotWritten) *screenshotWritten = written;
         }
         world.SetRenderer({});
     }

@@ -26,8 +26,9 @@ public:
     static bool DisplayAvailable();
     /// Runs until the window closes, the world quits or `seconds` of game time pass. The world
     /// runs on a real clock unless `fixedStep` is set. Returns false (logged) when no window
-    /// could be opened.
-    static bool Run(World& world, const Settings& settings);
+    /// could be opened. `screenshotWritten`, when given, tells whether the screenshot asked for
+    /// was written.
+    static bool Run(World& world, const Settings& settings, bool* screenshotWritten = nullptr);
 };
 
 }  // namespace engine

@@ -1,0 +1,282 @@
+// The executable's start and end: what it refuses, what it says when it cannot save, how it
+// stops on a signal, one game per data folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/DataFolderLock.h"
+#include "engine/SqlitePrefs.h"
+#include "engine/TempFolder.h"
+#include "state/ConfigLoader.h"
+
+using Drovik::ConfigLoader;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string BINARY = TIDEWAR_BINARY_DIR "/tidewar";
+
+struct Result {
+    int code = -1;
+    std::string out;  // standard output and error together
+};
+
+Result Game(const std::string& arguments, const std::string& environment = "") {
+    Result result;
+    const std::string command = environment + " " + BINARY + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+    const int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string Headless(const fs::path& data, int seconds) {
+    return "--headless --seconds " + std::to_string(seconds) + " --seed 1 --data-dir " + Quoted(data);
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+/// The game started in the background on `data`, its standard output read line by line.
+class Child {
+public:
+    explicit Child(const fs::path& data) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        const std::string folder = data.string();
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            freopen("/dev/null", "w", stderr);
+            execl(BINARY.c_str(), "tidewar", "--headless", "--seconds", "100000", "--data-dir", folder.c_str(),
+                  "--seed", "3", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        m_out = out[0];
+    }
+    ~Child() {
+        if (m_pid > 0 && !m_waited) {
+            kill(m_pid, SIGKILL);
+            Wait();
+        }
+        if (m_out >= 0) close(m_out);
+    }
+    /// Reads until the output holds `part`; false when the game ended first.
+    bool ReadUntil(const std::string& part) {
+        std::array<char, 256> buffer{};
+        while (printed.find(part) == std::string::npos) {
+            const ssize_t n = read(m_out, buffer.data(), buffer.size());
+            if (n <= 0) return false;
+            printed.append(buffer.data(), static_cast<size_t>(n));
+        }
+        return true;
+    }
+    /// Sends the signal and answers the exit status once the game ended, all it printed read.
+    int Stop(int signal) {
+        kill(m_pid, signal);
+        ReadUntil("\x04");  // to the end of the output
+        return Wait();
+    }
+
+    std::string printed;
+
+private:
+    int Wait() {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_waited = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t m_pid = -1;
+    int m_out = -1;
+    bool m_waited = false;
+};
+
+/// A copy of the shipped data folder whose tables a test may break.
+class GameData {
+public:
+    GameData() { fs::copy(TIDEWAR_DATA_DIR, folder.path() / "data", fs::copy_options::recursive); }
+    fs::path root() const { return folder.path() / "data"; }
+    void Restore(const std::string& file) const {
+        fs::copy_file(fs::path(TIDEWAR_DATA_DIR) / file, root() / file, fs::copy_options::overwrite_existing);
+    }
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST(StartUp, ATableALevelNeedsThatDoesNotLoadRefusesToStartAndLeavesTheStoreAsItWas) {
+    TempFolder save;
+    ASSERT_EQ(Game(Headless(save.path(), 2)).code, 0);
+    const fs::path store = save.path() / engine::SqlitePrefs::FILE_NAME;
+    const std::string before = Bytes(store);
+    ASSERT_FALSE(before.empty());
+
+    GameData data;
+    const std::string run = Headless(save.path(), 30) + " --game-data " + Quoted(data.root());
+    // Cut in half (no longer JSON), deleted, or of the wrong kind.
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages = {
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+        {"not an object", [](const fs::path& f) { std::ofstream(f) << "[1, 2]"; }},
+    };
+    for (const char* table : {ConfigLoader::GAME, ConfigLoader::PREFABS, ConfigLoader::VFX, ConfigLoader::WAVES,
+                              ConfigLoader::ENEMIES, ConfigLoader::STATS, ConfigLoader::MERGE_SHIPS,
+                              ConfigLoader::PLAYER_SHIPS, ConfigLoader::LEVEL_SELECT})
+        for (const auto& [how, damage] : damages) {
+            damage(data.root() / table);
+            const Result result = Game(run);
+            EXPECT_EQ(result.code, 1) << table << " " << how << ":\n" << result.out;
+            EXPECT_NE(result.out.find("cannot start: a table the game needs did not load"), std::string::npos)
+                << table << " " << how;
+            EXPECT_NE(result.out.find(std::string("\n  ") + table + ": "), std::string::npos)
+                << "the loader's line naming the file: " << result.out;
+            EXPECT_EQ(result.out.find(" won"), std::string::npos) << table << " " << how << ": it played";
+            EXPECT_EQ(Bytes(store), before) << table << " " << how << ": the store changed";
+            data.Restore(table);
+        }
+
+    // A table only a side feature reads falls back to its empty default and the game plays.
+    fs::remove(data.root() / ConfigLoader::RESEARCH);
+    const Result side = Game(Headless(save.path(), 2) + " --game-data " + Quoted(data.root()));
+    EXPECT_EQ(side.code, 0) << side.out;
+    EXPECT_NE(side.out.find("ran 2.0 game seconds"), std::string::npos) << side.out;
+}
+
+TEST(StartUp, ARunThatCannotSaveSaysSoAtTheStartAndInTheSummaryAndExitsNonZero) {
+    struct Case {
+        const char* name;
+        // Breaks the save folder or the game data before the run; false to skip the case.
+        std::function<bool(const fs::path& save, const GameData& data, std::string& environment)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"damaged store file",
+         [](const fs::path& save, const GameData&, std::string&) {
+             std::ofstream(save / engine::SqlitePrefs::FILE_NAME) << std::string(4096, 'x');
+             return true;
+         }},
+        {"read-only data folder",
+         [](const fs::path& save, const GameData&, std::string& environment) {
+             fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             if (geteuid() != 0) return true;
+             // Folder modes do not bind the superuser: the game runs as an ordinary user then.
+             if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return false;
+             environment = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+             return true;
+         }},
+        {"broken secure-store settings",
+         [](const fs::path&, const GameData& data, std::string&) {
+             std::ofstream(data.root() / "secure-store.json") << R"({"salt": "00"})";
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        TempFolder save;
+        GameData data;
+        std::string environment;
+        if (!c.prepare(save.path(), data, environment)) {
+            std::printf("skipped %s: no way to run as an ordinary user\n", c.name);
+            continue;
+        }
+        const Result result = Game(Headless(save.path(), 3) + " --game-data " + Quoted(data.root()), environment);
+        EXPECT_EQ(result.code, 3) << c.name << ":\n" << result.out;
+        EXPECT_EQ(Occurrences(result.out, "progress is not being saved: "), 2u) << c.name << ":\n" << result.out;
+        const size_t first = result.out.find("progress is not being saved: ");
+        const size_t summary = result.out.find(" won, ");
+        EXPECT_LT(first, summary) << c.name << ": said at the start";
+        EXPECT_GT(result.out.rfind("progress is not being saved: "), summary) << c.name << ": and in the summary";
+        fs::permissions(save.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+TEST(StartUp, AMissingDataFolderIsMadeWithItsParentsAndTheRunSaysWhereItsSaveLives) {
+    TempFolder root;
+    const fs::path data = root.path() / "a" / "b" / "c";
+    const Result result = Game(Headless(data, 1));
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_NE(result.out.find("save: " + (data / engine::SqlitePrefs::FILE_NAME).string() + "\n"), std::string::npos)
+        << result.out;
+    EXPECT_TRUE(fs::exists(data / engine::SqlitePrefs::FILE_NAME));
+    EXPECT_EQ(result.out.find("not being saved"), std::string::npos) << result.out;
+}
+
+TEST(StartUp, SigtermSavesTheLevelReachedAndASecondSignalIsNotNeeded) {
+    TempFolder save;
+    int won = 0;
+    {
+        Child game(save.path());
+        ASSERT_TRUE(game.ReadUntil("level 2 won")) << game.printed;
+        EXPECT_EQ(game.Stop(SIGTERM), 128 + SIGTERM) << game.printed;
+        const size_t at = game.printed.rfind("next level ");
+        ASSERT_NE(at, std::string::npos) << "the summary of a stopped run: " << game.printed;
+        won = std::stoi(game.printed.substr(at + 11));
+    }
+    ASSERT_GE(won, 3);
+    // Zero seconds: only the level the save is at.
+    const Result next = Game("--headless --seconds 0 --data-dir " + Quoted(save.path()));
+    EXPECT_EQ(next.code, 0) << next.out;
+    EXPECT_NE(next.out.find("the save is at level " + std::to_string(won) + "\n"), std::string::npos) << next.out;
+    EXPECT_EQ(next.out.find("next level"), std::string::npos) << next.out;
+}
+
+TEST(StartUp, ASecondGameOnTheSameDataFolderRefusesToStartWhileTheFirstRuns) {
+    TempFolder save;
+    Child first(save.path());
+    ASSERT_TRUE(first.ReadUntil("save: ")) << first.printed;
+    ASSERT_TRUE(first.ReadUntil("\n"));
+    const Result second = Game(Headless(save.path(), 1));
+    EXPECT_EQ(second.code, 1) << second.out;
+    EXPECT_NE(second.out.find("is in use by another game"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find(" won, "), std::string::npos) << "it did not play: " << second.out;
+    EXPECT_EQ(first.Stop(SIGINT), 128 + SIGINT);
+    // Once the first is gone the folder is free again.
+    EXPECT_EQ(Game(Headless(save.path(), 1)).code, 0);
+}
+
+TEST(StartUp, TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow) {
+    TempFolder save;
+    const fs::path missing = save.path() / "no-such-folder" / "shot.png";
+    // A display is named, so a window would open: the bad name fails at once.
+    const Result windowed = Game("--seconds 600 --data-dir " + Quoted(save.path()) + " --screenshot " + Quoted(missing),
+                                "DISPLAY=:tidewar-test");
+    EXPECT_EQ(windowed.code, 1) << windowed.out;
+    EXPECT_NE(windowed.out.find("cannot start: --screenshot"), std::string::npos) << windowed.out;
+    EXPECT_EQ(windowed.out.find("save: "), std::string::npos) << "refused before anything else: " << windowed.out;
+
+    for (const std::string& environment : {std::string("DISPLAY= WAYLAND_DISPLAY="), std::string()}) {
+        const std::string headless = environment.empty() ? " --headless" : "";
+        const Result ignored = Game("--seconds 1 --data-dir " + Quoted(save.path()) + headless + " --screenshot " +
+                                       Quoted(missing),
+                                   environment);
+        EXPECT_EQ(ignored.code, 0) << ignored.out;
+        EXPECT_NE(ignored.out.find("--screenshot is ignored"), std::string::npos) << ignored.out;
+    }
+}
