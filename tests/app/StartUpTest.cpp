@@ -17,7 +17,7 @@
 
 #include "engine/DataFolderLock.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/TempFolder.h"
+#include "support/TempFolder.h"
 #include "state/ConfigLoader.h"
 
 using Drovik::ConfigLoader;

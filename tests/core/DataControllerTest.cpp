@@ -19,6 +19,7 @@
 #include "modes/Game.h"
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 using namespace Drovik;
@@ -227,11 +228,7 @@ TEST(DataControllerStore, ANewProcessReadsTheLastSaveAndTheStoreHoldsItEncrypted
 
 TEST(DataControllerStore, ARecordReadFromTheStoreIsRangeCheckedOnceWithItsCorrectionLogged) {
     engine::World world;
-    std::vector<std::string> warnings;
-    world.logSinks().SetStderr(false);
-    world.logSinks().Subscribe([&](const std::string& text, const std::string&, engine::LogKind kind) {
-        if (kind == engine::LogKind::Warning) warnings.push_back(text);
-    });
+    LogCapture log(world);
     world.LoadScene([&](engine::World& w) {
         auto* services = w.CreateNode("Prepare")->AddComponent<ServicesController>();
         PlayerSecret broken;
@@ -239,14 +236,12 @@ TEST(DataControllerStore, ARecordReadFromTheStoreIsRangeCheckedOnceWithItsCorrec
         broken.gold = -40;
         services->DataSecure()->SetObject(DataController::PLAYER_DATA_KEY, broken);
     });
-    warnings.clear();
+    log.lines.clear();
     GameScene scene;
     scene.Load(world);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 1);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->gold, 0);
-    int corrections = 0;
-    for (const auto& w : warnings) corrections += w.find("\"PlayerData\": ") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(corrections, 2) << "one line per corrected value";
+    EXPECT_EQ(log.Count(engine::LogKind::Warning, "\"PlayerData\": "), 2) << "one line per corrected value";
 }
 
 namespace {

@@ -123,11 +123,11 @@ TEST_F(JsonTextModuleTest, AWholeNumberOutsideItsMembersTypeIsADamagedFieldNotAW
                           Case{R"({"alpha":-2147483649})", false, 0},
                           Case{R"({"alpha":1e10})", false, 0},
                           Case{R"({"alpha":18446744073709551615})", false, 0}}) {
-        lines.texts.clear();
+        log.lines.clear();
         auto crew = json.FromJson<Crew>(c.text);
         ASSERT_EQ(crew != nullptr, c.reads) << c.text;
         if (crew) EXPECT_EQ(crew->alpha, c.alpha) << c.text;
-        else EXPECT_TRUE(lines.Any("alpha")) << "the log names the member: " << c.text;
+        else EXPECT_GT(log.Count(engine::LogKind::Warning, "alpha"), 0) << "the log names the member: " << c.text;
     }
     // The same in a record of a record.
     EXPECT_EQ(json.FromJson<Fleet>(R"({"reserve":{"alpha":99999999999}})"), nullptr);

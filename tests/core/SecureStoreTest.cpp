@@ -220,10 +220,10 @@ TEST_F(SecureStoreTest, ChangedSettingsSayHowManyEntriesNoLongerRead) {
     security.SetString("b", "2");
     prefs.SetString("plain entry", "not a secure one");
     SecurePrefsModule same(SecurityPrefs(prefs, storetest::TestSettings()), std::make_shared<JsonTextModule>());
-    EXPECT_FALSE(lines.Any("stored entries")) << "everything reads";
+    EXPECT_EQ(log.Count(engine::LogKind::Error, "stored entries"), 0) << "everything reads";
     SecurePrefsModule changed(SecurityPrefs(prefs, storetest::TestSettings("abcdefabcdefabcdefabcdefabcdefab")),
                               std::make_shared<JsonTextModule>());
-    EXPECT_TRUE(lines.Any("none of its 2 stored entries reads with the current settings"));
+    EXPECT_EQ(log.Count(engine::LogKind::Error, "none of its 2 stored entries reads with the current settings"), 1);
     EXPECT_EQ(prefs.Keys().size(), 3u) << "and nothing is removed";
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/LogSinks.h"
 #include "engine/World.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/PrefabConfig.h"
+#include "support/LogCapture.h"
 
 using namespace Drovik;
 
@@ -34,15 +34,6 @@ std::shared_ptr<GameConfig> Tables() {
     return config;
 }
 
-struct Warnings {
-    explicit Warnings(engine::World& world) {
-        world.logSinks().SetStderr(false);
-        world.logSinks().Subscribe([this](const std::string& text, const std::string&, engine::LogKind kind) {
-            if (kind == engine::LogKind::Warning) lines.push_back(text);
-        });
-    }
-    std::vector<std::string> lines;
-};
 
 }  // namespace
 
@@ -76,7 +67,7 @@ TEST(RecordRanges, EachValueOutOfRangeBecomesItsNearestBoundWithOneLineNamingIt)
     const auto config = Tables();
     for (const Case& c : cases) {
         engine::World world;
-        Warnings log(world);
+        LogCapture log(world);
         PlayerSecret player;
         BattleSaveData battle;
         c.damage(player, battle);
@@ -84,7 +75,7 @@ TEST(RecordRanges, EachValueOutOfRangeBecomesItsNearestBoundWithOneLineNamingIt)
         RecordRanges::Check(battle, config.get(), "BattleData");
         EXPECT_TRUE(c.corrected(player, battle)) << c.field;
         ASSERT_EQ(log.lines.size(), 1u) << c.field;
-        EXPECT_NE(log.lines[0].find(std::string(c.field) + " "), std::string::npos) << log.lines[0];
+        EXPECT_EQ(log.Count(engine::LogKind::Warning, std::string(c.field) + " "), 1) << log.lines[0].text;
         // A checked record is in range: checking it again changes and logs nothing.
         RecordRanges::Check(player, config.get(), "PlayerData");
         RecordRanges::Check(battle, config.get(), "BattleData");
@@ -94,7 +85,7 @@ TEST(RecordRanges, EachValueOutOfRangeBecomesItsNearestBoundWithOneLineNamingIt)
 
 TEST(RecordRanges, AWellFormedRecordInRangeIsLeftAloneAndMissingTablesSkipTheirChecks) {
     engine::World world;
-    Warnings log(world);
+    LogCapture log(world);
     PlayerSecret player;
     player.level = 40;
     player.gold = 123456;
@@ -104,7 +95,7 @@ TEST(RecordRanges, AWellFormedRecordInRangeIsLeftAloneAndMissingTablesSkipTheirC
     const auto config = Tables();
     RecordRanges::Check(player, config.get(), "PlayerData");
     RecordRanges::Check(battle, config.get(), "BattleData");
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
     EXPECT_EQ(player.level, 40);
     EXPECT_EQ(battle.buyShipCount, 50);
 
