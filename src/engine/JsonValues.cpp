@@ -1,5 +1,8 @@
 #include "engine/JsonValues.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -12,9 +15,19 @@ int HexDigit(char c) {
 }
 }  // namespace
 
+std::optional<float> NarrowToFloat(double value) {
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::isinf(value)) return static_cast<float>(value);
+    constexpr double LIMIT = std::numeric_limits<float>::max();
+    if (value > LIMIT || value < -LIMIT) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 bool ReadFloat(const nlohmann::json& value, float& out) {
     if (!value.is_number()) return false;
-    out = value.get<float>();
+    std::optional<float> narrowed = NarrowToFloat(value.get<double>());
+    if (!narrowed) return false;
+    out = *narrowed;
     return true;
 }
 

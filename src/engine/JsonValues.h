@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,7 +16,11 @@ namespace engine {
 bool ReadColor(const nlohmann::json& value, Color& out);
 /// [x, y] or {"x": .., "y": ..}.
 bool ReadVector2(const nlohmann::json& value, Vector2& out);
-/// A number, or false for anything else.
+/// A number a float can hold, or false for anything else (a number past float's range is a
+/// damaged value, not an infinity).
 bool ReadFloat(const nlohmann::json& value, float& out);
+/// `value` as a float when float can hold it (NaN and the infinities included); nullopt for a
+/// finite value past float's range, where a plain conversion would be undefined.
+std::optional<float> NarrowToFloat(double value);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/JsonValues.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -106,8 +107,11 @@ bool SqlitePrefs::Load() {
                 continue;
             }
         } else if (type == TYPE_FLOAT && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            m_entries[key] = static_cast<float>(sqlite3_column_double(s, 2));
-            continue;
+            // A value past float's range is as unreadable as a wrong type.
+            if (std::optional<float> f = NarrowToFloat(sqlite3_column_double(s, 2))) {
+                m_entries[key] = *f;
+                continue;
+            }
         } else if (type == TYPE_FLOAT && storage == SQLITE_NULL) {
             m_entries[key] = std::numeric_limits<float>::quiet_NaN();
             continue;

@@ -151,10 +151,11 @@ TEST(Sprites, CatalogueReadsEntriesAndSkipsBrokenOnes) {
         "dot": {"size": [10, 10]},
         "noSize": {"pixelsPerUnit": 100},
         "badShape": {"size": [1, 1], "shape": "star"},
-        "zeroPpu": {"size": [1, 1], "pixelsPerUnit": 0}
+        "zeroPpu": {"size": [1, 1], "pixelsPerUnit": 0},
+        "hugePpu": {"size": [1, 1], "pixelsPerUnit": 1e300}
     })", "sprites.json");
     EXPECT_EQ(added, 2u);
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors.size(), 4u) << "a number past float's range is broken, not infinite";
     auto ship = catalog.Get("ship");
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->worldSize(), (Vector2{4, 2}));

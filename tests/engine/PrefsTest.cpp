@@ -162,6 +162,26 @@ TEST_F(SqlitePrefsTest, ADamagedFileIsLoggedLeftAloneAndPlayedFromMemory) {
     EXPECT_EQ(folder.Read(SqlitePrefs::FILE_NAME), garbage) << "the player's file is never overwritten";
 }
 
+// A float row past float's range (a damaged or hand-edited file) is skipped like a wrong type,
+// never narrowed by an undefined conversion; the rows beside it still read.
+TEST_F(SqlitePrefsTest, AFloatRowPastFloatsRangeIsSkippedAsUnreadable) {
+    {
+        auto prefs = Open();
+        prefs->SetFloat("speed", 1.5f);
+        prefs->SetFloat("huge", 1.0f);
+        ASSERT_TRUE(prefs->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = 1e300 WHERE key = 'huge'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->HasKey("huge"));
+    EXPECT_EQ(prefs->GetFloat("speed"), 1.5f);
+    EXPECT_EQ(log.Count(LogKind::Warning, "unreadable entry 'huge'"), 1);
+}
+
 TEST_F(SqlitePrefsTest, QuittingTheWorldCommitsItsStore) {
     {
         World game;
