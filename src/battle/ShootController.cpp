@@ -8,8 +8,8 @@
 #include "battle/EffectAttackController.h"
 #include "battle/IOnShoot.h"
 #include "battle/ISoundEffect.h"
+#include "battle/SkillShotController.h"
 #include "battle/SplashController.h"
-#include "battle/WholePart.h"
 #include "core/NumberHelper.h"
 #include "core/TemplateHelper.h"
 #include "engine/Quaternion.h"
@@ -28,7 +28,6 @@
 #include "state/MissingRowLog.h"
 #include "state/PlayerBattleController.h"
 #include "state/PlayerInfo.h"
-#include "state/PlayerShipConfig.h"
 
 using Drovik::BigInteger;
 using Drovik::MissingRowLog;
@@ -80,34 +79,6 @@ std::shared_ptr<ShootInfo> WaveShot(const Drovik::EnemyShip* row, const std::str
     return record;
 }
 
-// The skill damage of the main ship's own aircraft: the player's skill factor on 1 plus the
-// equipped aircraft's attacks, times the whole part of the flagship's skill multiplier.
-BigInteger MainShipAircraftDamage() {
-    Drovik::PlayerBattleController* player = Drovik::_BaseBehaviour::PlayerBattle();
-    if (!player) {
-        MissingRowLog::Report("ShootController: no player aggregator for the main ship's aircraft");
-        return 0;
-    }
-    const Drovik::EquippedItem& equipped = Drovik::_BaseBehaviour::BattleData()->equippedItem;
-    BigInteger base = 1;
-    for (int32_t id : equipped.aircrafts) {
-        if (id < 0) continue;
-        Drovik::FleetController* fleet = Drovik::_BaseBehaviour::Fleet();
-        if (!fleet) {
-            MissingRowLog::Report("ShootController: no fleet aggregator for the equipped aircraft");
-            break;
-        }
-        if (auto shot = fleet->GetAircraftDamge(id); shot && shot->damage) base += shot->damage->physicDamage;
-    }
-    const Drovik::DataConfig* tables = Tables();
-    const Drovik::PlayerShipData* ship =
-        tables && tables->playerShipConfig ? tables->playerShipConfig->GetPlayerShipData(equipped.shipId) : nullptr;
-    int32_t multiply = 1;
-    if (ship) multiply = WholePart(ship->skillData.skillMultiply);
-    else MissingRowLog::Report("ShootController: no flagship row " + std::to_string(equipped.shipId));
-    return player->GetSkillDamage(base) * multiply;
-}
-
 // A merge ship or an aircraft: the fleet aggregator's shot for its id.
 std::shared_ptr<ShootInfo> FleetRecord(const EntityController& owner) {
     Drovik::FleetController* fleet = Drovik::_BaseBehaviour::Fleet();
@@ -155,7 +126,7 @@ std::shared_ptr<ShootInfo> GemBossRecord(const EntityController& owner) {
 std::shared_ptr<ShootInfo> MainShipAircraftRecord() {
     std::shared_ptr<Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
     auto record = FromTemplate(config->mergeShipConfig ? config->mergeShipConfig->shootInfoDefault : nullptr,
-                               MainShipAircraftDamage());
+                               SkillShotController::AircraftSkillDamage());
     record->attackSpeed = MAIN_SHIP_AIRCRAFT_SPEED;
     record->maxAttackRange = MAIN_SHIP_AIRCRAFT_RANGE;
     return record;
