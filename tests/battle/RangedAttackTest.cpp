@@ -21,6 +21,7 @@
 #include "state/PlayerShipConfig.h"
 #include "support/LogCapture.h"
 #include "support/ShotScene.h"
+#include "support/StatScene.h"
 
 using Drovik::BigInteger;
 using Drovik::Tags;
@@ -163,6 +164,19 @@ TEST_F(ShooterTables, TheMainShipsOwnAircraftDealsTheSkillDamageTimesTheWholeMul
     EXPECT_EQ(plane->Info()->damage->physicDamage, 2) << "no aircraft equipped: 1 × 2";
     EXPECT_FLOAT_EQ(plane->Info()->attackSpeed, 5);
     EXPECT_FLOAT_EQ(plane->Info()->maxAttackRange, 2);
+}
+
+TEST_F(ShooterTables, TheMainShipsOwnAircraftTakeTheSkillFactorsOverTheWholeProduct) {
+    Drovik::PlayerShipData flagship;
+    flagship.id = 1;
+    flagship.skillData.skillMultiply = 3.5f;
+    config->dataConfig->playerShipConfig->shipData = {flagship};
+    scene.player->node()->AddComponent<statscene::ScriptedFactor>()->skill = 150;
+    scene.player->ReloadStats();
+    ShootController* plane = Shooter(TypeShip::MainShipAircraft, 0);
+    plane->OnInitStat();
+    // 150 % of 1 × 3 is 4; taking 150 % of 1 first and then × 3 would give 3.
+    EXPECT_EQ(plane->Info()->damage->physicDamage, 4);
 }
 
 TEST_F(ShooterTables, TheMainShipSharesThePlayersDamageAndShowsItsRange) {
