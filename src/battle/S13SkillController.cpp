@@ -1,7 +1,6 @@
 #include "battle/S13SkillController.h"
 
 #include "battle/RealDamge.h"
-#include "state/PlayerShipSkillData.h"
 
 void S13SkillController::Start() {
     if (engine::SkeletonAnimation* body = skeleton.get()) {
@@ -25,7 +24,4 @@ void S13SkillController::UseSkill(const std::vector<EntityController*>& /*list*/
     body->AddAnimation(MAIN_TRACK, "Idle", true);
 }
 
-void S13SkillController::ResetSkill() {
-    const auto* row = shipSkillData();
-    cooldown = row ? row->cooldown + row->duration : 0;
-}
+void S13SkillController::ResetSkill() { ResetSkillAfterDuration(); }

@@ -8,7 +8,6 @@
 #include "core/EventName.h"
 #include "engine/Time.h"
 #include "state/PlayerBattleController.h"
-#include "state/PlayerShipSkillData.h"
 
 ShootController* S16SkillController::shoot() { return GetComponent<ShootController>(); }
 
@@ -40,10 +39,7 @@ void S16SkillController::UpdateSkill() {
     Play("Change_3", "Idle");
 }
 
-void S16SkillController::ResetSkill() {
-    const auto* row = shipSkillData();
-    cooldown = row ? row->cooldown + row->duration : 0;
-}
+void S16SkillController::ResetSkill() { ResetSkillAfterDuration(); }
 
 void S16SkillController::Play(const char* once, const char* then) {
     engine::SkeletonAnimation* body = skeleton.get();

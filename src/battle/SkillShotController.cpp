@@ -142,6 +142,11 @@ void SkillShotController::ResetSkill() {
     cooldown = row ? row->cooldown : 0;
 }
 
+void SkillShotController::ResetSkillAfterDuration() {
+    const auto* row = shipSkillData();
+    cooldown = row ? row->cooldown + row->duration : 0;
+}
+
 void SkillShotController::UpdateSkill() {
     if (!isUsingSkill) return;
     durationRemain -= engine::Time::deltaTime();

@@ -90,6 +90,8 @@ protected:
     /// Trigger steps shared by the skills with their own trigger: counts the cool-down down by
     /// the frame's scaled time and answers whether a use may happen now.
     bool ChargeAndCheck();
+    /// The cool-down plus the row's duration, for skills that charge only after their use ends.
+    void ResetSkillAfterDuration();
     /// A new splash record for this use when the row has a radius; otherwise the last one stays.
     void PrepareSplash();
     /// A clone of `bulletPrefab` with its bullet; none (logged) when the template lacks one.
