@@ -141,13 +141,14 @@ def admiral_need(level):
 
 
 SHIPS = [
-    # id, grade, unlock type, amount, skill: levelUnlock, cooldown, multiply, projectiles, aoe, speed, duration, text
-    (1, 0, 0, 0, (1, 15.0, 2.0, 3, 1.5, 8.0, 0.0, "Fires a spread of three heavy shells.")),
-    (2, 0, 1, 500, (1, 14.0, 2.5, 4, 1.5, 8.0, 0.0, "Fires four heavy shells at once.")),
-    (3, 1, 2, 10, (5, 18.0, 3.0, 1, 3.0, 6.0, 3.0, "Calls a barrage over the strongest enemy.")),
-    (4, 1, 5, 20, (5, 16.0, 3.0, 6, 2.0, 10.0, 0.0, "Launches a torpedo fan.")),
-    (5, 2, 3, 1, (10, 20.0, 4.0, 8, 2.5, 10.0, 4.0, "Raises a shield and returns fire.")),
-    (6, 2, 4, 1, (10, 20.0, 4.5, 10, 3.0, 12.0, 5.0, "Overloads every gun for a few seconds.")),
+    # id, grade, unlock type, amount, skill: levelUnlock, cooldown, multiply, projectiles, aoe (hundredths of a
+    # unit), speed, duration, text
+    (1, 0, 0, 0, (1, 15.0, 2.0, 3, 150.0, 8.0, 0.0, "Fires a spread of three heavy shells.")),
+    (2, 0, 1, 500, (1, 14.0, 2.5, 4, 150.0, 8.0, 0.0, "Fires four heavy shells at once.")),
+    (3, 1, 2, 10, (5, 18.0, 3.0, 1, 300.0, 6.0, 3.0, "Calls a barrage over the strongest enemy.")),
+    (4, 1, 5, 20, (5, 16.0, 3.0, 6, 200.0, 10.0, 0.0, "Launches a torpedo fan.")),
+    (5, 2, 3, 1, (10, 20.0, 4.0, 8, 250.0, 10.0, 4.0, "Raises a shield and returns fire.")),
+    (6, 2, 4, 1, (10, 20.0, 4.5, 10, 300.0, 12.0, 5.0, "Overloads every gun for a few seconds.")),
 ]
 TALENT_STEPS = [(10, 2, 5.0), (30, 0, 10.0), (50, 1, 10.0), (80, 3, 15.0)]
 

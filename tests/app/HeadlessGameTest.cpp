@@ -16,7 +16,9 @@
 
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
+#include "battle/BulletController.h"
 #include "battle/EntityController.h"
+#include "battle/SkillShotController.h"
 #include "battle/HPBar.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
@@ -184,6 +186,18 @@ TEST(LevelLoop, ATapOnTheBattleFiresATapBulletThatHitsAnEnemy) {
     ASSERT_NE(game.world.FindObjectOfType<TapBulletController>(), nullptr) << "the tap fired";
     EXPECT_TRUE(game.StepUntil([&] { return !enemy->node()->activeSelf() || enemy->hpController->CurrentHP() < before; }, 2))
         << "and the tap bullet reached the enemy";
+}
+
+TEST(LevelLoop, TheFlagshipUsesItsSkillOnceAnEnemyComesWithinReach) {
+    GameWorld game;
+    ASSERT_TRUE(game.StepUntil([&] { return game.Group() && game.Group()->ship.get(); }, 2));
+    auto* skill = game.Group()->ship->node()->GetComponentInChildren<SkillShotController>();
+    ASSERT_NE(skill, nullptr) << "the first flagship carries its skill";
+    ASSERT_TRUE(game.StepUntil([&] { return skill->cooldown > 0; }, 30)) << "it fired";
+    int shells = 0;
+    for (auto* bullet : game.world.FindObjectsOfType<BulletController>()) shells += bullet->node()->name() == "Bullet/Skill";
+    EXPECT_EQ(shells, 3) << "one shell per target of the first flagship's row";
+    EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines.back().text);
 }
 
 TEST(LevelLoop, ASunkShipLosesAndTheLoseScreenReplaysTheLevel) {

@@ -20,6 +20,8 @@ namespace SceneSteps {
 // Template names the members clone, shared by the templates and the members.
 inline constexpr const char* TAP_BULLET = "Bullet/Tap";
 inline constexpr const char* BURST_BULLET = "Bullet/Burst";
+// The main ships' skills fire these.
+inline constexpr const char* SKILL_BULLET = "Bullet/Skill";
 // The effects service's sounds are copies of this template.
 inline constexpr const char* AUDIO_SOURCE = "Audio/Source";
 // One-shot effects play this long.

@@ -7,9 +7,13 @@
 #include "app/scene/SceneSteps.h"
 #include "battle/AttackerController.h"
 #include "battle/AutoTargetController.h"
+#include "battle/AttackSpeedSkillController.h"
 #include "battle/AutoTargetsController.h"
+#include "battle/BarrierController.h"
+#include "battle/BasicSkillController.h"
 #include "battle/BossHpBar.h"
 #include "battle/BulletController.h"
+#include "battle/BulletRainController.h"
 #include "battle/CharacterCanDieController.h"
 #include "battle/CharateterStateController.h"
 #include "battle/EnemyController.h"
@@ -26,6 +30,7 @@
 #include "battle/PlayerShootController.h"
 #include "battle/ShootController.h"
 #include "battle/TextAnim.h"
+#include "battle/TorpedosController.h"
 #include "battle/TypeShip.h"
 #include "core/AutoDestroy.h"
 #include "core/Tags.h"
@@ -57,6 +62,9 @@ namespace {
 constexpr float BULLET_SPEED = 12.0f;
 // A tap bullet closes this share of its distance to the target a second (it homes in).
 constexpr float TAP_BULLET_SPEED = 15.0f;
+// A skill shell flies faster than a gun's bullet and looks heavier.
+constexpr float SKILL_BULLET_SPEED = 14.0f;
+constexpr float SKILL_BULLET_SCALE = 1.6f;
 // World units between a ship's picture and its hit-point bar.
 constexpr float HP_BAR_GAP = 0.18f;
 constexpr float BOSS_HP_BAR_SCALE = 1.8f;
@@ -129,18 +137,56 @@ void RegisterAll(engine::Templates& templates, const std::vector<std::string>& n
         if (!name.empty()) templates.Register(name, factory);
 }
 
-/// The main ship stays where it is and fires at whatever comes in range.
+/// The skill of flagship `shipId` on its fighter object, where the ship's target feed finds it:
+/// the two first ships fire shells at their targets, then a barrage from above, torpedoes, a
+/// shield and a gun overload. The rows' texts describe them.
+void AddSkill(engine::Node& character, int32_t shipId) {
+    SkillShotController* skill = nullptr;
+    switch (shipId) {
+        case 3: skill = character.AddComponent<BulletRainController>(); break;
+        case 4: {
+            auto* torpedoes = character.AddComponent<TorpedosController>();
+            for (float x : {-0.8f, 0.0f, 0.8f}) {
+                engine::Node* point = character.AddChild("TorpedoDrop");
+                point->transform().SetLocalPosition({x, 0.6f, 0});
+                torpedoes->listDropTorpedos.emplace_back(point);
+            }
+            skill = torpedoes;
+            break;
+        }
+        case 5: {
+            auto* barrier = character.AddComponent<BarrierController>();
+            barrier->barrier = character.AddChild("Barrier");
+            skill = barrier;
+            break;
+        }
+        case 6: skill = character.AddComponent<AttackSpeedSkillController>(); break;
+        default: skill = character.AddComponent<BasicSkillController>(); break;
+    }
+    skill->bulletPrefab = SKILL_BULLET;
+    engine::Node* muzzle = character.AddChild("SkillMuzzle");
+    muzzle->transform().SetLocalPosition({0, 0.5f, 0});
+    skill->tran_shoot = muzzle;
+}
+
+/// The main ship stays where it is, fires at whatever comes in range and uses its skill.
+/// Template i is flagship i + 1.
 void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs) {
-    RegisterAll(templates, prefabs.shipPrefab, [bullet = BulletOf(prefabs, 0)](engine::Node& root) {
-        Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
-        root.AddComponent<MainShipDieController>();
-        engine::Node* character = Character(root);
-        character->AddComponent<Base::Character::CharacterCanDieController>();
-        character->AddComponent<MainShipFighterController>();
-        character->AddComponent<PlayerShootController>()->SetBulletPrefab(bullet);
-        character->AddComponent<MainShipSoundController>();
-        character->AddComponent<AutoTargetsController>();
-    });
+    for (size_t i = 0; i < prefabs.shipPrefab.size(); ++i) {
+        if (prefabs.shipPrefab[i].empty()) continue;
+        const auto shipId = static_cast<int32_t>(i + 1);
+        templates.Register(prefabs.shipPrefab[i], [bullet = BulletOf(prefabs, 0), shipId](engine::Node& root) {
+            Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+            root.AddComponent<MainShipDieController>();
+            engine::Node* character = Character(root);
+            character->AddComponent<Base::Character::CharacterCanDieController>();
+            character->AddComponent<MainShipFighterController>();
+            character->AddComponent<PlayerShootController>()->SetBulletPrefab(bullet);
+            character->AddComponent<MainShipSoundController>();
+            AddSkill(*character, shipId);
+            character->AddComponent<AutoTargetsController>();
+        });
+    }
 }
 
 void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefabs) {
@@ -196,6 +242,15 @@ void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) 
         root.AddComponent<BulletController>();
         root.AddComponent<MoveController>()->speed = BULLET_SPEED;
         root.AddComponent<AutoDestroy>();
+        SetSprite(root, "bullet", BULLET_ORDER);
+    });
+    // The skills' shells: straight, heavier bullets on the player's side.
+    templates.Register(SKILL_BULLET, [](engine::Node& root) {
+        root.AddComponent<AttackerController>();
+        root.AddComponent<BulletController>();
+        root.AddComponent<MoveController>()->speed = SKILL_BULLET_SPEED;
+        root.AddComponent<AutoDestroy>();
+        root.transform().SetLocalScale({SKILL_BULLET_SCALE, SKILL_BULLET_SCALE, 1});
         SetSprite(root, "bullet", BULLET_ORDER);
     });
     // Taps fire these at the first enemy; the player's side, so the side rule lets them hit.
