@@ -1,8 +1,11 @@
 #include "battle/BaseBulletController.h"
 
+#include "battle/ScreenCheck.h"
 #include "core/Tags.h"
+#include "core/TemplateHelper.h"
 #include "engine/Layers.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Physics2D.h"
 #include "engine/Quaternion.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -100,4 +103,22 @@ void BaseBulletController::PlayImpactEffect(const engine::ParticleSystem* effect
     played->sortingOrder = effect->sortingOrder;
     played->stopAction = engine::ParticleSystem::StopAction::Destroy;
     played->Play();
+}
+
+void BaseBulletController::RecycleOnImpact(const engine::ParticleSystem* effect) {
+    PlayImpactEffect(effect);
+    Drovik::TemplateHelper::Destroy(node());
+}
+
+engine::RaycastHit2D BaseBulletController::Probe() const {
+    const engine::Transform& self = transform();
+    return engine::Physics2D::Raycast(self.position(), self.up(), PROBE_LENGTH, bulletLayerCast());
+}
+
+bool BaseBulletController::IsOnScreen(float xMin, float xMax, float yMin, float yMax) const {
+    return ScreenCheck::IsOnScreen(ScreenCheck::BattleCamera(), transform().position(), xMin, xMax, yMin, yMax);
+}
+
+void BaseBulletController::HomeIn() {
+    if (engine::Node* aim = target.get()) direction = aim->transform().position() - transform().position();
 }

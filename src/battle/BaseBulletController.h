@@ -9,6 +9,7 @@
 #include "core/IAutoDestroy.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RaycastHit2D.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
@@ -24,6 +25,9 @@ class Transform;
 class BaseBulletController : public DamageObject, public Drovik::IAutoDestroy {
 public:
     using EndShootCallback = std::function<void(engine::Node* bullet)>;
+
+    /// Length of the probe, the short ray cast ahead along the bullet's up axis, world units.
+    static constexpr float PROBE_LENGTH = 0.1f;
 
     /// Set once the bullet has ended.
     bool isAutoDestroy = false;
@@ -78,6 +82,17 @@ protected:
     virtual bool IsEndShoot() = 0;
     /// Plays a copy of `effect` where the bullet is, so the pooled bullet keeps its own.
     void PlayImpactEffect(const engine::ParticleSystem* effect);
+    /// The end of a bullet that strikes: `effect` plays where it is and it goes back to its
+    /// pool at once, so the loop leaves it and no end callback runs.
+    void RecycleOnImpact(const engine::ParticleSystem* effect);
+    /// The first thing the probe meets on the other side's layer, or an empty hit.
+    engine::RaycastHit2D Probe() const;
+    /// Homing: `direction` becomes the unnormalised vector to the target (none: unchanged), so
+    /// a mover's steps shrink as the bullet closes in.
+    void HomeIn();
+    /// Whether the bullet, seen through the battle camera, lies within the viewport ranges
+    /// (ends included) and in front of the camera.
+    bool IsOnScreen(float xMin, float xMax, float yMin, float yMax) const;
 
 private:
     EndShootCallback m_EndShoot;

@@ -12,9 +12,6 @@ class BulletController : public BaseBulletController {
 public:
     using BaseBulletController::Shoot;
 
-    /// Length of the ray cast ahead, world units.
-    static constexpr float RAY_LENGTH = 0.1f;
-
     engine::Ref<MoveController> moveController;
     /// Played where the bullet strikes.
     engine::Ref<engine::ParticleSystem> impactEffect;
@@ -37,6 +34,10 @@ protected:
     void BulletUpdate() override;
     /// The mover this kind flies with.
     virtual MoveController* Mover() { return GetMoveController<MoveController>(); }
+    /// The factor a strike on `hit` multiplies the physic amount by.
+    virtual int32_t DamageMultiply(const engine::RaycastHit2D& /*hit*/) const { return 1; }
+    /// The mover carries the bullet along `direction` and the bullet turns along its heading.
+    void Fly();
     /// The impact: ended, effect played where the bullet is, recycled.
     void Impact();
 };
