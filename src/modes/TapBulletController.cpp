@@ -1,30 +1,41 @@
 #include "modes/TapBulletController.h"
 
-#include "core/TemplateHelper.h"
-#include "engine/Camera.h"
-#include "engine/Physics2D.h"
+#include "engine/Ease.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/TweenManager.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "modes/TapBulletMoveStraightController.h"
 
 bool TapBulletController::IsAutoDestroy() const {
-    if (isAutoDestroy || isEndShoot) return true;
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector3 view = camera->WorldToViewportPoint(transform().position());
-    return view.x < SCREEN_MIN || view.x > SCREEN_MAX || view.y < SCREEN_MIN || view.y > SCREEN_MAX;
+    return isAutoDestroy || isEndShoot || !IsOnScreen(SCREEN_MIN, SCREEN_MAX, SCREEN_MIN, SCREEN_MAX);
+}
+
+void TapBulletController::Shoot(engine::Transform* aim) {
+    BaseBulletController::Shoot(aim);
+    m_homing = aim != nullptr;
+}
+
+void TapBulletController::Start() {
+    if (!trailEffect) MakeTrail();
 }
 
 void TapBulletController::OnPoolReset() {
     BaseBulletController::OnPoolReset();
     isEndShoot = false;
+    m_homing = false;
+    if (!trailEffect) MakeTrail();
 }
 
 void TapBulletController::BulletUpdate() {
-    engine::Transform& self = transform();
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(self.position(), self.up(), RAY_LENGTH, bulletLayerCast());
-    DealDamage(hit, [this] { Impact(); }, 1);
+    DealDamage(Probe(), [this] { Impact(); }, 1);
     if (!isActiveAndEnabled()) return;
-    if (engine::Node* aim = target.get()) direction = aim->transform().position() - self.position();
+    if (HasLostTarget()) {
+        End(nullptr);
+        return;
+    }
+    HomeIn();
     TapBulletMoveStraightController* mover = m_mover.get();
     if (!mover) {
         mover = node()->GetOrAddComponent<TapBulletMoveStraightController>();
@@ -33,8 +44,36 @@ void TapBulletController::BulletUpdate() {
     mover->Move(direction);
 }
 
-void TapBulletController::Impact() {
+bool TapBulletController::HasLostTarget() const {
+    if (!m_homing) return false;
+    const engine::Node* aim = target.get();
+    return !aim || !aim->activeInHierarchy();
+}
+
+void TapBulletController::Impact() { End(impactEffect.get()); }
+
+void TapBulletController::End(const engine::ParticleSystem* effect) {
     isEndShoot = true;
-    PlayImpactEffect(impactEffect.get());
-    Drovik::TemplateHelper::Destroy(node());
+    DetachTrail();
+    RecycleOnImpact(effect);
+}
+
+void TapBulletController::DetachTrail() {
+    engine::Node* trail = trailEffect.get();
+    if (!trail) return;
+    trailEffect.reset();
+    trail->transform().SetParent(static_cast<engine::Node*>(nullptr), true);
+    engine::TweenManager& tweens = world().tweens();
+    for (auto* particles : trail->GetComponentsInChildren<engine::ParticleSystem>(false)) particles->Stop(false);
+    for (auto* sprite : trail->GetComponentsInChildren<engine::SpriteRenderer>(false))
+        tweens.Fade(sprite, 0, TRAIL_FADE_SECONDS).SetEase(engine::Ease::Linear);
+    engine::Ref<engine::Node> left(trail);
+    tweens.DelayedCall(TRAIL_FADE_SECONDS, [left] {
+        if (engine::Node* gone = left.get()) gone->world().Destroy(gone);
+    });
+}
+
+void TapBulletController::MakeTrail() {
+    if (trailPrefab.empty() || !world().templates().Has(trailPrefab)) return;
+    trailEffect = world().templates().Instantiate(trailPrefab, node());
 }

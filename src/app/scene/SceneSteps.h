@@ -19,6 +19,7 @@ namespace SceneSteps {
 
 // Template names the members clone, shared by the templates and the members.
 inline constexpr const char* TAP_BULLET = "Bullet/Tap";
+inline constexpr const char* TAP_TRAIL = "Bullet/TapTrail";
 inline constexpr const char* BURST_BULLET = "Bullet/Burst";
 // The main ships' skills fire these.
 inline constexpr const char* SKILL_BULLET = "Bullet/Skill";

@@ -65,6 +65,8 @@ constexpr float TAP_BULLET_SPEED = 15.0f;
 // A skill shell flies faster than a gun's bullet and looks heavier.
 constexpr float SKILL_BULLET_SPEED = 14.0f;
 constexpr float SKILL_BULLET_SCALE = 1.6f;
+// World units the tap bullet's trail hangs behind it.
+constexpr float TAP_TRAIL_OFFSET = 0.36f;
 // World units between a ship's picture and its hit-point bar.
 constexpr float HP_BAR_GAP = 0.18f;
 constexpr float BOSS_HP_BAR_SCALE = 1.8f;
@@ -257,9 +259,14 @@ void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) 
     templates.Register(TAP_BULLET, [](engine::Node& root) {
         root.SetTag(Tags::Player);
         root.AddComponent<AttackerController>();
-        root.AddComponent<TapBulletController>();
+        root.AddComponent<TapBulletController>()->trailPrefab = TAP_TRAIL;
         root.AddComponent<TapBulletMoveStraightController>()->speed = TAP_BULLET_SPEED;
         SetSprite(root, "bullet_tap", BULLET_ORDER);
+    });
+    // Built under each tap bullet; left behind to fade where the bullet ends.
+    templates.Register(TAP_TRAIL, [](engine::Node& root) {
+        root.transform().SetLocalPosition({0, -TAP_TRAIL_OFFSET, 0});
+        SetSprite(root, "bullet_tap_trail", BULLET_ORDER - 1);
     });
     // A full power bar's burst: it stands where it was fired and splashes on the player's side.
     templates.Register(BURST_BULLET, [](engine::Node& root) {
