@@ -74,14 +74,6 @@ public:
         return bullet;
     }
 
-    /// Impact effects played as stand-ins of their own (root particle systems that play).
-    int PlayedEffects() {
-        int n = 0;
-        for (auto* p : world.FindObjectsOfType<engine::ParticleSystem>())
-            n += !p->node()->parent() && p->isPlaying();
-        return n;
-    }
-
     bool CameraShaking() const {
         const engine::Vector3 at = camera->transform().position();
         return at.x != 0 || at.y != 0;

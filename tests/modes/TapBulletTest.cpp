@@ -52,13 +52,6 @@ public:
         return bullet;
     }
 
-    int PlayedEffects() {
-        int n = 0;
-        for (auto* p : world.FindObjectsOfType<engine::ParticleSystem>())
-            n += !p->node()->parent() && p->isPlaying();
-        return n;
-    }
-
     EntityController* enemy = nullptr;
 };
 

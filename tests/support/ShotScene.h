@@ -92,6 +92,14 @@ public:
         return n;
     }
 
+    /// Impact effects played as stand-ins of their own (root particle systems that play).
+    int PlayedEffects() {
+        int n = 0;
+        for (auto* p : world.FindObjectsOfType<engine::ParticleSystem>())
+            n += !p->node()->parent() && p->isPlaying();
+        return n;
+    }
+
     void Run(int steps) {
         for (int i = 0; i < steps; ++i) world.Step(STEP);
     }
