@@ -19,6 +19,7 @@
 #include "battle/BulletController.h"
 #include "battle/EntityController.h"
 #include "battle/SkillShotController.h"
+#include "battle/SplashController.h"
 #include "battle/HPBar.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
@@ -197,6 +198,8 @@ TEST(LevelLoop, TheFlagshipUsesItsSkillOnceAnEnemyComesWithinReach) {
     int shells = 0;
     for (auto* bullet : game.world.FindObjectsOfType<BulletController>()) shells += bullet->node()->name() == "Bullet/Skill";
     EXPECT_EQ(shells, 3) << "one shell per target of the first flagship's row";
+    EXPECT_TRUE(game.StepUntil([&] { return game.world.FindObjectOfType<SplashController>() != nullptr; }, 5))
+        << "a shell that reaches an enemy leaves the skill's splash where it ends";
     EXPECT_EQ(game.log.Count(engine::LogKind::Error), 0) << (game.log.lines.empty() ? "" : game.log.lines.back().text);
 }
 

@@ -29,6 +29,7 @@
 #include "battle/NPCFighterController.h"
 #include "battle/PlayerShootController.h"
 #include "battle/ShootController.h"
+#include "battle/SkillBulletController.h"
 #include "battle/TextAnim.h"
 #include "battle/TorpedosController.h"
 #include "battle/TypeShip.h"
@@ -246,10 +247,11 @@ void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) 
         root.AddComponent<AutoDestroy>();
         SetSprite(root, "bullet", BULLET_ORDER);
     });
-    // The skills' shells: straight, heavier bullets on the player's side.
+    // The skills' shells: they end on the first enemy they meet and the skill's splash, left
+    // where they end, deals the damage to everything around it.
     templates.Register(SKILL_BULLET, [](engine::Node& root) {
         root.AddComponent<AttackerController>();
-        root.AddComponent<BulletController>();
+        root.AddComponent<SkillBulletController>();
         root.AddComponent<MoveController>()->speed = SKILL_BULLET_SPEED;
         root.AddComponent<AutoDestroy>();
         root.transform().SetLocalScale({SKILL_BULLET_SCALE, SKILL_BULLET_SCALE, 1});
