@@ -16,6 +16,9 @@
 #include "modes/GamePlayGroup.h"
 #include "modes/WaveController.h"
 #include "services/ServicesController.h"
+#include "services/events/GameOver.h"
+#include "services/events/PlayLevel.h"
+#include "services/events/PlayLevelFirstTime.h"
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
 #include "state/PlayerSecret.h"
@@ -69,7 +72,13 @@ void GameController::BehaviourAwake() {
 }
 
 void GameController::BehaviourStart() {
-    // The attribution catalogue comes with the services configuration; the lists stay empty.
+    if (ServicesController* services = Services(); services && services->config) {
+        const ServicesConfig& config = *services->config;
+        m_ListLevelAdjust = config.GetListPlayLevel();
+        m_ListLevelFirstTimeAdjust = config.GetListPlayLevelFirstTime();
+        ListEventInterAdjust = config.GetListInter();
+        ListEventRewardAdjust = config.GetListReward();
+    }
     EventController::RaiseEvent(EventName::GAMEPLAY_NEW_GAME);
 }
 
@@ -195,14 +204,11 @@ void GameController::PushPlayLevelEvent() {
         player->levelFirstTime = level;
         player->countPlayLevel = 1;
         player->sessionStartLevel = player->session;
-        Push("play_level_first_time");
+        if (ServicesController* services = Services()) services->PushEvent(PlayLevelFirstTime());
         if (Holds(m_ListLevelFirstTimeAdjust, level)) Push("play_level_first_time_" + levelText);
         if (ServicesController* services = Services()) services->SetUserProperty("Level", levelText);
     }
-    AnalyticEvent::Params params;
-    params["level"] = player->levelTracking;
-    params["user_gem"] = NumberHelper::ToStringValue(player->gem);
-    Push("play_level", 1, params);
+    if (ServicesController* services = Services()) services->PushEvent(PlayLevel());
     if (IsRoundLevel(level) || Holds(m_ListLevelAdjust, level)) Push("play_level_" + levelText);
     EventController::RaiseEvent(EventName::SAVE_DATA);
 }
@@ -218,13 +224,7 @@ void GameController::OnGameOver() {
         EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_QUEST, EventParam(nullptr, MissionType::CLEAR));
     }
     EventController::RaiseEvent(EventName::SAVE_DATA);
-    AnalyticEvent::Params params;
-    params["level"] = player->levelTracking;
-    params["user_gem"] = NumberHelper::ToStringValue(player->gem);
-    params["time"] = game->TimeFinishLevel();
-    params["session_count"] = player->session;
-    params["result"] = isWin;
-    Push("game_over", 1, params);
+    if (ServicesController* services = Services()) services->PushEvent(GameOver());
 }
 
 void GameController::BehaviourUpdate(float /*deltaTime*/) {

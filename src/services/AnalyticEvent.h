@@ -19,6 +19,10 @@ public:
     virtual float GetValue() const { return 1; }
     /// A new dictionary on every call.
     virtual Params GetParams() const { return {}; }
+
+    /// The parameters as one JSON object, in order; kinds JSON has no form for are written as
+    /// their kind's name.
+    static std::string ParamsToJson(const Params& params);
 };
 
 }  // namespace Drovik

@@ -1,22 +1,25 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/IData.h"
 #include "core/JsonFields.h"
+#include "services/AnalyticDataParam.h"
 
 namespace Drovik {
 
-/// The record of analytics events sent once per install, stored encrypted under
-/// "AnalyticEventData" by the services hub and shared through `Pool`. No sink marks events yet,
-/// so it holds nothing; it is written all the same so the key keeps its record.
+/// The unique events sent so far, per sink, stored encrypted under "AnalyticEventData" by the
+/// services hub and shared through `Pool`: a unique event reaches each service once per install.
 class AnalyticSaveData : public IData {
 public:
-    template <class BasicJson, JsonFields::EnableIfJson<BasicJson> = 0>
-    friend void to_json(BasicJson& json, const AnalyticSaveData&) {
-        json = BasicJson::object();
-    }
-    template <class BasicJson, JsonFields::EnableIfJson<BasicJson> = 0>
-    friend void from_json(const BasicJson& json, AnalyticSaveData&) {
-        JsonFields::RequireObject(json);
-    }
+    /// In the order first recorded.
+    std::vector<AnalyticDataParam> listParam;
+
+    /// Records that `type` sent `eventName`.
+    void AddData(const std::string& eventName, AnalyticDataParamType type);
+    bool IsPushedEvent(const std::string& eventName, AnalyticDataParamType type) const;
+
+    DROVIK_JSON_FIELDS(AnalyticSaveData, listParam)
 };
 
 }  // namespace Drovik

@@ -1,20 +1,75 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "services/ABTestConfig.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/AdsConfig.h"
+#include "services/AmazonConfig.h"
+#include "services/RemoteConfigData.h"
 
 namespace Drovik {
 
-/// The services configuration asset: service identifiers and switches, authored data set in
-/// the scene on `ServicesController::config`.
+/// The services configuration: the A/B tests, advertisement units, the analytics event
+/// catalogue and switches (data/config/services.json). The SDK key and the attribution app
+/// tokens are not in it: they come from the deployment file (`ServicesDeployment`).
 class ServicesConfig {
 public:
+    static constexpr const char* FILE = "config/services.json";
+
+    struct VersionConfig {
+        std::string version = "1.0.0";
+        std::string abTest = "AB_20220414";
+        DROVIK_JSON_FIELDS(VersionConfig, version, abTest)
+    };
+    struct PlatformConfig {
+        std::string androidID;
+        std::string iosID;
+        DROVIK_JSON_FIELDS(PlatformConfig, androidID, iosID)
+    };
+
     virtual ~ServicesConfig() = default;
 
+    bool isVersionByPlatform = false;
+    std::string platform = "android";
+    VersionConfig versionAndroid;
+    VersionConfig versionIOS;
+    std::vector<std::shared_ptr<ABTestConfig>> abTestConfigs;
     /// Switches interstitials and rewarded advertisements off.
     bool IsNoAds = false;
     /// Whether the placeholder advertisement service reports its advertisements as loaded.
     bool IsEditorAdsLoaded = false;
+    AdsConfig ApplovinConfig;
+    std::vector<AdsConfigWithName> listApplovinHackConfig;
+    Drovik::AmazonConfig AmazonConfig;
+    /// Attribution app tokens (from the deployment file).
+    PlatformConfig adjustConfig;
+    /// The event catalogue; null: no tokens, no selection lists, the built-in milestones.
+    std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
+    std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;
+    std::string emailSupport;
     /// The privacy-policy page; empty: the privacy buttons do nothing.
     std::string privacyPolicy;
+    std::string firebaseSDKVersion;
+
+    const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
+    const VersionConfig& GetPlatformVersion(const std::string& platformName) const;
+    /// With `isVersionByPlatform`: only the test the platform's version names is active.
+    void SetActiveAbByVersion();
+    /// The tests; with `isVersionByPlatform` only this platform's.
+    std::vector<std::shared_ptr<ABTestConfig>> GetListAbTestConfig() const;
+
+    /// The catalogue's selection lists (empty without a catalogue).
+    std::vector<int32_t> GetListPlayLevel() const;
+    std::vector<int32_t> GetListPlayLevelFirstTime() const;
+    std::vector<int32_t> GetListInter() const;
+    std::vector<int32_t> GetListReward() const;
+
+    DROVIK_JSON_FIELDS(ServicesConfig, isVersionByPlatform, platform, versionAndroid, versionIOS, abTestConfigs, IsNoAds,
+                       IsEditorAdsLoaded, ApplovinConfig, listApplovinHackConfig, AmazonConfig, adjustEventConfig,
+                       remoteCustomEventFirebase, emailSupport, privacyPolicy, firebaseSDKVersion)
 };
 
 }  // namespace Drovik

@@ -1,17 +1,60 @@
 #include "services/ServicesController.h"
 
+#include <exception>
+
+#include "core/DataController.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
 #include "core/JsonTextModule.h"
+#include "core/Logs.h"
 #include "core/Pool.h"
 #include "core/PrefsModule.h"
+#include "core/SaveLog.h"
 #include "core/SecurePrefsUtilModule.h"
 #include "engine/Application.h"
+#include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
+#include "engine/WaitRealtime.h"
 #include "engine/World.h"
+#include "modes/Game.h"
+#include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
 #include "services/AnalyticEventMock.h"
+#include "services/FBAnalyticEvent.h"
+#include "services/FirebaseAnalyticModule.h"
 #include "services/InAppPurchaseMock.h"
+#include "services/MainThreadDispatcher.h"
+#include "services/SetUpFacebookModule.h"
+#include "services/SetUpFirebaseModule.h"
+#include "services/SetUpSdkMock.h"
+#include "services/TimeServerModule.h"
+#include "services/sdk/ISocialSdk.h"
 
 namespace Drovik {
+namespace {
+
+bool IsDebugReset() {
+    auto game = Pool::Get<Drovik::Game>();
+    return game && game->isDebugReset;
+}
+
+engine::Routine OneSecondTick(engine::Ref<ServicesController> self) {
+    while (true) {
+        co_await engine::WaitRealtime(1);
+        ServicesController* services = self.get();
+        if (!services) co_return;
+        EventController::RaiseEvent(EventName::SERVICE_COUNT_ONE_SEC, EventParam(services));
+    }
+}
+
+}  // namespace
+
+bool ServicesController::IsActive() const { return node() && node()->activeSelf(); }
+
+void ServicesController::Init() { Bind(); }
 
 void ServicesController::Bind() {
     if (m_IsInit) return;
@@ -23,13 +66,182 @@ void ServicesController::Bind() {
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsUtilModule>(w.prefs(), m_Json);
     else
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsModule>(w.prefs(), m_Json);
+    m_TimeServer = std::make_shared<TimeServerModule>(this);
+    m_EventCount = std::make_unique<EventCountModule>(m_DataNormal);
+    m_Retention = std::make_unique<RetentionModule>(m_DataNormal, m_TimeServer);
     m_ServiceData = ReadRecord(SERVICE_DATA_KEY, std::make_shared<ServiceData>());
+    const auto catalogue = config ? config->adjustEventConfig : nullptr;
+    engine::Ref<ServicesController> self(this);
+    m_ServiceData->Init(catalogue, [self](const std::string& name, float value, const AnalyticEvent::Params& params) {
+        if (ServicesController* services = self.get()) services->PushEvent(name, value, params);
+    });
     m_AnalyticSaveData = ReadRecord(ANALYTIC_DATA_KEY, std::make_shared<AnalyticSaveData>());
+    if (catalogue) m_DictListMilestoneAd = catalogue->GetListMilestone();
     Pool::Set(m_ServiceData);
     Pool::Set(m_AnalyticSaveData);
+    // Callers may use the services before the wake step; they get the placeholders until then.
     m_IAP = std::make_shared<InAppPurchaseMock>(m_DataSecure);
-    m_Ads = std::make_shared<AdsMock>(config && config->IsEditorAdsLoaded);
+    m_Ads = std::make_shared<AdsMock>(false);
+}
+
+SimulatedPlatform& ServicesController::Platform() {
+    if (!m_Platform) {
+        if (!platformConfig) platformConfig = SimulatedPlatform::LoadConfig();
+        m_Platform = std::make_unique<SimulatedPlatform>(*platformConfig, world().application().persistentDataPath);
+    }
+    return *m_Platform;
+}
+
+std::shared_ptr<ITimeServer> ServicesController::TimeServer() {
+    Bind();
+    return m_TimeServer;
+}
+
+void ServicesController::CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind) {
+    std::vector<Logs>& logs = SaveLog::GetLog();
+    logs.push_back(SaveLog::Capture(text, stackTrace, kind));
+    if (logs.size() > MAX_LOG_LINES) logs.erase(logs.begin(), logs.begin() + static_cast<long>(logs.size() - MAX_LOG_LINES));
+}
+
+void ServicesController::BehaviourAwake() {
+    if (m_IsInitAwake) return;
+    m_IsInitAwake = true;
+    m_LogSubscription = world().logSinks().Subscribe(
+        [this](const std::string& text, const std::string& stackTrace, engine::LogKind kind) {
+            CaptureLog(text, stackTrace, kind);
+        });
+    Bind();
+    InitServices();
+    m_TimeServer->SetServerURL(m_DataSecure->GetString(SERVER_URL_KEY, TimeServerModule::REQUEST_URL));
+    m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
+    engine::Ref<ServicesController> self(this);
+    m_TimeServer->RequestTimeAuto(TIME_REQUEST_PERIOD, [self](bool result) {
+        ServicesController* services = self.get();
+        if (!services || !result) return;
+        // After a developer reset the store stays as the reset left it.
+        if (!IsDebugReset()) services->m_Retention->UpdateTimeNow();
+        EventController::RaiseEvent(EventName::SERVICE_UPDATE_TIME_SERVER);
+    });
+    engine::StartRoutine(this, OneSecondTick(self));
+}
+
+void ServicesController::InitServices() {
+    if (m_IsInitAllServices) return;
+    m_IsInitAllServices = true;
+    m_IsNewInstall = m_DataNormal->GetBool(SERVICE_FIRST_TIME, true);
+    if (m_IsNewInstall) {
+        m_DataNormal->SetBool(SERVICE_FIRST_TIME, false);
+        // Committed at once: a first session that ends without a save must not count twice.
+        m_DataNormal->Save();
+    }
+
+    SimulatedPlatform& platform = Platform();
+    m_SetUpFacebook = std::make_shared<SetUpSdkMock>();
+    m_SetUpFirebase = std::make_shared<SetUpFirebaseModule>(platform.Analytics());
+    engine::Ref<ServicesController> self(this);
+    m_SetUpFirebase->Init([self](bool result) {
+        if (ServicesController* services = self.get(); services && result)
+            services->RaiseInitEvent(EventName::SERVICE_FIREBASE_LOADED);
+    });
+
+    const auto catalogue = config ? config->adjustEventConfig : nullptr;
+    std::vector<std::string> ignored;
+    std::vector<std::string> revenueEvents;
+    if (catalogue)
+        for (const auto& row : catalogue->listData) {
+            if (!row.param.isPushEventFirebase) ignored.push_back(row.gameEvent);
+            if (row.param.isAdjustRev) revenueEvents.push_back(row.gameEvent);
+        }
+    m_ListAnalytics.clear();
     m_ListAnalytics.push_back(std::make_shared<AnalyticEventMock>());
+    // The social sink reads the set-up slot when it asks, so the module installed after the
+    // consent step is the one it sees.
+    auto social = platform.Social();
+    m_ListAnalytics.push_back(std::make_shared<FBAnalyticEvent>(social, nullptr));
+    m_FirebaseAnalytic = std::make_shared<FirebaseAnalyticModule>(m_SetUpFirebase, platform.Analytics(), ignored);
+    m_ListAnalytics.push_back(m_FirebaseAnalytic);
+    engine::Log::Warning("Firebase SDK version: " + (config ? config->firebaseSDKVersion : std::string()));
+    m_AdjustAnalytic = std::make_shared<AdjustAnalyticModule>(platform.Attribution());
+    if (catalogue) {
+        m_AdjustAnalytic->DictEvent = catalogue->GetDictEvent();
+        m_AdjustAnalytic->m_ListEventRev = revenueEvents;
+    }
+    m_ListAnalytics.push_back(m_AdjustAnalytic);
+
+    // The consent form is settled at once until the consent step exists.
+    InitSDKAfterATT(true);
+    InitAnalyticAndSetupAbTest();
+}
+
+void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
+    SimulatedPlatform& platform = Platform();
+    const bool sandbox = world().prefs().GetInt(AdjustAnalyticModule::ADJUST_SANDBOX, 0) == 1;
+    m_AdjustAnalytic->InitAdjust(config ? config->adjustConfig.androidID : "", config ? config->adjustConfig.iosID : "",
+                                 platform.IsAndroid(), sandbox);
+    auto social = platform.Social();
+    auto setUp = std::make_shared<SetUpFacebookModule>(social);
+    m_SetUpFacebook = setUp;
+    m_ListAnalytics[1] = std::make_shared<FBAnalyticEvent>(social, setUp);
+    engine::Ref<ServicesController> self(this);
+    setUp->Init([self, social, isHaveIDFA](bool) {
+        social->SetAdvertiserTracking(isHaveIDFA);
+        if (ServicesController* services = self.get()) services->RaiseInitEvent(EventName::SERVICE_FACEBOOK_LOADED);
+    });
+}
+
+void ServicesController::InitAnalyticAndSetupAbTest() {
+    const auto catalogue = config ? config->adjustEventConfig : nullptr;
+    EachSink("Init", [&](IAnalyticEvent& sink) {
+        sink.Init();
+        sink.Init(catalogue);
+    });
+    if (config) config->SetActiveAbByVersion();
+}
+
+void ServicesController::RaiseInitEvent(std::string_view name) {
+    if (m_IsInitializing) {
+        m_InitEvents.emplace_back(name);
+        return;
+    }
+    EventController::RaiseEvent(name, EventParam(this));
+}
+
+void ServicesController::BehaviourStart() {
+    m_IsInitializing = false;
+    std::vector<std::string> queued;
+    queued.swap(m_InitEvents);
+    for (const std::string& name : queued) EventController::RaiseEvent(name, EventParam(this));
+    engine::Ref<ServicesController> self(this);
+    IAP()->ConnectInit([self] {
+        if (ServicesController* services = self.get()) services->RaiseInitEvent(EventName::SERVICE_INIT_IAP_DONE);
+    });
+}
+
+void ServicesController::BehaviourUpdate(float) { MainThreadDispatcher::Current().Pump(Now()); }
+
+// The data controller saves the services' records with its own on pause and quit; saving here
+// as well would commit the store twice.
+void ServicesController::BehaviourPauseApp(bool isPause) {
+    if (isPause && !Controllers::Get<DataController>()) SaveData();
+}
+
+void ServicesController::BehaviourQuitApp() {
+    if (!Controllers::Get<DataController>()) SaveData();
+}
+
+void ServicesController::OnDestroy() {
+    if (m_LogSubscription) world().logSinks().Unsubscribe(m_LogSubscription);
+    m_LogSubscription = 0;
+}
+
+void ServicesController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    if (gameEvent == EventName::SERVICE_FACEBOOK_LOADED || gameEvent == EventName::SERVICE_FIREBASE_LOADED) {
+        PushCachedEvents();
+        // The remote-configuration store is the plain store, whose load never calls back.
+        if (gameEvent == EventName::SERVICE_FIREBASE_LOADED) DataRemote()->Load([] {});
+    } else if (gameEvent == EventName::SERVICE_ON_ADD_ANALYTIC_SAVE_DATA) {
+        SaveData();
+    }
 }
 
 std::shared_ptr<_DrovikModules::IDataService> ServicesController::DataSecure() {
@@ -42,6 +254,8 @@ std::shared_ptr<_DrovikModules::IDataService> ServicesController::DataNormal() {
     return m_DataNormal;
 }
 
+std::shared_ptr<_DrovikModules::IDataService> ServicesController::DataRemote() { return DataNormal(); }
+
 std::shared_ptr<_DrovikModules::IJsonService> ServicesController::Json() {
     Bind();
     return m_Json;
@@ -49,6 +263,7 @@ std::shared_ptr<_DrovikModules::IJsonService> ServicesController::Json() {
 
 void ServicesController::SaveData() {
     Bind();
+    if (IsDebugReset()) return;
     m_DataSecure->SetObject(SERVICE_DATA_KEY, m_ServiceData);
     m_DataSecure->SetObject(ANALYTIC_DATA_KEY, m_AnalyticSaveData);
     m_DataNormal->Save();
@@ -75,16 +290,113 @@ const std::vector<std::shared_ptr<IAnalyticEvent>>& ServicesController::Analytic
     return m_ListAnalytics;
 }
 
-void ServicesController::PushEvent(const std::string& eventName, float value, const AnalyticEvent::Params& parameters) {
-    for (const auto& sink : Analytics()) sink->PushEvent(eventName, value, parameters);
+void ServicesController::AddAnalyticSink(std::shared_ptr<IAnalyticEvent> sink) {
+    Bind();
+    if (sink) m_ListAnalytics.push_back(std::move(sink));
+}
+
+template <class F>
+void ServicesController::EachSink(const char* what, F&& call) {
+    for (size_t i = 0; i < m_ListAnalytics.size(); ++i) {
+        // Copied: a sink's call may reach the hub, which may replace a slot.
+        std::shared_ptr<IAnalyticEvent> sink = m_ListAnalytics[i];
+        if (!sink) continue;
+        try {
+            call(*sink);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("ServicesController: analytics sink ") + std::to_string(i) + " failed in " +
+                               what + ": " + e.what());
+        } catch (...) {
+            engine::Log::Error(std::string("ServicesController: analytics sink ") + std::to_string(i) + " failed in " +
+                               what);
+        }
+    }
+}
+
+void ServicesController::PushCachedEvents() {
+    Bind();
+    EachSink("PushCachedEvents", [](IAnalyticEvent& sink) { sink.PushCachedEvents(); });
+}
+
+void ServicesController::PushEvent(const std::string& eventName, const std::string& position, float value,
+                                   AnalyticEvent::Params parameters) {
+    Bind();
+    PushCachedEvents();
+    parameters["count"] = IsDebugReset() ? m_EventCount->GetCount(eventName) + 1 : m_EventCount->IncreaseCount(eventName);
+    parameters["Dx"] = m_Retention->GetCountDate();
+    parameters["Dy"] = m_Retention->GetCountDay();
+    parameters["cumulative_revenue"] = m_ServiceData->revTotalAd;
+    if (!position.empty()) parameters["position"] = position;
+    if (auto custom = m_ServiceData->dictCustomParams.find(eventName); custom != m_ServiceData->dictCustomParams.end())
+        for (auto& [key, v] : custom->second()) parameters[key] = v;
+    EachSink("PushEvent", [&](IAnalyticEvent& sink) { sink.PushEvent(eventName, value, parameters); });
+
+    const bool isFull = eventName == "show_full_ad";
+    const bool isReward = eventName == "show_reward_ad";
+    if (!isFull && !isReward) return;
+    const int32_t inters = m_EventCount->GetCount("show_full_ad");
+    const int32_t rewards = m_EventCount->GetCount("show_reward_ad");
+    if (isFull) PushEventMilestoneAd(RevAdType::INTER, inters);
+    else PushEventMilestoneAd(RevAdType::REWARD, rewards);
+    PushEventMilestoneAd(RevAdType::INTER_N_REWARD, inters + rewards);
+    if ((inters + rewards) % 10 == 0) PushFBLogPurchase();
+}
+
+void ServicesController::PushEvent(const std::string& eventName, float value, AnalyticEvent::Params parameters) {
+    PushEvent(eventName, "", value, std::move(parameters));
 }
 
 void ServicesController::PushEvent(const AnalyticEvent& analyticEvent) {
     PushEvent(analyticEvent.Name(), analyticEvent.GetValue(), analyticEvent.GetParams());
 }
 
+void ServicesController::PushEventMilestoneAd(RevAdType adType, int32_t count) {
+    if (count < 1) return;
+    auto list = m_DictListMilestoneAd.find(adType);
+    if (list == m_DictListMilestoneAd.end()) return;
+    for (int32_t milestone : list->second) {
+        if (milestone == 0 || count % milestone != 0) continue;
+        const std::string name = ServiceData::GetPrefixEvent(adType) + std::to_string(milestone);
+        const float valueToSum = m_ServiceData->GetValueToSumRevAd(adType, milestone);
+        engine::Log::Info(name + " valueToSum:" + std::to_string(valueToSum));
+        engine::Log::Info(name + " lastRev:" + std::to_string(m_ServiceData->GetRevAd(adType) - valueToSum));
+        PushEvent(name, valueToSum, {});
+        m_ServiceData->SetValueToSumRevAd(adType, milestone);
+    }
+}
+
+float ServicesController::GetValueToSum() {
+    engine::Prefs& prefs = world().prefs();
+    if (prefs.HasKey(LAST_TOTAL_REV)) {
+        m_ServiceData->lastRevFBPurchase = prefs.GetFloat(LAST_TOTAL_REV, 0);
+        prefs.DeleteKey(LAST_TOTAL_REV);
+    }
+    return m_ServiceData->GetRevFBPurchaseValueToSum();
+}
+
+void ServicesController::PushFBLogPurchase() {
+    if (!m_SetUpFacebook || !m_SetUpFacebook->IsReady()) return;
+    Platform().Social()->LogPurchase(GetValueToSum(), "USD");
+}
+
 void ServicesController::SetUserProperty(const std::string& name, const std::string& value) {
-    for (const auto& sink : Analytics()) sink->SetUserProperty(name, value);
+    Bind();
+    EachSink("SetUserProperty", [&](IAnalyticEvent& sink) { sink.SetUserProperty(name, value); });
+}
+
+int32_t ServicesController::GetEventCount(const std::string& eventName) {
+    Bind();
+    return m_EventCount->GetCount(eventName);
+}
+
+void ServicesController::SetRevAllAd(float value) {
+    Bind();
+    m_ServiceData->revTotalAd = value;
+}
+
+float ServicesController::GetRevAllAd() {
+    Bind();
+    return m_ServiceData->revTotalAd;
 }
 
 void ServicesController::RateUs() {

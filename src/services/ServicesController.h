@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +13,20 @@
 #include "core/IDataService.h"
 #include "core/IJsonService.h"
 #include "core/SecurePrefsModule.h"
+#include "core/IEventAwake.h"
+#include "core/IEventListener.h"
+#include "core/IEventPauseApp.h"
+#include "core/IEventQuitApp.h"
+#include "core/IEventStart.h"
+#include "core/IEventUpdate.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Log.h"
+#include "services/EventCountModule.h"
+#include "services/ISetUpSdkService.h"
+#include "services/ITimeServer.h"
+#include "services/RetentionModule.h"
+#include "services/RevAdType.h"
+#include "services/SimulatedPlatform.h"
 #include "services/AnalyticEvent.h"
 #include "services/AnalyticSaveData.h"
 #include "services/IAdsService.h"
@@ -22,24 +37,63 @@
 
 namespace Drovik {
 
+class AdjustAnalyticModule;
+
 /// The services hub: the stores, advertisements, purchases and analytics behind one facade.
 ///
 /// Binding: the first call of any store or service accessor (or of `SaveData`) builds every
 /// module once, over the store the world holds at that moment, and loads the services' own
 /// records. Other controllers may therefore use the stores in their own wake step, before the
-/// hub's. The services behind it are placeholders for now: advertisements play at once,
-/// analytics pushes are kept in memory, purchases never connect.
-class ServicesController : public _BaseBehaviour, public IController {
+/// hub's. The wake step starts the outside services (simulated by `SimulatedPlatform`); their
+/// answers come back through the main-thread dispatcher, which the hub pumps every frame.
+class ServicesController : public _BaseBehaviour,
+                           public IController,
+                           public IEventListener,
+                           public IEventAwake,
+                           public IEventStart,
+                           public IEventUpdate,
+                           public IEventPauseApp,
+                           public IEventQuitApp {
 public:
     static constexpr const char* SERVICE_DATA_KEY = "ServiceData";
     static constexpr const char* ANALYTIC_DATA_KEY = "AnalyticEventData";
+    static constexpr const char* SERVICE_FIRST_TIME = "ServiceFirstTime";
+    static constexpr const char* SERVER_URL_KEY = "ServerUrl";
+    static constexpr const char* LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
+    /// Log lines the hub keeps for the support log.
+    static constexpr size_t MAX_LOG_LINES = 1000;
+    static constexpr float TIME_REQUEST_PERIOD = 60;
 
     /// Set in the scene; the consent step reads it. May be missing: defaults then hold.
     std::shared_ptr<ServicesConfig> config;
     /// Real seconds since start-up of the last interstitial; negative while none was shown.
     double lastFullAdsTime = -1;
+    /// How the simulated outside services answer; read from data/platform-services.json at
+    /// binding when not set before.
+    std::optional<PlatformServicesConfig> platformConfig;
 
     void LocateController() override { Controllers::Add<ServicesController>(this); }
+    bool IsActive() const override;
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+    /// Starts the services, once.
+    void BehaviourAwake() override;
+    /// Raises the start-up events queued so far, in order, then connects the store.
+    void BehaviourStart() override;
+    /// Pumps the main-thread dispatcher.
+    void BehaviourUpdate(float deltaTime) override;
+    void BehaviourPauseApp(bool isPause) override;
+    void BehaviourQuitApp() override;
+    void OnDestroy() override;
+
+    /// Runs the binding step once.
+    void Init();
+    bool IsNewInstall() const { return m_IsNewInstall; }
+    /// While the services start, queues a start-up event; afterwards raises it at once.
+    void RaiseInitEvent(std::string_view name);
+    SimulatedPlatform& Platform();
+    std::shared_ptr<ITimeServer> TimeServer();
+    /// The remote-configuration store: the plain store, whose load never completes.
+    std::shared_ptr<_DrovikModules::IDataService> DataRemote();
 
     // --- stores (bound on first use; owned by the hub for the whole run) ---
     /// The encrypted store: every save record lives here.
@@ -55,7 +109,8 @@ public:
 
     /// Sets the services' two records in the encrypted store, then flushes the stores. Both
     /// stores write the one engine store, whose first commit takes every pending record at
-    /// once; the second has nothing left to write.
+    /// once; the second has nothing left to write. Writes nothing while the flag record's
+    /// `isDebugReset` is set, so a developer reset is not overwritten.
     void SaveData();
 
     // --- services ---
@@ -65,13 +120,23 @@ public:
     std::shared_ptr<IInAppPurchaseService> IAP();
     /// The analytics sinks, in push order.
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics();
+    /// Adds a sink after the four; for tools and tests that watch the pushes.
+    void AddAnalyticSink(std::shared_ptr<IAnalyticEvent> sink);
 
     // --- analytics ---
-    /// Hands a named event to every sink, in order.
-    void PushEvent(const std::string& eventName, float value = 1, const AnalyticEvent::Params& parameters = {});
+    /// The core push: the held events of every sink first, then this one with the common
+    /// parameters ("count", "Dx", "Dy", "cumulative_revenue", "position" when given) to every
+    /// sink in order. A sink that fails is logged and the others still get the event.
+    void PushEvent(const std::string& eventName, const std::string& position, float value,
+                   AnalyticEvent::Params parameters);
+    void PushEvent(const std::string& eventName, float value = 1, AnalyticEvent::Params parameters = {});
     /// Pushes a typed event with its name, value and parameters as they are now.
     void PushEvent(const AnalyticEvent& analyticEvent);
+    void PushCachedEvents();
     void SetUserProperty(const std::string& name, const std::string& value);
+    int32_t GetEventCount(const std::string& eventName);
+    void SetRevAllAd(float value);
+    float GetRevAllAd();
 
     /// Asks for the store's review prompt. No review service is bound: logged and counted.
     void RateUs();
@@ -90,10 +155,35 @@ public:
 
 private:
     void Bind();
+    void InitServices();
+    void InitSDKAfterATT(bool isHaveIDFA);
+    void InitAnalyticAndSetupAbTest();
+    void CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind);
+    void PushEventMilestoneAd(RevAdType adType, int32_t count);
+    void PushFBLogPurchase();
+    float GetValueToSum();
+    /// Runs `call` on every sink, catching and logging each sink's failure alone.
+    template <class F>
+    void EachSink(const char* what, F&& call);
     bool IsNoAds();
     double Now() const;
 
     bool m_IsInit = false;
+    bool m_IsInitAllServices = false;
+    bool m_IsInitAwake = false;
+    bool m_IsNewInstall = true;
+    bool m_IsInitializing = true;
+    std::vector<std::string> m_InitEvents;
+    int m_LogSubscription = 0;
+    std::unique_ptr<SimulatedPlatform> m_Platform;
+    std::unique_ptr<EventCountModule> m_EventCount;
+    std::unique_ptr<RetentionModule> m_Retention;
+    std::shared_ptr<ITimeServer> m_TimeServer;
+    std::shared_ptr<ISetUpSdkService> m_SetUpFacebook;
+    std::shared_ptr<ISetUpSdkService> m_SetUpFirebase;
+    std::shared_ptr<IAnalyticEvent> m_FirebaseAnalytic;
+    std::shared_ptr<AdjustAnalyticModule> m_AdjustAnalytic;
+    std::map<RevAdType, std::vector<int32_t>> m_DictListMilestoneAd;
     std::shared_ptr<_DrovikModules::IJsonService> m_Json;
     std::shared_ptr<_DrovikModules::IDataService> m_DataNormal;
     // Typed, so a damaged entry can be told from an absent one.

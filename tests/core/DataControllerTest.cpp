@@ -134,21 +134,26 @@ TEST_F(DataControllerTest, SaveRequestsOfOneFrameGiveOneCommitAtItsLateCallback)
 TEST_F(DataControllerTest, PauseAndQuitSaveResumeDoesNot) {
     scene.Load(world);
     world.Step(1.0 / 60);
+    const int startUp = prefs.commits;  // the services' first-run flag
     _BaseBehaviour::PlayerData()->gold = 10;
     world.SetPaused(true);
-    EXPECT_EQ(prefs.commits, 1);
+    EXPECT_EQ(prefs.commits, startUp + 1);
     EXPECT_EQ(StoredPlayer(*scene.services)->gold, 10);
     _BaseBehaviour::PlayerData()->gold = 20;
     world.SetPaused(false);
-    EXPECT_EQ(prefs.commits, 1);
+    EXPECT_EQ(prefs.commits, startUp + 1);
     EXPECT_EQ(StoredPlayer(*scene.services)->gold, 10);
     world.Quit();
-    EXPECT_EQ(prefs.commits, 2);
+    EXPECT_EQ(prefs.commits, startUp + 2);
 }
 
 TEST_F(DataControllerTest, DebugResetWritesNothingButClearsTheRequest) {
     scene.Load(world);
     world.Step(1.0 / 60);
+    // The services commit their first-run flag at start-up; the reset begins after it.
+    prefs.DeleteAll();
+    prefs.Save();
+    prefs.commits = 0;
     Pool::Get<Game>()->isDebugReset = true;
     EventController::RaiseEvent(EventName::SAVE_DATA);
     world.Step(1.0 / 60);

@@ -6,12 +6,12 @@
 
 #include "core/EventName.h"
 #include "features/blessing/BlessingType.h"
-#include "services/AnalyticEventMock.h"
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/LevelScene.h"
 
 using namespace Drovik;
@@ -23,27 +23,13 @@ struct ControllerScene {
     ControllerScene() : scene({Row(1, 2)}, true) {
         services = scene.world.CreateNode("Services")->AddComponent<ServicesController>();
         Controllers::Add(services);
+        services->AddAnalyticSink(recorder);
         scene.Step();
     }
-    AnalyticEventMock* Sink() const {
-        return services->Analytics().empty()
-                   ? nullptr
-                   : dynamic_cast<AnalyticEventMock*>(services->Analytics().front().get());
-    }
-    int Pushes(const std::string& name) const {
-        int n = 0;
-        if (AnalyticEventMock* sink = Sink())
-            for (const auto& e : sink->events()) n += e.eventName == name;
-        return n;
-    }
-    const AnalyticEventMock::Pushed* LastPush(const std::string& name) const {
-        AnalyticEventMock* sink = Sink();
-        if (!sink) return nullptr;
-        for (auto it = sink->events().rbegin(); it != sink->events().rend(); ++it)
-            if (it->eventName == name) return &*it;
-        return nullptr;
-    }
+    int Pushes(const std::string& name) const { return recorder->Count(name); }
+    const AnalyticsRecorder::Pushed* LastPush(const std::string& name) const { return recorder->Last(name); }
 
+    std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>();
     LevelScene scene;
     ServicesController* services = nullptr;
 };
@@ -52,7 +38,7 @@ struct ControllerScene {
 
 TEST(GameControllerAnalytics, RoundLevelsHaveTheirOwnEvent) {
     ControllerScene s;
-    ASSERT_NE(s.Sink(), nullptr);
+    ASSERT_EQ(s.services->Analytics().back(), s.recorder);
     struct Case {
         int32_t level;
         bool pushed;

@@ -14,12 +14,12 @@
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/AdsMock.h"
-#include "services/AnalyticEventMock.h"
 #include "services/ConsentController.h"
 #include "services/ConsentMock.h"
 #include "services/NotificationController.h"
 #include "services/ServiceData.h"
 #include "state/PlayerSecret.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/GameScene.h"
 #include "support/TempFolder.h"
 #include "tools/CheatCode.h"
@@ -53,7 +53,11 @@ protected:
         prefs = counting.get();
         world.SetPrefs(std::move(counting));
     }
-    AnalyticEventMock& Analytics() { return dynamic_cast<AnalyticEventMock&>(*scene.services->Analytics().front()); }
+    AnalyticsRecorder& Analytics() {
+        if (!m_Watching) scene.services->AddAnalyticSink(recorder);
+        m_Watching = true;
+        return *recorder;
+    }
     // The world's real clock runs on by the frames stepped.
     void StepSeconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) world.Step(0.25);
@@ -62,6 +66,10 @@ protected:
     engine::World world;
     CountingPrefs* prefs = nullptr;
     GameScene scene;
+    std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>();
+
+private:
+    bool m_Watching = false;
 };
 
 }  // namespace
@@ -89,8 +97,9 @@ TEST_F(ServicesSeamTest, StoresBindOnceOverTheWorldsStoreAndLoadTheServicesRecor
 
 TEST_F(ServicesSeamTest, SaveDataSetsBothRecordsAndCommitsThemOnce) {
     scene.Load(world);
+    const int startUp = prefs->commits;  // the first-run flag
     scene.services->SaveData();
-    EXPECT_EQ(prefs->commits, 1);
+    EXPECT_EQ(prefs->commits, startUp + 1);
     EXPECT_TRUE(scene.services->DataSecure()->HasKey(ServicesController::SERVICE_DATA_KEY));
     EXPECT_TRUE(scene.services->DataSecure()->HasKey(ServicesController::ANALYTIC_DATA_KEY));
     EXPECT_FALSE(prefs->HasPendingChanges());
@@ -99,6 +108,7 @@ TEST_F(ServicesSeamTest, SaveDataSetsBothRecordsAndCommitsThemOnce) {
 TEST_F(ServicesSeamTest, PushesAndUserPropertiesReachThePlaceholderSink) {
     scene.Load(world);
     ServicesController& services = *scene.services;
+    Analytics();
     services.PushEvent("play_level_3");
     services.PushEvent(LevelEvent(3));
     services.SetUserProperty("Level", "3");
@@ -108,7 +118,9 @@ TEST_F(ServicesSeamTest, PushesAndUserPropertiesReachThePlaceholderSink) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].eventName, "play_level_3");
     EXPECT_EQ(events[0].value, 1.0f);
-    EXPECT_TRUE(events[0].param.empty());
+    // The hub adds its bookkeeping parameters to every push.
+    EXPECT_EQ(events[0].param.size(), 4u);
+    EXPECT_EQ(events[0].param.at("count").GetInt(), 1);
     EXPECT_EQ(events[1].eventName, "play_level");
     EXPECT_EQ(events[1].param.at("level").GetInt(), 3);
     EXPECT_EQ(Analytics().properties(), (std::vector<std::pair<std::string, std::string>>{{"Level", "3"}}));
@@ -134,6 +146,7 @@ TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSays) {
 TEST_F(ServicesSeamTest, InterstitialsKeepTheirGapAndCloseAtOnceWhenNotShown) {
     scene.Load(world);
     ServicesController& services = *scene.services;
+    Analytics();
     auto ads = std::make_shared<AdsMock>(true);
     services.SetAds(ads);
     int closes = 0, shows = 0;

@@ -28,6 +28,8 @@
 #include "services/AdsController.h"
 #include "services/NotificationController.h"
 #include "services/ServicesController.h"
+#include "services/ServicesDeployment.h"
+#include "state/ConfigLoader.h"
 #include "state/AmmunitionFleetMultiply.h"
 #include "state/AmmunitionMultiply.h"
 #include "state/DataConfig.h"
@@ -89,7 +91,11 @@ void SceneSteps::AddServices(engine::World& world, BuiltScene& built) {
     auto* statics = container->AddComponent<StaticObjectsContainer>();
     engine::Node* staticParent = container->AddChild("Controllers");
     statics->staticControllersParent = staticParent;
-    built.AddMember<ServicesController>(staticParent, "Services");
+    ServicesController* services = built.AddMember<ServicesController>(staticParent, "Services");
+    ConfigLoader loader;
+    auto config = loader.LoadTable<ServicesConfig>(ServicesConfig::FILE);
+    ServicesDeployment::Load().ApplyTo(*config);
+    services->config = std::move(config);
     built.AddMember<ABTestController>(staticParent, "ABTest");
     built.AddMember<AdsController>(staticParent, "Ads");
 }

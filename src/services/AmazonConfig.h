@@ -1,0 +1,14 @@
+#pragma once
+#include "services/AdsPlatformConfig.h"
+
+namespace Drovik {
+
+/// The bidding network's application id (`appID`) and slot ids, per platform.
+class AmazonConfig {
+public:
+    AdsPlatformConfig android;
+    AdsPlatformConfig ios;
+    DROVIK_JSON_FIELDS(AmazonConfig, android, ios)
+};
+
+}  // namespace Drovik

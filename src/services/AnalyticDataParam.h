@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "services/AnalyticDataParamType.h"
+
+namespace Drovik {
+
+/// One unique event and the sinks that sent it (each at most once).
+class AnalyticDataParam {
+public:
+    std::string eventName;
+    std::vector<AnalyticDataParamType> listType;
+    DROVIK_JSON_FIELDS(AnalyticDataParam, eventName, listType)
+};
+
+}  // namespace Drovik

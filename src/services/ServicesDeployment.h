@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+class ServicesConfig;
+
+/// The deployment's secrets, kept out of the services configuration
+/// (data/services-deployment.json): the mediation SDK key and the attribution app tokens.
+/// Never logged but by their last four characters.
+class ServicesDeployment {
+public:
+    static constexpr const char* FILE = "services-deployment.json";
+
+    std::string mediationSdkKey;
+    std::string attributionAppTokenAndroid;
+    std::string attributionAppTokenIos;
+    std::string biddingAppId;
+
+    /// Reads the file; empty secrets (logged) when it is missing or unreadable.
+    static ServicesDeployment Load();
+    /// Puts the secrets into the configuration's slots.
+    void ApplyTo(ServicesConfig& config) const;
+
+    DROVIK_JSON_FIELDS(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
+                       biddingAppId)
+};
+
+}  // namespace Drovik

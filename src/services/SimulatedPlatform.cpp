@@ -1,0 +1,185 @@
+#include "services/SimulatedPlatform.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/JsonTextModule.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "services/AnalyticEvent.h"
+#include "services/MainThreadDispatcher.h"
+#include "services/SecretText.h"
+#include "services/sdk/IAnalyticsSdk.h"
+#include "services/sdk/IAttributionSdk.h"
+#include "services/sdk/ISocialSdk.h"
+
+namespace Drovik {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Record(const char* service, const char* call) {
+    Json line = Json::object();
+    line["service"] = service;
+    line["call"] = call;
+    return line;
+}
+
+// A start that answers after the configured delay, through the dispatcher.
+class SimulatedStart {
+public:
+    explicit SimulatedStart(PlatformServicesConfig::Start start) : m_Start(start) {}
+    void Initialize(std::function<void(bool)> done, const std::shared_ptr<bool>& ready) {
+        const bool ok = !m_Start.fails;
+        MainThreadDispatcher::Current().EnqueueAfter(m_Start.delay, [ok, ready, done = std::move(done)] {
+            *ready = ok;
+            if (done) done(ok);
+        });
+    }
+
+private:
+    PlatformServicesConfig::Start m_Start;
+};
+
+class SimulatedAnalyticsSdk : public IAnalyticsSdk {
+public:
+    SimulatedAnalyticsSdk(PlatformServicesConfig::Start start, AnalyticsJournal& journal)
+        : m_Start(start), m_Journal(journal) {}
+    void Initialize(std::function<void(bool)> done) override { m_Start.Initialize(std::move(done), m_Ready); }
+    void LogEvent(const std::string& name, const SdkParams& params) override {
+        Json line = Record("analytics", "event");
+        line["name"] = name;
+        Json p = Json::object();
+        for (const SdkParam& param : params) std::visit([&](const auto& v) { p[param.name] = v; }, param.value);
+        line["params"] = std::move(p);
+        m_Journal.Write(line.dump());
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        Json line = Record("analytics", "user_property");
+        line["name"] = name;
+        line["value"] = value;
+        m_Journal.Write(line.dump());
+    }
+
+private:
+    SimulatedStart m_Start;
+    AnalyticsJournal& m_Journal;
+    std::shared_ptr<bool> m_Ready = std::make_shared<bool>(false);
+};
+
+class SimulatedSocialSdk : public ISocialSdk {
+public:
+    SimulatedSocialSdk(PlatformServicesConfig::Start start, AnalyticsJournal& journal)
+        : m_Start(start), m_Journal(journal) {}
+    void Initialize(std::function<void(bool)> done) override { m_Start.Initialize(std::move(done), m_Ready); }
+    bool IsInitialized() const override { return *m_Ready; }
+    void SetAdvertiserTracking(bool enabled) override {
+        Json line = Record("social", "advertiser_tracking");
+        line["enabled"] = enabled;
+        m_Journal.Write(line.dump());
+    }
+    void LogEvent(const std::string& name, float valueToSum, const AnalyticEvent::Params& params) override {
+        Json line = Record("social", "event");
+        line["name"] = name;
+        line["valueToSum"] = valueToSum;
+        line["params"] = Json::parse(AnalyticEvent::ParamsToJson(params));
+        m_Journal.Write(line.dump());
+    }
+    void LogPurchase(float amount, const std::string& currency) override {
+        Json line = Record("social", "purchase");
+        line["amount"] = amount;
+        line["currency"] = currency;
+        m_Journal.Write(line.dump());
+    }
+
+private:
+    SimulatedStart m_Start;
+    AnalyticsJournal& m_Journal;
+    std::shared_ptr<bool> m_Ready = std::make_shared<bool>(false);
+};
+
+class SimulatedAttributionSdk : public IAttributionSdk {
+public:
+    SimulatedAttributionSdk(std::string version, AnalyticsJournal& journal)
+        : m_Version(std::move(version)), m_Journal(journal) {}
+    void Start(const StartConfig& config) override {
+        Json line = Record("attribution", "start");
+        line["appToken"] = SecretText::LastFour(config.appToken);
+        line["environment"] = config.sandbox ? "sandbox" : "production";
+        m_Journal.Write(line.dump());
+    }
+    void TrackThirdPartySharing(bool enabled) override {
+        Json line = Record("attribution", "third_party_sharing");
+        line["enabled"] = enabled;
+        m_Journal.Write(line.dump());
+    }
+    void TrackEvent(const std::string& eventToken, std::optional<double> revenue, const std::string& currency) override {
+        Json line = Record("attribution", "event");
+        line["token"] = SecretText::LastFour(eventToken);
+        if (revenue) {
+            line["revenue"] = *revenue;
+            line["currency"] = currency;
+        }
+        m_Journal.Write(line.dump());
+    }
+    void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                        const std::string& network, const std::string& unit, const std::string& placement) override {
+        Json line = Record("attribution", "ad_revenue");
+        line["source"] = source;
+        line["revenue"] = revenue;
+        line["currency"] = currency;
+        line["network"] = network;
+        line["unit"] = unit;
+        line["placement"] = placement;
+        m_Journal.Write(line.dump());
+    }
+    std::string SdkVersion() const override { return m_Version; }
+
+private:
+    std::string m_Version;
+    AnalyticsJournal& m_Journal;
+};
+
+}  // namespace
+
+SimulatedPlatform::SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder)
+    : m_Config(std::move(config)), m_Journal(std::move(dataFolder)) {}
+
+PlatformServicesConfig SimulatedPlatform::LoadConfig() {
+    auto text = engine::Resources::LoadText(PlatformServicesConfig::FILE);
+    if (!text) {
+        engine::Log::Warning(std::string("SimulatedPlatform: ") + PlatformServicesConfig::FILE +
+                             " is missing; the services answer with their defaults");
+        return {};
+    }
+    _DrovikModules::JsonTextModule json;
+    auto read = json.FromJson<PlatformServicesConfig>(*text);
+    if (!read) {
+        engine::Log::Error(std::string("SimulatedPlatform: ") + PlatformServicesConfig::FILE +
+                           " does not read; the services answer with their defaults");
+        return {};
+    }
+    return *read;
+}
+
+std::shared_ptr<IAnalyticsSdk> SimulatedPlatform::Analytics() {
+    if (!m_Analytics) m_Analytics = std::make_shared<SimulatedAnalyticsSdk>(m_Config.analytics, m_Journal);
+    return m_Analytics;
+}
+
+std::shared_ptr<ISocialSdk> SimulatedPlatform::Social() {
+    if (!m_Social) m_Social = std::make_shared<SimulatedSocialSdk>(m_Config.social, m_Journal);
+    return m_Social;
+}
+
+std::shared_ptr<IAttributionSdk> SimulatedPlatform::Attribution() {
+    if (!m_Attribution) m_Attribution = std::make_shared<SimulatedAttributionSdk>(m_Config.attributionSdkVersion, m_Journal);
+    return m_Attribution;
+}
+
+bool SimulatedPlatform::IsAndroid() const {
+    std::string p = m_Config.platform;
+    for (char& c : p) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return p == "android";
+}
+
+}  // namespace Drovik

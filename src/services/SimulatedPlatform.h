@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "services/AnalyticsJournal.h"
+#include "services/PlatformServicesConfig.h"
+
+namespace Drovik {
+
+class IAnalyticsSdk;
+class ISocialSdk;
+class IAttributionSdk;
+
+/// Our platform's outside services, simulated: the analytics, social, attribution and
+/// advertising services answer through the main-thread dispatcher as `config` sets, and the
+/// first three write what they get to the journal. One per hub.
+class SimulatedPlatform {
+public:
+    SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder);
+    /// Reads data/platform-services.json; its defaults (logged) when missing or unreadable.
+    static PlatformServicesConfig LoadConfig();
+
+    const PlatformServicesConfig& config() const { return m_Config; }
+    PlatformServicesConfig& config() { return m_Config; }
+    AnalyticsJournal& journal() { return m_Journal; }
+
+    std::shared_ptr<IAnalyticsSdk> Analytics();
+    std::shared_ptr<ISocialSdk> Social();
+    std::shared_ptr<IAttributionSdk> Attribution();
+    bool IsAndroid() const;
+
+private:
+    PlatformServicesConfig m_Config;
+    AnalyticsJournal m_Journal;
+    std::shared_ptr<IAnalyticsSdk> m_Analytics;
+    std::shared_ptr<ISocialSdk> m_Social;
+    std::shared_ptr<IAttributionSdk> m_Attribution;
+};
+
+}  // namespace Drovik
