@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 /// What every bullet record carries: its visual, its recycling delay and an area size.
 class BaseBulletInfo {
@@ -15,5 +15,5 @@ public:
     float timeDestroy = 0;
     float aoe = 0;
 
-    DROVIK_JSON_FIELDS(BaseBulletInfo, objectShoot, objectEndShoot, timeDestroy, aoe)
+    DROVIK_JSON_DECLARE(BaseBulletInfo)
 };

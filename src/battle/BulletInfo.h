@@ -6,5 +6,5 @@ class BulletInfo : public BaseBulletInfo {
 public:
     float speed = 0;
 
-    DROVIK_JSON_DERIVED_FIELDS(BulletInfo, BaseBulletInfo, speed)
+    DROVIK_JSON_DECLARE(BulletInfo)
 };

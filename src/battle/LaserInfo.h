@@ -7,5 +7,5 @@ public:
     /// Seconds between the laser's ticks.
     float timeDelayHit = 0;
 
-    DROVIK_JSON_DERIVED_FIELDS(LaserInfo, BaseBulletInfo, timeDelayHit)
+    DROVIK_JSON_DECLARE(LaserInfo)
 };

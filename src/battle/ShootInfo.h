@@ -4,8 +4,7 @@
 
 #include "battle/BulletInfo.h"
 #include "battle/FightInfo.h"
-#include "core/JsonFields.h"
-#include "core/Vector3Json.h"
+#include "core/JsonFieldsFwd.h"
 #include "engine/Vector3.h"
 
 /// A shooter's record: a fight record plus the bullet it fires and where its muzzle sits. The
@@ -31,5 +30,5 @@ public:
     float angleShoot = 0;
     std::string soundImpact;
 
-    DROVIK_JSON_FIELDS(ShootInfo, typeBullet, bulletInfo, tran_Pos, angleShoot, soundImpact)
+    DROVIK_JSON_DECLARE(ShootInfo)
 };

@@ -1,17 +1,16 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace _DrovikModules {
 
-/// Objects to JSON text and back. Records declare their members with DROVIK_JSON_FIELDS
-/// (core/JsonFields.h); the typed conversions live here because they are templates, and each
+/// Objects to JSON text and back. Records declare their members with DROVIK_JSON_DECLARE
+/// (core/JsonFieldsFwd.h); the typed conversions live here because they are templates, and each
 /// module supplies the text side (reading and writing the ordered JSON tree).
 class IJsonService {
 public:
@@ -21,7 +20,7 @@ public:
     /// JSON text of `obj`; a null shared record gives "null".
     template <class T>
     std::string ToJson(const T& obj) const {
-        return Write(Tree(obj));
+        return WriteTree([&obj](Tree& tree) { Fill(tree, obj); });
     }
 
     /// A new object built by its default constructor with the members present in `json` set
@@ -30,16 +29,13 @@ public:
     template <class T>
     std::shared_ptr<T> FromJson(const std::string& json) const {
         static_assert(std::is_default_constructible_v<T>, "records read from JSON need a default constructor");
-        Tree tree = Parse(json);
-        if (tree.is_discarded() || tree.is_null()) return nullptr;
-        try {
-            auto obj = std::make_shared<T>();
-            tree.get_to(*obj);
-            return obj;
-        } catch (const std::exception& e) {
-            ReportUnreadable(e.what());
-            return nullptr;
-        }
+        std::shared_ptr<T> obj;
+        ReadTree(json, [&obj](const Tree& tree) {
+            auto built = std::make_shared<T>();
+            Drovik::JsonFields::FromTree(tree, *built);
+            obj = std::move(built);
+        });
+        return obj;
     }
 
     /// The JSON tree of `json`; a discarded tree for an empty or unparsable text.
@@ -50,6 +46,22 @@ public:
 protected:
     /// Tells that a parsed text did not fit the type asked for.
     virtual void ReportUnreadable(const std::string& reason) const = 0;
+
+private:
+    template <class T>
+    static void Fill(Tree& tree, const std::shared_ptr<T>& obj) {
+        if (obj) Fill(tree, *obj);  // a null record leaves the tree null
+    }
+    template <class T>
+    static void Fill(Tree& tree, const T& obj) {
+        Drovik::JsonFields::ToTree(tree, obj);
+    }
+
+    /// The text of a null tree after `fill` has written into it.
+    std::string WriteTree(const std::function<void(Tree&)>& fill) const;
+    /// Hands the tree of `json` to `read` unless it is empty, unparsable or null; a read that
+    /// throws is reported.
+    void ReadTree(const std::string& json, const std::function<void(const Tree&)>& read) const;
 };
 
 }  // namespace _DrovikModules

@@ -11,8 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonFieldsFwd.h"
+
 // How a record declares its JSON form: one line listing its members in the order they are
-// written.
+// written. A record of the game declares its converters in its header (DROVIK_JSON_DECLARE,
+// core/JsonFieldsFwd.h) and lists its members in a .cpp with DROVIK_JSON_DEFINE or
+// DROVIK_JSON_DERIVED_DEFINE; DROVIK_JSON_FIELDS defines them inline, for records local to one
+// .cpp.
 //
 //     struct ShipSaveData {
 //         int32_t level = 1;
@@ -160,6 +165,29 @@ void Read(const BasicJson& json, const char* name, T& field) {
     }                                                                                              \
     template <class BasicJson, ::Drovik::JsonFields::EnableIfJson<BasicJson> = 0>                 \
     friend void from_json(const BasicJson& drovik_json, Type& drovik_record) {                    \
+        from_json(drovik_json, static_cast<Base&>(drovik_record));                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }
+
+/// Defines the converters DROVIK_JSON_DECLARE declared, members in written order; in a .cpp,
+/// in the namespace of the class.
+#define DROVIK_JSON_DEFINE(Type, ...)                                                             \
+    void to_json(::nlohmann::ordered_json& drovik_json, const Type& drovik_record) {              \
+        drovik_json = ::nlohmann::ordered_json::object();                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_WRITE_FIELD, __VA_ARGS__))          \
+    }                                                                                              \
+    void from_json(const ::nlohmann::ordered_json& drovik_json, Type& drovik_record) {            \
+        ::Drovik::JsonFields::RequireObject(drovik_json);                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }
+
+/// As DROVIK_JSON_DEFINE for a record derived from a record: the base's members come first.
+#define DROVIK_JSON_DERIVED_DEFINE(Type, Base, ...)                                               \
+    void to_json(::nlohmann::ordered_json& drovik_json, const Type& drovik_record) {              \
+        to_json(drovik_json, static_cast<const Base&>(drovik_record));                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_WRITE_FIELD, __VA_ARGS__))          \
+    }                                                                                              \
+    void from_json(const ::nlohmann::ordered_json& drovik_json, Type& drovik_record) {            \
         from_json(drovik_json, static_cast<Base&>(drovik_record));                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
     }

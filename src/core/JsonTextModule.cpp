@@ -1,5 +1,7 @@
 #include "core/JsonTextModule.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "engine/LogSinks.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ struct Logs {
     /// The local time of the capture, "MM/dd/yyyy HH:mm:ss".
     std::string dateTime;
 
-    DROVIK_JSON_FIELDS(Logs, condition, stackTrace, type, dateTime)
+    DROVIK_JSON_DECLARE(Logs)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 #include "modes/AmmunitionAttribute.h"
 #include "modes/AmmunitionType.h"
@@ -24,7 +24,7 @@ public:
     /// item has `statCount`; the rolled ones are never changed.
     void GetRandomStat(int32_t statCount);
 
-    DROVIK_JSON_FIELDS(AmmunitionItem, type, grade, level, isEquip, attributes)
+    DROVIK_JSON_DECLARE(AmmunitionItem)
 };
 
 }  // namespace Drovik

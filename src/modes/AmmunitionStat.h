@@ -1,5 +1,5 @@
 #pragma once
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/AmmunitionAttribute.h"
 
 namespace Drovik {
@@ -11,7 +11,7 @@ public:
     float baseVal = 0;
     float valPerLevel = 0;
 
-    DROVIK_JSON_FIELDS(AmmunitionStat, type, baseVal, valPerLevel)
+    DROVIK_JSON_DECLARE(AmmunitionStat)
 };
 
 }  // namespace Drovik

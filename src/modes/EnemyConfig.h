@@ -5,7 +5,7 @@
 
 #include "battle/ShootInfo.h"
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/EnemyShip.h"
 
 namespace Drovik {
@@ -21,7 +21,7 @@ public:
     const EnemyShip* GetEnemyData(int32_t id) const;
     const EnemyShip* GetBossData(int32_t id) const;
 
-    DROVIK_JSON_FIELDS(EnemyConfig, enemies, bosses, shootInfoDefault)
+    DROVIK_JSON_DECLARE(EnemyConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/AtkType.h"
 
 namespace Drovik {
@@ -21,7 +21,7 @@ public:
     /// Sprite name of the sprite catalogue.
     std::string shipImg;
 
-    DROVIK_JSON_FIELDS(EnemyShip, id, fileName, atkType, atkRange, atkSpeed, moveSpeed, shipImg)
+    DROVIK_JSON_DECLARE(EnemyShip)
 };
 
 }  // namespace Drovik

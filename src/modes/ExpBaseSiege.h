@@ -10,7 +10,7 @@ class ExpBaseSiege : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DERIVED_FIELDS(ExpBaseSiege, ExpeditionData, atk)
+    DROVIK_JSON_DECLARE(ExpBaseSiege)
 };
 
 }  // namespace Drovik

@@ -10,7 +10,7 @@ class ExpBossFight : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DERIVED_FIELDS(ExpBossFight, ExpeditionData, atk)
+    DROVIK_JSON_DECLARE(ExpBossFight)
 };
 
 }  // namespace Drovik

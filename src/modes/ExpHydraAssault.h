@@ -10,7 +10,7 @@ class ExpHydraAssault : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DERIVED_FIELDS(ExpHydraAssault, ExpeditionData, atk)
+    DROVIK_JSON_DECLARE(ExpHydraAssault)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -17,7 +17,7 @@ public:
     std::string reward = "0";
     std::string hp = "0";
 
-    DROVIK_JSON_FIELDS(ExpeditionData, level, reward, hp)
+    DROVIK_JSON_DECLARE(ExpeditionData)
 };
 
 }  // namespace Drovik

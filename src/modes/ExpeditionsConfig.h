@@ -5,7 +5,7 @@
 
 #include "core/BaseConfig.h"
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/ExpBaseSiege.h"
 #include "modes/ExpBossFight.h"
 #include "modes/ExpCrystalHunt.h"
@@ -35,7 +35,7 @@ public:
     /// the row count (and `curHp` unchanged) when none does.
     int32_t GetLevelBaseSiege(const BigInteger& damage, BigInteger& curHp) const;
 
-    DROVIK_JSON_FIELDS(ExpeditionsConfig, bossFights, crystalHunts, baseSieges, hydraAssaults, docURL)
+    DROVIK_JSON_DECLARE(ExpeditionsConfig)
 };
 
 }  // namespace Drovik

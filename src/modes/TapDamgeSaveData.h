@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/AmmunitionItem.h"
 
 namespace Drovik {
@@ -50,8 +49,7 @@ public:
     /// Removes that object when it is owned.
     void RemoveAmmunition(const std::shared_ptr<AmmunitionItem>& item);
 
-    DROVIK_JSON_FIELDS(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
-                       dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)
+    DROVIK_JSON_DECLARE(TapDamgeSaveData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/WaveData.h"
 
 namespace Drovik {
@@ -22,7 +22,7 @@ public:
     /// The highest `stage` among the rows of that `level` field; 0 when none.
     int32_t GetMaxWave(int32_t level) const;
 
-    DROVIK_JSON_FIELDS(WaveConfig, waveData, docURL)
+    DROVIK_JSON_DECLARE(WaveConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -27,8 +27,7 @@ public:
     /// Gold per killed enemy, and the base of the offline gold.
     std::string enemyGold = "0";
 
-    DROVIK_JSON_FIELDS(WaveData, id, level, stage, enemyCount, bossId, bossFleet, bossHp, bossAtk, enemyHp, enemyAtk,
-                       enemyId, enemyGold)
+    DROVIK_JSON_DECLARE(WaveData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t numAds = 0;
 
-    DROVIK_JSON_FIELDS(AdsVipSave, level, numAds)
+    DROVIK_JSON_DECLARE(AdsVipSave)
 };
 
 }  // namespace Drovik

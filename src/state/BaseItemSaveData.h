@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -14,7 +14,7 @@ public:
     int32_t id = 0;
     int32_t level = 0;
 
-    DROVIK_JSON_FIELDS(BaseItemSaveData, id, level)
+    DROVIK_JSON_DECLARE(BaseItemSaveData)
 };
 
 }  // namespace Drovik

@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameConstant.h"
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
+#include "core/GameConstant.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/OrderedMap.h"
 #include "features/blessing/BlessingType.h"
 #include "state/AdsVipSave.h"
@@ -199,13 +198,7 @@ public:
     // "DAILY_QUEST_UPDATE" once, and "GamePlay.UP_STATS" once when a level was gained.
     void AddAdsVip(int32_t amount);
 
-    DROVIK_JSON_FIELDS(BattleSaveData, equippedItem, levelsStat, weaponOwns, armorOwns, aircraftOwns, buyShipCount,
-                       mergeShipCount, shipUpgradeAtkCount, shipUpgradeHpCount, buyShipCost, mergeShipCost,
-                       shipUpgradeAtkCost, shipUpgradeHpCost, isLoseBossFight, isBuyShipFirstTime,
-                       isMergeShipFirstTime, isFirstTimeLoseBoss, isLevelUpFirstTime, playerExp, playerLevel,
-                       adsBuyShip, adsMergeShip, numSlotMergeShips, dictSaveMergeShip, cyrstal, expeditionSave,
-                       blessingSave, adsVipSave, dictActiveBlessing, isAutoReinforcement, dictPlayerShip,
-                       dictShipUnlockCondition)
+    DROVIK_JSON_DECLARE(BattleSaveData)
 };
 
 }  // namespace Drovik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -16,7 +16,7 @@ public:
     bool isActive = false;
     float timeRemain = DURATION;
 
-    DROVIK_JSON_FIELDS(BlessingActiveData, isActive, timeRemain)
+    DROVIK_JSON_DECLARE(BlessingActiveData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -12,7 +12,7 @@ public:
     int32_t premiumAmmoCountAds = 0;
     int32_t fastReloadCountAds = 0;
 
-    DROVIK_JSON_FIELDS(BlessingSaveData, militaryFundingCountAds, premiumAmmoCountAds, fastReloadCountAds)
+    DROVIK_JSON_DECLARE(BlessingSaveData)
 };
 
 }  // namespace Drovik

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/BigInteger.h"
 #include "core/JsonFields.h"
 #include "core/NumberHelper.h"
@@ -126,6 +128,26 @@ std::shared_ptr<GameConfig> ConfigLoader::Load() {
 
     Check(*config);
     return config;
+}
+
+bool ConfigLoader::ReadTable(const std::string& file, const std::function<void(const Tree&)>& read,
+                             const std::function<void(Tree&)>& write) {
+    std::optional<Tree> tree = ReadTree(file);
+    if (!tree) {
+        m_failedTables.push_back(file);
+        return true;
+    }
+    try {
+        read(*tree);
+    } catch (const std::exception& e) {
+        ReportReadFailure(file, e);
+        m_failedTables.push_back(file);
+        return false;
+    }
+    Tree table;
+    write(table);
+    CheckMembers(file, table, *tree, "");
+    return true;
 }
 
 std::optional<ConfigLoader::Tree> ConfigLoader::ReadTree(const std::string& file) {

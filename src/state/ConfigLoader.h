@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/JsonFieldsFwd.h"
 #include "state/ConfigError.h"
 #include "state/GameConfig.h"
 
@@ -77,25 +76,21 @@ public:
     template <class T>
     std::shared_ptr<T> LoadTable(const std::string& file) {
         auto table = std::make_shared<T>();
-        std::optional<Tree> tree = ReadTree(file);
-        if (!tree) {
-            m_failedTables.push_back(file);
-            return table;
-        }
-        try {
-            tree->get_to(*table);
-        } catch (const std::exception& e) {
-            ReportReadFailure(file, e);
-            m_failedTables.push_back(file);
-            return std::make_shared<T>();
-        }
-        CheckMembers(file, Tree(*table), *tree, "");
-        return table;
+        const bool read = ReadTable(
+            file, [&table](const Tree& tree) { JsonFields::FromTree(tree, *table); },
+            [&table](Tree& tree) { JsonFields::ToTree(tree, *table); });
+        return read ? table : std::make_shared<T>();
     }
 
 private:
     using Tree = nlohmann::ordered_json;
 
+    // The typed steps of `LoadTable`, which reads the tree of `file` into the table with `read`
+    // and writes the table back with `write` to compare members. False when `read` failed
+    // (reported); a missing or unparsable file leaves the table as it was and answers true.
+    // Either failure counts the table as failed.
+    bool ReadTable(const std::string& file, const std::function<void(const Tree&)>& read,
+                   const std::function<void(Tree&)>& write);
     std::optional<Tree> ReadTree(const std::string& file);
     void ReportReadFailure(const std::string& file, const std::exception& e);
     // Members the table has and the file lacks (errors), and the other way round (warnings).

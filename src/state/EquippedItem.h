@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -22,7 +22,7 @@ public:
     /// Aircraft slots unlocked so far, 0 to 5.
     int32_t airCraftSlot = 0;
 
-    DROVIK_JSON_FIELDS(EquippedItem, weaponId, armorId, shipId, aircrafts, airCraftSlot)
+    DROVIK_JSON_DECLARE(EquippedItem)
 };
 
 }  // namespace Drovik

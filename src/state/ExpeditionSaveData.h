@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/KeyData.h"
 
 namespace Drovik {
@@ -18,8 +18,7 @@ public:
     KeyData siegeKey;
     KeyData hydraKey;
 
-    DROVIK_JSON_FIELDS(ExpeditionSaveData, bossLevel, crystalLevel, baseSiegeLevel, hydraAssaultLevel, bossKey,
-                       crystalKey, siegeKey, hydraKey)
+    DROVIK_JSON_DECLARE(ExpeditionSaveData)
 };
 
 }  // namespace Drovik

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/ColorJson.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "engine/Color.h"
 #include "modes/WaveConfig.h"
 #include "state/DataConfig.h"
@@ -55,7 +54,7 @@ public:
     void CreatePool();
 
     // Only the root's own values; the tables come from their own files.
-    DROVIK_JSON_FIELDS(GameConfig, colorTextEnable, colorTextDisable, islandSpriteData, hydraBackground)
+    DROVIK_JSON_DECLARE(GameConfig)
 };
 
 }  // namespace Drovik

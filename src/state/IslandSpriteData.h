@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ColorJson.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "engine/Color.h"
 
 namespace Drovik {
@@ -18,7 +17,7 @@ public:
     /// Sprite names; each sprite of a spawned decorative island takes one at random.
     std::vector<std::string> listSprite;
 
-    DROVIK_JSON_FIELDS(IslandSpriteData, bgPrefab, colorGrid, listSprite)
+    DROVIK_JSON_DECLARE(IslandSpriteData)
 };
 
 }  // namespace Drovik

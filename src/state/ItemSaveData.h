@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/BaseItemSaveData.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ public:
 
     int32_t shard = 0;
 
-    DROVIK_JSON_DERIVED_FIELDS(ItemSaveData, BaseItemSaveData, shard)
+    DROVIK_JSON_DECLARE(ItemSaveData)
 };
 
 }  // namespace Drovik

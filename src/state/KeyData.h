@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -14,7 +14,7 @@ public:
     int32_t key = DAILY_KEYS;
     int32_t adsKey = DAILY_KEYS;
 
-    DROVIK_JSON_FIELDS(KeyData, key, adsKey)
+    DROVIK_JSON_DECLARE(KeyData)
 };
 
 }  // namespace Drovik

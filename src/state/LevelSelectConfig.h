@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/LevelSelectData.h"
 #include "state/PlayerExpData.h"
 #include "state/StatType.h"
@@ -40,7 +40,7 @@ public:
     /// held within the 32-bit range. An empty table needs the most (nobody levels on it).
     int32_t GetExpByLevel(int32_t level) const;
 
-    DROVIK_JSON_FIELDS(LevelSelectConfig, datas, data, docURL)
+    DROVIK_JSON_DECLARE(LevelSelectConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/StatType.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// Sprite name of the sprite catalogue.
     std::string icon;
 
-    DROVIK_JSON_FIELDS(LevelSelectData, type, amount, icon)
+    DROVIK_JSON_DECLARE(LevelSelectData)
 };
 
 }  // namespace Drovik

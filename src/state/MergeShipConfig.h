@@ -8,7 +8,7 @@
 #include "battle/ShootInfo.h"
 #include "core/BaseConfig.h"
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/MergeShipCostData.h"
 #include "state/MergeShipData.h"
 #include "state/UpFleetGemData.h"
@@ -37,7 +37,7 @@ public:
     /// The last fleet-size row whose count is at most `count`; nullptr below the first row.
     const UpFleetGemData* GetUpFleetGemData(int32_t count) const;
 
-    DROVIK_JSON_FIELDS(MergeShipConfig, Data, DataCost, DataFleetGem, docURL, docURL1, shootInfoDefault)
+    DROVIK_JSON_DECLARE(MergeShipConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -14,7 +14,7 @@ public:
     std::string buy = "0";
     std::string merge = "0";
 
-    DROVIK_JSON_FIELDS(MergeShipCostData, count, buy, merge)
+    DROVIK_JSON_DECLARE(MergeShipCostData)
 };
 
 }  // namespace Drovik

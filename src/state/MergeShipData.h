@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -21,7 +21,7 @@ public:
     /// One hundredth of it is the ship's base attack speed.
     float baseAtkSpeed = 0;
 
-    DROVIK_JSON_FIELDS(MergeShipData, level, fileName, ownedEffect, atkModifier, baseAtk, baseAtkSpeed)
+    DROVIK_JSON_DECLARE(MergeShipData)
 };
 
 }  // namespace Drovik

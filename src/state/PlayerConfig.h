@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/MergeShipData.h"
 
 namespace Drovik {
@@ -13,7 +13,7 @@ class PlayerConfig : public BaseConfig {
 public:
     std::vector<MergeShipData> mergeShipDatas;
 
-    DROVIK_JSON_FIELDS(PlayerConfig, mergeShipDatas)
+    DROVIK_JSON_DECLARE(PlayerConfig)
 };
 
 }  // namespace Drovik

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/OrderedMap.h"
 
 namespace Drovik {
@@ -82,13 +81,7 @@ public:
     /// The daily reset of the advertisement-paid fleet upgrades.
     void ResetDailyUpGemFleet() { dailyGemUpFleetAdsRemain = DAILY_GEM_UP_FLEET_ADS; }
 
-    DROVIK_JSON_FIELDS(PlayerSecret, lastTickPlayTime, startTickPlayTime, lastVersion, session, isNoAds, gold, gem,
-                       questId, questProgress, level, levelTracking, levelFirstTime, countPlayLevel,
-                       sessionStartLevel, dailyGemUpFleetAdsRemain, upFleetCount, numberClickFightBoss, isHaveSound,
-                       isHaveMusic, isHaveHaptic, isBoughtCaptainPack, isBoughtVillainPack, isBoughtNoAds,
-                       isBoughtLegendaryPack, isBoughtMythicPack, isBoughtLimitPack1, isBoughtLimitPack2,
-                       isBoughtLimitPack3, isBoughtLimitPack4, isBoughtFirstPurchase, isBoughtPremiumAmmunition,
-                       isPaidUser, dictUserVersion)
+    DROVIK_JSON_DECLARE(PlayerSecret)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/PlayerShipData.h"
 #include "state/PlayerShipLevelData.h"
 #include "state/ShipTalent.h"
@@ -35,7 +35,7 @@ public:
     /// The first ship with that id; nullptr when none.
     const PlayerShipData* GetPlayerShipData(int32_t id) const;
 
-    DROVIK_JSON_FIELDS(PlayerShipConfig, docURL, data, shipData, expPerCrystal, talentDatas)
+    DROVIK_JSON_DECLARE(PlayerShipConfig)
 };
 
 }  // namespace Drovik

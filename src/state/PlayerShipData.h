@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/PlayerShipSkillData.h"
 #include "state/PlayerShipTalentData.h"
 #include "state/PlayerShipUnlockData.h"
@@ -22,7 +22,7 @@ public:
     std::vector<PlayerShipTalentData> talents;
     PlayerShipUnlockData unlockData;
 
-    DROVIK_JSON_FIELDS(PlayerShipData, id, image, grade, skillData, talents, unlockData)
+    DROVIK_JSON_DECLARE(PlayerShipData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -12,7 +12,7 @@ public:
     int32_t level = 0;
     int32_t exp = 0;
 
-    DROVIK_JSON_FIELDS(PlayerShipLevelData, level, exp)
+    DROVIK_JSON_DECLARE(PlayerShipLevelData)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -19,8 +19,7 @@ public:
     float duration = 0;
     std::string skillDescription;
 
-    DROVIK_JSON_FIELDS(PlayerShipSkillData, levelUnlock, cooldown, skillMultiply, skillProjectile, skillAoe, speed,
-                       duration, skillDescription)
+    DROVIK_JSON_DECLARE(PlayerShipSkillData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/ShipTalent.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ public:
     /// The bonus in percent.
     float amount = 0;
 
-    DROVIK_JSON_FIELDS(PlayerShipTalentData, level, talent, amount)
+    DROVIK_JSON_DECLARE(PlayerShipTalentData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/UnlockType.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     UnlockType type = UnlockType::None;
     int32_t amount = 0;
 
-    DROVIK_JSON_FIELDS(PlayerShipUnlockData, type, amount)
+    DROVIK_JSON_DECLARE(PlayerShipUnlockData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -40,8 +40,7 @@ public:
     /// The highest merge level.
     int32_t maxMergeLevel() const { return static_cast<int32_t>(mergeShipPrefab.size()); }
 
-    DROVIK_JSON_FIELDS(PrefabConfig, shipPrefab, rangeEnemyPrefab, meleeEnemyPrefab, bossPrefab, aircraftPrefabs,
-                       bossGemPrefab, bossCrystalPrefab, bossHydraPrefab, mergeShipPrefab, bulletPrefabs)
+    DROVIK_JSON_DECLARE(PrefabConfig)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -14,7 +14,7 @@ public:
     int32_t level = 1;
     int32_t exp = 0;
 
-    DROVIK_JSON_FIELDS(ShipExpData, level, exp)
+    DROVIK_JSON_DECLARE(ShipExpData)
 };
 
 }  // namespace Drovik

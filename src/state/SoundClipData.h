@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
 
     bool IsSet() const { return !name.empty(); }
 
-    DROVIK_JSON_FIELDS(SoundClipData, name, length)
+    DROVIK_JSON_DECLARE(SoundClipData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -11,7 +11,7 @@ public:
     int32_t stage = 1;
     int32_t maxStage = 0;
 
-    DROVIK_JSON_FIELDS(Stage, stage, maxStage)
+    DROVIK_JSON_DECLARE(Stage)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/TypeUpgrade.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ public:
     float valuePerLevel = 0;
     int32_t maxLevel = 0;
 
-    DROVIK_JSON_FIELDS(StatsData, type, initValue, valuePerLevel, maxLevel)
+    DROVIK_JSON_DECLARE(StatsData)
 };
 
 }  // namespace Drovik

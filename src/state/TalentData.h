@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/ShipTalent.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ public:
     ShipTalent talent = ShipTalent::Hp;
     std::string icon;
 
-    DROVIK_JSON_FIELDS(TalentData, talent, icon)
+    DROVIK_JSON_DECLARE(TalentData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     /// Board slots added.
     int32_t upgrade = 0;
 
-    DROVIK_JSON_FIELDS(UpFleetGemData, count, gem, upgrade)
+    DROVIK_JSON_DECLARE(UpFleetGemData)
 };
 
 }  // namespace Drovik

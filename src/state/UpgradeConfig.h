@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/StatsData.h"
 #include "state/TypeUpgrade.h"
 
@@ -20,7 +20,7 @@ public:
     /// The first row of that type; nullptr when none.
     const StatsData* GetStat(TypeUpgrade type) const;
 
-    DROVIK_JSON_FIELDS(UpgradeConfig, statsData)
+    DROVIK_JSON_DECLARE(UpgradeConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/SoundClipData.h"
 
 namespace Drovik {
@@ -41,9 +41,7 @@ public:
     /// Prepares the damage-text template's pool with 50 clones.
     void CreatePool();
 
-    DROVIK_JSON_FIELDS(VFXConfig, mergeShipParticle, txtDamgeEffect, effectAtkUp, effectHpUp, effectMainShipDead,
-                       effectBuy, effectBuyEnd, soundGem, soundButton, soundGunMain, soundGunMerge, soundSummon,
-                       soundBoss, soundWin, soundLose, soundMainBg, soundSalvageBg)
+    DROVIK_JSON_DECLARE(VFXConfig)
 };
 
 }  // namespace Drovik

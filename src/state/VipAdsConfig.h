@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/VipAdsData.h"
 
 namespace Drovik {
@@ -19,7 +19,7 @@ public:
     /// the nearest row below it. The answer's `level` is always the level asked.
     VipAdsData GetAdsVipData(int32_t level) const;
 
-    DROVIK_JSON_FIELDS(VipAdsConfig, datas)
+    DROVIK_JSON_DECLARE(VipAdsConfig)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -14,7 +14,7 @@ public:
     int32_t atk = 0;
     int32_t hp = 0;
 
-    DROVIK_JSON_FIELDS(VipAdsData, level, numAds, atk, hp)
+    DROVIK_JSON_DECLARE(VipAdsData)
 };
 
 }  // namespace Drovik

@@ -11,6 +11,7 @@
 
 #include "core/EventName.h"
 #include "core/IEventAwake.h"
+#include "core/JsonFields.h"
 #include "core/Pool.h"
 #include "core/SecurityPrefs.h"
 #include "engine/Application.h"

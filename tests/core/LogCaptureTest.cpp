@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/JsonFields.h"
 #include "core/JsonTextModule.h"
 #include "core/LogHelper.h"
 #include "core/SaveLog.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/accessories/AccessoriesData.h"
 #include "features/accessories/AccessoriesType.h"
 #include "features/accessories/AccessoriesUnlockData.h"
@@ -34,7 +34,7 @@ public:
     /// The step whose `id` is `count`, counts above 28 reading step 28; nullptr when none.
     const AccessoriesUnlockData* GetAccessoriesUnlockData(int32_t count) const;
 
-    DROVIK_JSON_FIELDS(AccessoriesConfig, accessories, unlockData, docURL, docURL1)
+    DROVIK_JSON_DECLARE(AccessoriesConfig)
 
 private:
     MissingIdLog m_missing{"AccessoriesConfig"};

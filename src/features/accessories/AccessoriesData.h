@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/accessories/AccessoriesType.h"
 #include "features/accessories/AccessoriesUpgradeData.h"
 #include "features/equipment/ItemData.h"
@@ -30,7 +30,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DERIVED_FIELDS(AccessoriesData, ItemData, description, type, prefab, spr, levels)
+    DROVIK_JSON_DECLARE(AccessoriesData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/accessories/AccessoriesType.h"
 
 namespace Drovik {
@@ -17,7 +17,7 @@ public:
     /// Copied from the table when obtained.
     AccessoriesType type = AccessoriesType::Gem;
 
-    DROVIK_JSON_FIELDS(AccessoriesEquipData, id, level, type)
+    DROVIK_JSON_DECLARE(AccessoriesEquipData)
 };
 
 }  // namespace Drovik

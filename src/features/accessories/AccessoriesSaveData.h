@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/OrderedMap.h"
 #include "features/accessories/AccessoriesEquipData.h"
 #include "features/accessories/AccessoriesType.h"
@@ -82,13 +81,7 @@ public:
     /// The owned ids of that kind, in obtained order.
     std::vector<int32_t> GetAllObtainAccessorie(AccessoriesType type) const;
 
-    DROVIK_JSON_FIELDS(AccessoriesSaveData, dictEquipAccessories, listObtainedAccessories, atkBonus, unlockCount,
-                       shell, isCompletedAccessoriesTutorial, critRateBonus, critDmgBonus, evasionBonus,
-                       attackSpeedBonus, hpBonus, evasionStealthBonus, atkBonusAircraft, enemySpeedDecrease,
-                       fighterAtkSpdBonus, mergeShipAtkBonus, bomberAtkBonus, ownedEffectDroneBonus,
-                       bossDamgeIncreaseByTime, atkIncreaseByHp, enemyAtkDecrease, sailorHatBonus, bucketHatBonus,
-                       navyCapBonus, captainHatBonus, helicopterModelBonus, fighterJetBonus, stealthBomberBonus,
-                       uavBonus)
+    DROVIK_JSON_DECLARE(AccessoriesSaveData)
 };
 
 }  // namespace Drovik

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -20,7 +20,7 @@ public:
     /// separator when a piece holds one); empty pieces are skipped.
     std::vector<float> GetListRate() const;
 
-    DROVIK_JSON_FIELDS(AccessoriesUnlockData, id, shell, rate)
+    DROVIK_JSON_DECLARE(AccessoriesUnlockData)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/NumberHelper.h"
 #include "features/equipment/ItemUpgradeData.h"
 
@@ -22,7 +22,7 @@ public:
     BigInteger GetEquippedEffect() const { return ReadPercent(equippedEffect); }
     BigInteger GetEnhanceCost() const { return NumberHelper::ToBigInt(enhanceCost); }
 
-    DROVIK_JSON_DERIVED_FIELDS(AccessoriesUpgradeData, ItemUpgradeData, ownedEffect_1, equippedEffect, enhanceCost)
+    DROVIK_JSON_DECLARE(AccessoriesUpgradeData)
 };
 
 }  // namespace Drovik

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/aircraft/AircraftData.h"
 #include "features/aircraft/AircraftSlotUnlockData.h"
 #include "features/aircraft/AircraftTags.h"
@@ -51,7 +51,7 @@ public:
     /// The unlock rule of that slot, or nullptr.
     const AircraftSlotUnlockData* GetUnlockData(int32_t slot) const;
 
-    DROVIK_JSON_FIELDS(AircraftConfig, aircrafts, listAircraftSpr, unlockData, docURL)
+    DROVIK_JSON_DECLARE(AircraftConfig)
 
 private:
     const AircraftData* FindLogged(int32_t id) const;

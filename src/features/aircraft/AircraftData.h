@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/aircraft/AircraftTags.h"
 #include "features/aircraft/AircraftUpgradeData.h"
 #include "features/equipment/ItemData.h"
@@ -23,7 +23,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DERIVED_FIELDS(AircraftData, ItemData, atkSpeed, tags, levels)
+    DROVIK_JSON_DECLARE(AircraftData)
 };
 
 }  // namespace Drovik

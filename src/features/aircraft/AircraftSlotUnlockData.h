@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -22,7 +22,7 @@ public:
     bool isByMission() const { return mission != 0; }
     bool isByLevel() const { return level != 0; }
 
-    DROVIK_JSON_FIELDS(AircraftSlotUnlockData, slot, id, level, stage, mission)
+    DROVIK_JSON_DECLARE(AircraftSlotUnlockData)
 };
 
 }  // namespace Drovik

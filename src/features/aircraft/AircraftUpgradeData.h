@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/ItemUpgradeData.h"
 
 namespace Drovik {
@@ -15,7 +15,7 @@ public:
 
     BigInteger GetCorrectionFactor() const { return ReadPercent(correctionFactor); }
 
-    DROVIK_JSON_DERIVED_FIELDS(AircraftUpgradeData, ItemUpgradeData, correctionFactor)
+    DROVIK_JSON_DECLARE(AircraftUpgradeData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     /// The boost in percent at that level (25 makes a factor of 125 percent).
     int32_t blessing = 0;
 
-    DROVIK_JSON_FIELDS(BlessData, level, blessing)
+    DROVIK_JSON_DECLARE(BlessData)
 };
 
 }  // namespace Drovik

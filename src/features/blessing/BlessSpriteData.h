@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/blessing/BlessingType.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ public:
     BlessingType type = BlessingType::MilitaryFunding;
     std::string spr;
 
-    DROVIK_JSON_FIELDS(BlessSpriteData, type, spr)
+    DROVIK_JSON_DECLARE(BlessSpriteData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/blessing/BlessData.h"
 #include "features/blessing/BlessSpriteData.h"
 #include "features/blessing/BlessingType.h"
@@ -24,7 +24,7 @@ public:
     /// other than `PremiumAmmo` and `FastReload`); nullptr when there is none.
     const BlessData* GetBlessingData(int32_t level, BlessingType type) const;
 
-    DROVIK_JSON_FIELDS(BlessingConfig, militaryFunding, premiumAmmo, fastReload, blessSpriteDatas, docURL)
+    DROVIK_JSON_DECLARE(BlessingConfig)
 };
 
 }  // namespace Drovik

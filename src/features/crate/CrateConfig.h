@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/crate/CrateData.h"
 #include "features/reward/RewardType.h"
 
@@ -16,7 +16,7 @@ public:
     /// The first row of that kind, or nullptr.
     const CrateData* GetCrateData(RewardType type) const;
 
-    DROVIK_JSON_FIELDS(CrateConfig, datas)
+    DROVIK_JSON_DECLARE(CrateConfig)
 };
 
 }  // namespace Drovik

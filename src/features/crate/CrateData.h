@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/reward/RewardType.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// The reward in the popup.
     std::string rewardSpr;
 
-    DROVIK_JSON_FIELDS(CrateData, type, spr, rewardSpr)
+    DROVIK_JSON_DECLARE(CrateData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/dailyquest/DailyQuestType.h"
 
 namespace Drovik {
@@ -21,7 +21,7 @@ public:
 
     bool isCompleted() const { return progress >= maxValue; }
 
-    DROVIK_JSON_FIELDS(DailyQuestCompleteData, id, type, progress, maxValue, isClaimed)
+    DROVIK_JSON_DECLARE(DailyQuestCompleteData)
 };
 
 }  // namespace Drovik

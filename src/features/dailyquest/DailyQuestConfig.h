@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/dailyquest/DailyQuestData.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// The first row with that id; nullptr when none.
     const DailyQuestData* GetDailyQuestData(int32_t id) const;
 
-    DROVIK_JSON_FIELDS(DailyQuestConfig, datas)
+    DROVIK_JSON_DECLARE(DailyQuestConfig)
 };
 
 }  // namespace Drovik

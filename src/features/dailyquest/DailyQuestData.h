@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/dailyquest/DailyQuestType.h"
 #include "features/dailyquest/QuestRewardType.h"
 #include "features/reward/RewardType.h"
@@ -22,7 +22,7 @@ public:
     RewardType rewardType = RewardType::Gem;
     int32_t rewardAmount = 0;
 
-    DROVIK_JSON_FIELDS(DailyQuestData, id, type, name, questValue, questType, rewardType, rewardAmount)
+    DROVIK_JSON_DECLARE(DailyQuestData)
 };
 
 }  // namespace Drovik

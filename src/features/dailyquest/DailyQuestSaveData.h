@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/dailyquest/DailyQuestCompleteData.h"
 #include "features/dailyquest/DailyQuestData.h"
 #include "features/dailyquest/DailyQuestType.h"
@@ -31,7 +31,7 @@ public:
     /// The daily reset: every count to 0, then every claim open again; the list stays.
     void ResetDailyQuest();
 
-    DROVIK_JSON_FIELDS(DailyQuestSaveData, listQuestComplete)
+    DROVIK_JSON_DECLARE(DailyQuestSaveData)
 };
 
 }  // namespace Drovik

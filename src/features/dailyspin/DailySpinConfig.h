@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/dailyspin/DailySpinData.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// The first slice with that id; nullptr when none.
     const DailySpinData* GetRewardData(int32_t id) const;
 
-    DROVIK_JSON_FIELDS(DailySpinConfig, datas)
+    DROVIK_JSON_DECLARE(DailySpinConfig)
 };
 
 }  // namespace Drovik

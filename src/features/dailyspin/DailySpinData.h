@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/reward/RewardType.h"
 
 namespace Drovik {
@@ -20,7 +20,7 @@ public:
     std::string icon;
     std::string giftIcon;
 
-    DROVIK_JSON_FIELDS(DailySpinData, id, rewardType, amount, chance, icon, giftIcon)
+    DROVIK_JSON_DECLARE(DailySpinData)
 };
 
 }  // namespace Drovik

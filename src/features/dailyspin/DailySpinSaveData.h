@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -25,7 +25,7 @@ public:
         spinTimeReward = REWARD_SPINS_DAILY;
     }
 
-    DROVIK_JSON_FIELDS(DailySpinSaveData, saveData, spinTimeFree, spinTimeReward)
+    DROVIK_JSON_DECLARE(DailySpinSaveData)
 };
 
 }  // namespace Drovik

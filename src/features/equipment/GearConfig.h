@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/GearData.h"
 #include "features/equipment/GearType.h"
 #include "features/equipment/GearTypeData.h"
@@ -55,7 +55,7 @@ public:
     /// The badge row of a type, or nullptr.
     const GearTypeData* GetGearTypeData(GearType type) const;
 
-    DROVIK_JSON_FIELDS(GearConfig, weapons, armors, listSpriteWeapon, listSpriteArmor, gearTypeDatas, docURL)
+    DROVIK_JSON_DECLARE(GearConfig)
 
 private:
     const GearData* FindLogged(const std::vector<GearData>& list, int32_t id, const char* what) const;

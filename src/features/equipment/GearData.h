@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/GearUpgradeData.h"
 #include "features/equipment/ItemData.h"
 
@@ -20,7 +20,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DERIVED_FIELDS(GearData, ItemData, levels)
+    DROVIK_JSON_DECLARE(GearData)
 };
 
 }  // namespace Drovik

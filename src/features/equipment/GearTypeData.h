@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/GearType.h"
 
 namespace Drovik {
@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string typeSpr;
 
-    DROVIK_JSON_FIELDS(GearTypeData, type, typeSpr)
+    DROVIK_JSON_DECLARE(GearTypeData)
 };
 
 }  // namespace Drovik

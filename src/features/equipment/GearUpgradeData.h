@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/ItemUpgradeData.h"
 
 namespace Drovik {
@@ -15,7 +15,7 @@ public:
 
     BigInteger GetEquippedEffect() const { return ReadPercent(equippedEffect); }
 
-    DROVIK_JSON_DERIVED_FIELDS(GearUpgradeData, ItemUpgradeData, equippedEffect)
+    DROVIK_JSON_DECLARE(GearUpgradeData)
 };
 
 }  // namespace Drovik

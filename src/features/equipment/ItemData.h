@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 
 namespace Drovik {
@@ -15,7 +15,7 @@ public:
     Grade grade = Grade::Common;
     std::string name;
 
-    DROVIK_JSON_FIELDS(ItemData, id, grade, name)
+    DROVIK_JSON_DECLARE(ItemData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/BigInteger.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -24,7 +24,7 @@ public:
     /// text reads as 0.
     static BigInteger ReadPercent(std::string_view text);
 
-    DROVIK_JSON_FIELDS(ItemUpgradeData, level, mergeCost, ownedEffect)
+    DROVIK_JSON_DECLARE(ItemUpgradeData)
 };
 
 }  // namespace Drovik

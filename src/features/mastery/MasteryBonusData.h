@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     /// A number text: percent, seconds for the boss time limit, points for evasion.
     std::string bonus = "0";
 
-    DROVIK_JSON_FIELDS(MasteryBonusData, level, bonus)
+    DROVIK_JSON_DECLARE(MasteryBonusData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/mastery/MasteryData.h"
 #include "features/mastery/MasterySpriteData.h"
 
@@ -23,7 +23,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetMasterySprite(MasteryType type) const;
 
-    DROVIK_JSON_FIELDS(MasteryConfig, datas, sprDatas, docURL)
+    DROVIK_JSON_DECLARE(MasteryConfig)
 };
 
 }  // namespace Drovik

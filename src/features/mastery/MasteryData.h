@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/mastery/MasteryBonusData.h"
 #include "features/mastery/MasteryType.h"
 
@@ -36,7 +36,7 @@ public:
     /// the first. A row the table lacks reads "0" (logged once).
     std::string GetMasteryBonusData(int32_t level) const;
 
-    DROVIK_JSON_FIELDS(MasteryData, id, description, type, cost, maxLevel, masteryBonusDatas, linkedNode)
+    DROVIK_JSON_DECLARE(MasteryData)
 
 private:
     // Levels already reported missing: the stat rebuild asks on every change.

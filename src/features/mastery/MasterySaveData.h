@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/OrderedMap.h"
 #include "features/mastery/MasteryNodeData.h"
 
@@ -25,7 +25,7 @@ public:
     /// A new record needs nothing.
     void InitFirstTime() {}
 
-    DROVIK_JSON_FIELDS(MasterySaveData, point, dictMasteryNode)
+    DROVIK_JSON_DECLARE(MasterySaveData)
 };
 
 }  // namespace Drovik

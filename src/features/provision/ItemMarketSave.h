@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemProvisionMarket.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ public:
     /// A copy of the chosen candidate.
     ItemProvisionMarket item;
 
-    DROVIK_JSON_FIELDS(ItemMarketSave, slotId, isSold, item)
+    DROVIK_JSON_DECLARE(ItemMarketSave)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemMarketType.h"
 
 namespace Drovik {
@@ -17,7 +17,7 @@ public:
     /// Pick weight within its slot.
     int32_t rate = 0;
 
-    DROVIK_JSON_FIELDS(ItemProvisionMarket, type, quantity, price, rate)
+    DROVIK_JSON_DECLARE(ItemProvisionMarket)
 };
 
 }  // namespace Drovik

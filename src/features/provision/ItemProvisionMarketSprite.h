@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemMarketType.h"
 
 namespace Drovik {
@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string spr;
 
-    DROVIK_JSON_FIELDS(ItemProvisionMarketSprite, type, spr)
+    DROVIK_JSON_DECLARE(ItemProvisionMarketSprite)
 };
 
 }  // namespace Drovik

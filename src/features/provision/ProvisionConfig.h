@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemProvisionMarketSprite.h"
 #include "features/provision/ProvisionDailyMoney.h"
 #include "features/provision/ShipBuildingData.h"
@@ -34,7 +34,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetItemMarketSprite(ItemMarketType type) const;
 
-    DROVIK_JSON_FIELDS(ProvisionConfig, shipBuildings, slotMarketDatas, itemSpriteData, moneyData)
+    DROVIK_JSON_DECLARE(ProvisionConfig)
 };
 
 }  // namespace Drovik

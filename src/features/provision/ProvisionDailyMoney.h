@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     /// At or above this much money the fund cannot be claimed.
     int32_t moneyLimit = 0;
 
-    DROVIK_JSON_FIELDS(ProvisionDailyMoney, ownedShip, dailyMoney, moneyLimit)
+    DROVIK_JSON_DECLARE(ProvisionDailyMoney)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemMarketSave.h"
 #include "features/provision/ShipBuildingMaterialData.h"
 
@@ -28,7 +28,7 @@ public:
     /// The first offer of that slot, or nullptr.
     std::shared_ptr<ItemMarketSave> GetItemMarket(int32_t slot) const;
 
-    DROVIK_JSON_FIELDS(ProvisionSaveData, money, lstItems, materialBuildShip, isHaveFreeMoneyDaily, isCompleteTutorial)
+    DROVIK_JSON_DECLARE(ProvisionSaveData)
 };
 
 }  // namespace Drovik

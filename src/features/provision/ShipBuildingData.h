@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "state/ShipGrade.h"
 
 namespace Drovik {
@@ -21,7 +21,7 @@ public:
     int32_t wood = 0;
     int32_t aluminum = 0;
 
-    DROVIK_JSON_FIELDS(ShipBuildingData, id, grade, shipSpr, steel, copper, wood, aluminum)
+    DROVIK_JSON_DECLARE(ShipBuildingData)
 };
 
 }  // namespace Drovik

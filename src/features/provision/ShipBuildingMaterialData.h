@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     int32_t copper = 0;
     int32_t aluminum = 0;
 
-    DROVIK_JSON_FIELDS(ShipBuildingMaterialData, wood, steel, copper, aluminum)
+    DROVIK_JSON_DECLARE(ShipBuildingMaterialData)
 };
 
 }  // namespace Drovik

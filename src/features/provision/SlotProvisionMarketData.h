@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/provision/ItemProvisionMarket.h"
 
 namespace Drovik {
@@ -20,7 +20,7 @@ public:
     /// 0) a uniform index is drawn instead. None for a slot without candidates.
     std::optional<ItemProvisionMarket> GetItem() const;
 
-    DROVIK_JSON_FIELDS(SlotProvisionMarketData, slotId, itemsRate)
+    DROVIK_JSON_DECLARE(SlotProvisionMarketData)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/quests/QuestData.h"
 
 namespace Drovik {
@@ -18,7 +18,7 @@ public:
     /// The first row whose quest number is `id`; nullptr when none (the chain is finished).
     const QuestData* GetQuestData(int32_t id) const;
 
-    DROVIK_JSON_FIELDS(MissionConfig, datas, docURL)
+    DROVIK_JSON_DECLARE(MissionConfig)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/quests/MissionType.h"
 #include "features/reward/RewardType.h"
 
@@ -23,7 +23,7 @@ public:
     /// The target: the quest is complete once its progress reaches it.
     int32_t value = 0;
 
-    DROVIK_JSON_FIELDS(QuestData, quest, text, description, rewardType, rewardAmount, type, value)
+    DROVIK_JSON_DECLARE(QuestData)
 };
 
 }  // namespace Drovik

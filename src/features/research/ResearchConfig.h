@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/research/ResearchNodeData.h"
 #include "features/research/ResearchSpriteData.h"
 
@@ -22,7 +22,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetResearchSprite(ResearchType type) const;
 
-    DROVIK_JSON_FIELDS(ResearchConfig, datas, sprDatas)
+    DROVIK_JSON_DECLARE(ResearchConfig)
 };
 
 }  // namespace Drovik

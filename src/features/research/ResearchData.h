@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -19,7 +19,7 @@ public:
     /// for a hook-limit node.
     int32_t bonus = 0;
 
-    DROVIK_JSON_FIELDS(ResearchData, level, cost, time, bonus)
+    DROVIK_JSON_DECLARE(ResearchData)
 };
 
 }  // namespace Drovik

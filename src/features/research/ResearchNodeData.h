@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/research/ResearchData.h"
 #include "features/research/ResearchType.h"
 
@@ -27,7 +27,7 @@ public:
     /// True when `level` is at least the greatest level of the rows (and for a node without rows).
     bool IsMaxLevel(int32_t level) const;
 
-    DROVIK_JSON_FIELDS(ResearchNodeData, id, type, name, description, researchDatas, linkedNode)
+    DROVIK_JSON_DECLARE(ResearchNodeData)
 };
 
 }  // namespace Drovik

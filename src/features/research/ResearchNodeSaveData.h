@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -16,7 +16,7 @@ public:
     /// When that level began: local wall clock, ticks of 100 ns since year 1.
     int64_t timeStart = 0;
 
-    DROVIK_JSON_FIELDS(ResearchNodeSaveData, id, level, completed, timeStart)
+    DROVIK_JSON_DECLARE(ResearchNodeSaveData)
 };
 
 }  // namespace Drovik

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "core/OrderedMap.h"
 #include "features/research/ResearchNodeSaveData.h"
 #include "features/research/SalvageLevelSaveData.h"
@@ -65,9 +64,7 @@ public:
     /// The daily reset of the advertisement counters (set, not added).
     void ResetAdsSalvageDaily();
 
-    DROVIK_JSON_FIELDS(ResearchSaveData, goldResearch, dictResearchSave, listSalvageTool, salvageLevel, hookAdsRemain,
-                       researchAdsRemain, timeResetHook, timeResearch, isCompleteResearchTutorial,
-                       isCompleteSalvageTutorial, salvageLevelData)
+    DROVIK_JSON_DECLARE(ResearchSaveData)
 };
 
 }  // namespace Drovik

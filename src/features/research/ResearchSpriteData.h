@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/research/ResearchType.h"
 
 namespace Drovik {
@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string spr;
 
-    DROVIK_JSON_FIELDS(ResearchSpriteData, type, spr)
+    DROVIK_JSON_DECLARE(ResearchSpriteData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -11,7 +11,7 @@ public:
     int32_t id = 0;
     int32_t posIndex = 0;
 
-    DROVIK_JSON_FIELDS(SalvageItemSaveData, id, posIndex)
+    DROVIK_JSON_DECLARE(SalvageItemSaveData)
 };
 
 }  // namespace Drovik

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/research/SalvageItemSaveData.h"
 
 namespace Drovik {
@@ -20,7 +19,7 @@ public:
     std::vector<SalvageItemSaveData> itemRemain;
     std::vector<SalvageItemSaveData> itemGot;
 
-    DROVIK_JSON_FIELDS(SalvageLevelSaveData, level, pattern, totalGem, totalGold, totalCrystal, itemRemain, itemGot)
+    DROVIK_JSON_DECLARE(SalvageLevelSaveData)
 };
 
 }  // namespace Drovik

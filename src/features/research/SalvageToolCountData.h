@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/research/SalvageToolType.h"
 
 namespace Drovik {
@@ -21,7 +21,7 @@ public:
     /// The stock is capped and at or above its cap.
     bool isReachLimit() const { return limit >= 0 && count >= limit; }
 
-    DROVIK_JSON_FIELDS(SalvageToolCountData, tool, count, limit)
+    DROVIK_JSON_DECLARE(SalvageToolCountData)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/reward/RewardData.h"
 #include "features/reward/RewardType.h"
 
@@ -16,7 +16,7 @@ public:
     /// The first row of that kind (the shared row, not a copy); nullptr (logged) when none.
     const RewardData* GetRewardData(RewardType type) const;
 
-    DROVIK_JSON_FIELDS(RewardConfig, datas)
+    DROVIK_JSON_DECLARE(RewardConfig)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/reward/RewardType.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ public:
     RewardType type = RewardType::Gem;
     std::string sprite;
 
-    DROVIK_JSON_FIELDS(RewardData, type, sprite)
+    DROVIK_JSON_DECLARE(RewardData)
 };
 
 }  // namespace Drovik

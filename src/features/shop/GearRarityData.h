@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     std::string circleFrame;
     std::string gradeSpr;
 
-    DROVIK_JSON_FIELDS(GearRarityData, grade, squareFrame, polyFrame, rectangleFrame, circleFrame, gradeSpr)
+    DROVIK_JSON_DECLARE(GearRarityData)
 };
 
 }  // namespace Drovik

@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/ColorJson.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "engine/Color.h"
 #include "state/ShipGrade.h"
 
@@ -17,7 +16,7 @@ public:
     std::string frameSpr;
     engine::Color colorTheme = engine::Color::white();
 
-    DROVIK_JSON_FIELDS(RankData, rank, spr, frameSpr, colorTheme)
+    DROVIK_JSON_DECLARE(RankData)
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -20,7 +20,7 @@ public:
     /// source; Common only without a row.
     static std::vector<int32_t> DrawGradeIndices(const RarityRateData* row, int32_t quantity);
 
-    DROVIK_JSON_FIELDS(RarityRateData, level, exp, rate)
+    DROVIK_JSON_DECLARE(RarityRateData)
 };
 
 }  // namespace Drovik

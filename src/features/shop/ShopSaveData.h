@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -46,10 +46,7 @@ public:
     /// The daily reset of the six counters (left-overs do not carry over); no event.
     void ResetAllSummon();
 
-    DROVIK_JSON_FIELDS(ShopSaveData, saveData, gearSummonCount, gearSummonExp, aircraftSummonCount, aircraftSummonExp,
-                       gearSummonLvl, aircraftSummonLvl, numSummonGearAds, numSummonAircraftAds,
-                       dailyGearFreeSummon, dailyAircraftFreeSummon, dailyGemFree, dailyGemReward, dailyGoldFree,
-                       dailyGoldReward)
+    DROVIK_JSON_DECLARE(ShopSaveData)
 };
 
 }  // namespace Drovik

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 #include "features/shop/GearRarityData.h"
 #include "features/shop/RankData.h"
@@ -43,7 +43,7 @@ public:
     /// The look of a ship grade, or nullptr.
     const RankData* GetRankData(ShipGrade rank) const;
 
-    DROVIK_JSON_FIELDS(ShopSummonConfig, rarityRateDatas, rarityData, rankData, docURL)
+    DROVIK_JSON_DECLARE(ShopSummonConfig)
 };
 
 }  // namespace Drovik

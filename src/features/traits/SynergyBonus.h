@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/SynergyStat.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// Percent, or points for dodge and critical damage.
     int32_t bonus = 0;
 
-    DROVIK_JSON_FIELDS(SynergyBonus, count, type, description, bonus)
+    DROVIK_JSON_DECLARE(SynergyBonus)
 };
 
 }  // namespace Drovik

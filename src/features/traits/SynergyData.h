@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/SynergyBonus.h"
 #include "features/traits/SynergyType.h"
 
@@ -13,7 +13,7 @@ public:
     SynergyType type = SynergyType::Reconnaissance;
     std::vector<SynergyBonus> listSynergy;
 
-    DROVIK_JSON_FIELDS(SynergyData, type, listSynergy)
+    DROVIK_JSON_DECLARE(SynergyData)
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/SynergyType.h"
 
 namespace Drovik {
@@ -14,7 +14,7 @@ public:
     std::string spr;
     std::string frameSpr;
 
-    DROVIK_JSON_FIELDS(SynergySpriteData, type, spr, frameSpr)
+    DROVIK_JSON_DECLARE(SynergySpriteData)
 };
 
 }  // namespace Drovik

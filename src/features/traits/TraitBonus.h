@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/TraitType.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     /// Percent (points for critical rate and damage).
     int32_t bonus = 0;
 
-    DROVIK_JSON_FIELDS(TraitBonus, type, description, bonus)
+    DROVIK_JSON_DECLARE(TraitBonus)
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/MissingIdLog.h"
 #include "features/traits/SynergyData.h"
 #include "features/traits/SynergySpriteData.h"
@@ -36,7 +36,7 @@ public:
     /// The family's icon row; nullptr when none.
     const SynergySpriteData* GetSynerySprite(SynergyType type) const;
 
-    DROVIK_JSON_FIELDS(TraitConfig, traitData, synergyData, traitSpriteDatas, synergySpriteDatas)
+    DROVIK_JSON_DECLARE(TraitConfig)
 
 private:
     MissingIdLog m_missingFamily{"TraitConfig"};

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/TraitBonus.h"
 #include "features/traits/TraitRank.h"
 
@@ -15,7 +15,7 @@ public:
     float chance = 0;
     std::vector<TraitBonus> bonus;
 
-    DROVIK_JSON_FIELDS(TraitData, rank, chance, bonus)
+    DROVIK_JSON_DECLARE(TraitData)
 };
 
 }  // namespace Drovik

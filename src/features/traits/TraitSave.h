@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/SynergyType.h"
 #include "features/traits/TraitRank.h"
 #include "features/traits/TraitType.h"
@@ -19,7 +19,7 @@ public:
     /// Kept by the next roll.
     bool isLock = false;
 
-    DROVIK_JSON_FIELDS(TraitSave, rank, type, synergy, bonus, isLock)
+    DROVIK_JSON_DECLARE(TraitSave)
 };
 
 }  // namespace Drovik

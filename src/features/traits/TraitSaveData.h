@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/BigIntegerJson.h"
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/SynergyType.h"
 #include "features/traits/TraitSave.h"
 
@@ -24,7 +23,7 @@ public:
     /// The family's synergy level: how many cards carry it.
     int32_t GetLevelSynergy(SynergyType type) const;
 
-    DROVIK_JSON_FIELDS(TraitSaveData, listTrait, point, isCompleteTraitTutorial)
+    DROVIK_JSON_DECLARE(TraitSaveData)
 };
 
 }  // namespace Drovik

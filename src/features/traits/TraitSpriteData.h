@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/traits/TraitRank.h"
 
 namespace Drovik {
@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string rankSpr;
 
-    DROVIK_JSON_FIELDS(TraitSpriteData, rank, rankSpr)
+    DROVIK_JSON_DECLARE(TraitSpriteData)
 };
 
 }  // namespace Drovik

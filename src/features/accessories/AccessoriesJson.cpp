@@ -1,0 +1,28 @@
+// The JSON forms of the accessories folder's records: members in written order.
+
+#include "core/BigIntegerJson.h"
+#include "core/JsonFields.h"
+#include "features/accessories/AccessoriesConfig.h"
+#include "features/accessories/AccessoriesData.h"
+#include "features/accessories/AccessoriesEquipData.h"
+#include "features/accessories/AccessoriesSaveData.h"
+#include "features/accessories/AccessoriesUnlockData.h"
+#include "features/accessories/AccessoriesUpgradeData.h"
+
+namespace Drovik {
+
+DROVIK_JSON_DEFINE(AccessoriesConfig, accessories, unlockData, docURL, docURL1)
+DROVIK_JSON_DERIVED_DEFINE(AccessoriesData, ItemData, description, type, prefab, spr, levels)
+DROVIK_JSON_DEFINE(AccessoriesEquipData, id, level, type)
+DROVIK_JSON_DEFINE(AccessoriesSaveData, dictEquipAccessories, listObtainedAccessories, atkBonus, unlockCount,
+                   shell, isCompletedAccessoriesTutorial, critRateBonus, critDmgBonus, evasionBonus,
+                   attackSpeedBonus, hpBonus, evasionStealthBonus, atkBonusAircraft, enemySpeedDecrease,
+                   fighterAtkSpdBonus, mergeShipAtkBonus, bomberAtkBonus, ownedEffectDroneBonus,
+                   bossDamgeIncreaseByTime, atkIncreaseByHp, enemyAtkDecrease, sailorHatBonus, bucketHatBonus,
+                   navyCapBonus, captainHatBonus, helicopterModelBonus, fighterJetBonus, stealthBomberBonus,
+                   uavBonus)
+DROVIK_JSON_DEFINE(AccessoriesUnlockData, id, shell, rate)
+DROVIK_JSON_DERIVED_DEFINE(AccessoriesUpgradeData, ItemUpgradeData, ownedEffect_1, equippedEffect,
+                           enhanceCost)
+
+}  // namespace Drovik

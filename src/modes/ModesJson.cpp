@@ -1,0 +1,37 @@
+// The JSON forms of the modes folder's records: members in written order.
+
+#include "core/BigIntegerJson.h"
+#include "core/JsonFields.h"
+#include "modes/AmmunitionItem.h"
+#include "modes/AmmunitionStat.h"
+#include "modes/EnemyConfig.h"
+#include "modes/EnemyShip.h"
+#include "modes/ExpBaseSiege.h"
+#include "modes/ExpBossFight.h"
+#include "modes/ExpCrystalHunt.h"
+#include "modes/ExpHydraAssault.h"
+#include "modes/ExpeditionData.h"
+#include "modes/ExpeditionsConfig.h"
+#include "modes/TapDamgeSaveData.h"
+#include "modes/WaveConfig.h"
+#include "modes/WaveData.h"
+
+namespace Drovik {
+
+DROVIK_JSON_DEFINE(AmmunitionItem, type, grade, level, isEquip, attributes)
+DROVIK_JSON_DEFINE(AmmunitionStat, type, baseVal, valPerLevel)
+DROVIK_JSON_DEFINE(EnemyConfig, enemies, bosses, shootInfoDefault)
+DROVIK_JSON_DEFINE(EnemyShip, id, fileName, atkType, atkRange, atkSpeed, moveSpeed, shipImg)
+DROVIK_JSON_DERIVED_DEFINE(ExpBaseSiege, ExpeditionData, atk)
+DROVIK_JSON_DERIVED_DEFINE(ExpBossFight, ExpeditionData, atk)
+DROVIK_JSON_DEFINE(ExpCrystalHunt, level, reward, hp)
+DROVIK_JSON_DERIVED_DEFINE(ExpHydraAssault, ExpeditionData, atk)
+DROVIK_JSON_DEFINE(ExpeditionData, level, reward, hp)
+DROVIK_JSON_DEFINE(ExpeditionsConfig, bossFights, crystalHunts, baseSieges, hydraAssaults, docURL)
+DROVIK_JSON_DEFINE(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
+                   dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)
+DROVIK_JSON_DEFINE(WaveConfig, waveData, docURL)
+DROVIK_JSON_DEFINE(WaveData, id, level, stage, enemyCount, bossId, bossFleet, bossHp, bossAtk, enemyHp,
+                   enemyAtk, enemyId, enemyGold)
+
+}  // namespace Drovik
