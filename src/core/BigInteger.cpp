@@ -9,6 +9,7 @@
 namespace Drovik {
 
 BigInteger::BigInteger(double value) {
+    mpz_init(m_value);
     if (!std::isfinite(value)) {
         // GMP traps on these; a stat computed from a broken float must not take the game down.
         engine::Log::Warning("BigInteger from a non-finite number; using 0");
@@ -55,9 +56,9 @@ double BigInteger::ToDouble() const {
     } else {
         // Keep 53 bits, a rounding bit and a sticky bit, and let the hardware round the rest.
         const size_t shift = bits - 55;
-        mpz_class top;
-        mpz_tdiv_q_2exp(top.get_mpz_t(), Z(), shift);
-        uint64_t head = mpz_get_ui(top.get_mpz_t());
+        BigInteger top;
+        mpz_tdiv_q_2exp(top.Z(), Z(), shift);
+        uint64_t head = mpz_get_ui(top.Z());
         if (mpz_scan1(Z(), 0) < shift) head |= 1;
         magnitude = std::ldexp(static_cast<double>(head), static_cast<int>(std::min<size_t>(shift, 1 << 20)));
     }
@@ -72,9 +73,9 @@ int64_t BigInteger::ToInt64() const {
 int BigInteger::NumDigits() const {
     const size_t estimate = mpz_sizeinbase(Z(), 10);  // exact or one too many
     if (estimate == 1) return 1;
-    mpz_class bound;
-    mpz_ui_pow_ui(bound.get_mpz_t(), 10, estimate - 1);
-    return static_cast<int>(mpz_cmpabs(Z(), bound.get_mpz_t()) < 0 ? estimate - 1 : estimate);
+    BigInteger bound;
+    mpz_ui_pow_ui(bound.Z(), 10, estimate - 1);
+    return static_cast<int>(mpz_cmpabs(Z(), bound.Z()) < 0 ? estimate - 1 : estimate);
 }
 
 BigInteger BigInteger::Abs(const BigInteger& value) {
@@ -115,7 +116,7 @@ std::ostream& operator<<(std::ostream& out, const BigInteger& value) { return ou
 }  // namespace Drovik
 
 std::size_t std::hash<Drovik::BigInteger>::operator()(const Drovik::BigInteger& value) const noexcept {
-    mpz_srcptr z = value.Mpz().get_mpz_t();
+    mpz_srcptr z = value.Mpz();
     std::size_t h = static_cast<std::size_t>(value.Sign() + 1);
     const size_t limbs = mpz_size(z);
     for (size_t i = 0; i < limbs; ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <gmpxx.h>
+#include <gmp.h>
 
 #include <climits>
 #include <compare>
@@ -17,29 +17,45 @@ template <class T>
 concept BigIntegerIntegral = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool>;
 
 /// A signed integer of any size: every currency, hit-point and attack value. A thin value type
-/// over GMP. Division and remainder truncate toward zero (the remainder takes the dividend's
+/// over GMP's C interface (gmp.h, not the much heavier C++ header: this header reaches most of
+/// the game). Division and remainder truncate toward zero (the remainder takes the dividend's
 /// sign); so does building one from a floating-point value.
 ///
 /// Nothing here throws: a division or remainder by zero answers 0, a non-finite floating-point
 /// value becomes 0, and a malformed text parses as 0; each of these logs one line.
 class BigInteger {
 public:
-    BigInteger() = default;
+    BigInteger() { mpz_init(m_value); }
     template <BigIntegerIntegral T>
     BigInteger(T value) {  // NOLINT: implicit, so `hp - 5` and `gold >= 100` read naturally
         if constexpr (std::is_signed_v<T>) {
             static_assert(sizeof(T) <= sizeof(long), "integer wider than long");
-            mpz_set_si(m_value.get_mpz_t(), static_cast<long>(value));
+            mpz_init_set_si(m_value, static_cast<long>(value));
         } else {
             static_assert(sizeof(T) <= sizeof(unsigned long), "integer wider than unsigned long");
-            mpz_set_ui(m_value.get_mpz_t(), static_cast<unsigned long>(value));
+            mpz_init_set_ui(m_value, static_cast<unsigned long>(value));
         }
     }
     /// Truncates toward zero (1.9 gives 1, -1.9 gives -1); NaN and infinities give 0 (logged).
     explicit BigInteger(double value);
     explicit BigInteger(float value) : BigInteger(static_cast<double>(value)) {}
-    explicit BigInteger(const mpz_class& value) : m_value(value) {}
-    explicit BigInteger(mpz_class&& value) : m_value(std::move(value)) {}
+    explicit BigInteger(mpz_srcptr value) { mpz_init_set(m_value, value); }
+
+    BigInteger(const BigInteger& other) { mpz_init_set(m_value, other.m_value); }
+    // A moved-from value is 0, with no limbs of its own.
+    BigInteger(BigInteger&& other) noexcept {
+        *m_value = *other.m_value;
+        mpz_init(other.m_value);
+    }
+    BigInteger& operator=(const BigInteger& other) {
+        mpz_set(m_value, other.m_value);
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& other) noexcept {
+        mpz_swap(m_value, other.m_value);
+        return *this;
+    }
+    ~BigInteger() { mpz_clear(m_value); }
 
     /// Decimal text: an optional '+' or '-', then one or more digits 0-9, nothing else (no
     /// white space, no separators). False, and `result` untouched, for anything else.
@@ -54,10 +70,10 @@ public:
     double ToDouble() const;
     /// Saturates at the int64 limits.
     int64_t ToInt64() const;
-    bool FitsInt64() const { return mpz_fits_slong_p(m_value.get_mpz_t()) != 0; }
+    bool FitsInt64() const { return mpz_fits_slong_p(m_value) != 0; }
 
     /// -1, 0 or 1.
-    int Sign() const { return mpz_sgn(m_value.get_mpz_t()); }
+    int Sign() const { return mpz_sgn(m_value); }
     bool IsZero() const { return Sign() == 0; }
     /// Decimal digits of the absolute value; 1 for zero.
     int NumDigits() const;
@@ -69,11 +85,11 @@ public:
     /// first. 0 when b is 0; ±inf or 0 only where the quotient itself leaves double's range.
     static double Ratio(const BigInteger& a, const BigInteger& b);
 
-    const mpz_class& Mpz() const { return m_value; }
+    mpz_srcptr Mpz() const { return m_value; }
 
     BigInteger operator-() const {
         BigInteger r;
-        mpz_neg(r.m_value.get_mpz_t(), m_value.get_mpz_t());
+        mpz_neg(r.Z(), Z());
         return r;
     }
 
@@ -176,8 +192,8 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const BigInteger& value);
 
 private:
-    mpz_ptr Z() { return m_value.get_mpz_t(); }
-    mpz_srcptr Z() const { return m_value.get_mpz_t(); }
+    mpz_ptr Z() { return m_value; }
+    mpz_srcptr Z() const { return m_value; }
 
     template <BigIntegerIntegral T>
     static bool Negative(T v) {
@@ -202,7 +218,7 @@ private:
     }
     static BigInteger DivisionByZero();
 
-    mpz_class m_value;
+    mpz_t m_value;
 };
 
 }  // namespace Drovik

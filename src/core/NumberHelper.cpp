@@ -37,12 +37,12 @@ void WarnNotANumber(const char* operation, std::string_view text) {
 }
 
 // 1000^power for the suffix powers, computed once each (at most a few hundred KB in all).
-const mpz_class& PowerOfThousand(int power) {
-    static std::vector<mpz_class> cache(NumberHelper::MAX_SUFFIX_POWER + 2);
+const BigInteger& PowerOfThousand(int power) {
+    static std::vector<BigInteger> cache(NumberHelper::MAX_SUFFIX_POWER + 2);
     static std::vector<bool> ready(cache.size(), false);
     const auto index = static_cast<size_t>(power);
     if (!ready[index]) {
-        mpz_ui_pow_ui(cache[index].get_mpz_t(), 1000, static_cast<unsigned long>(power));
+        cache[index] = BigInteger::Pow(1000, power);
         ready[index] = true;
     }
     return cache[index];
@@ -87,7 +87,7 @@ bool TryParsePlainInteger(std::string_view text, BigInteger& result) {
 }  // namespace
 
 std::string NumberHelper::ToStringValue(const BigInteger& number) {
-    mpz_srcptr z = number.Mpz().get_mpz_t();
+    mpz_srcptr z = number.Mpz();
     if (mpz_cmpabs_ui(z, 1000) < 0) return number.ToString();
 
     // Digit count L: sizeinbase is L or L + 1. With n = (L - 1) / 3 the quotient by 1000^(n-1)
@@ -96,17 +96,16 @@ std::string NumberHelper::ToStringValue(const BigInteger& number) {
     const size_t estimate = mpz_sizeinbase(z, 10);
     int power = static_cast<int>((estimate - 1) / 3);
     if (power > MAX_SUFFIX_POWER + 1) return number.ToString();
-    mpz_class quotient;
-    mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfThousand(power - 1).get_mpz_t());
-    if (mpz_cmpabs_ui(quotient.get_mpz_t(), 1000) < 0) {
+    BigInteger quotient = number / PowerOfThousand(power - 1);
+    if (mpz_cmpabs_ui(quotient.Mpz(), 1000) < 0) {
         --power;
-        mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfThousand(power - 1).get_mpz_t());
+        quotient = number / PowerOfThousand(power - 1);
     }
     // No letters past ZZ: the plain digits, which read back exactly.
     if (power > MAX_SUFFIX_POWER) return number.ToString();
 
     // The leading group and two decimals; the digits after them are cut, not rounded.
-    const unsigned long mantissa = mpz_get_ui(quotient.get_mpz_t()) / 10;
+    const unsigned long mantissa = mpz_get_ui(quotient.Mpz()) / 10;
     char digits[8];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof(digits), mantissa);
     (void)ec;
@@ -162,10 +161,7 @@ BigInteger NumberHelper::ToBigInt(std::string_view text) {
         return BigInteger();
     }
     BigInteger result(scaled);
-    if (power > 1) {
-        mpz_class value = result.Mpz() * PowerOfThousand(power - 1);
-        return BigInteger(std::move(value));
-    }
+    if (power > 1) return result * PowerOfThousand(power - 1);
     return result;
 }
 
