@@ -4,13 +4,10 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "core/BigInteger.h"
 #include "core/JsonFields.h"
-#include "core/NumberHelper.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -37,35 +34,6 @@ namespace {
 // class has none yet is left at its default.
 template <class T>
 concept JsonTable = requires(const nlohmann::ordered_json& j, T& t) { j.get_to(t); };
-
-std::string At(const std::string& list, size_t i) {
-    std::string at = list;
-    at += '[';
-    at += std::to_string(i);
-    at += ']';
-    return at;
-}
-
-std::string_view TrimmedPercent(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '%')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '%')) s.remove_suffix(1);
-    return s;
-}
-
-// The texts `NumberHelper::ToBigInt` reads without falling back to 0: a float, a plain
-// integer, or a mantissa with one or two suffix letters.
-bool IsNumberText(std::string_view text) {
-    float f = 0;
-    if (NumberHelper::TryParseFloat(text, f)) return true;
-    BigInteger exact;
-    std::string_view digits = text;
-    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-    if (BigInteger::TryParse(digits, exact)) return true;
-    size_t letters = 0;
-    while (letters < 2 && letters < text.size() && NumberHelper::IsCharacter(text[text.size() - 1 - letters]))
-        ++letters;
-    return letters > 0 && NumberHelper::TryParseFloat(text.substr(0, text.size() - letters), f);
-}
 
 }  // namespace
 
@@ -205,126 +173,6 @@ void ConfigLoader::Error(const std::string& file, const std::string& field, cons
 
 void ConfigLoader::Warning(const std::string& file, const std::string& field, const std::string& message) {
     engine::Log::Warning("ConfigLoader: " + ConfigError{file, field, message}.ToString());
-}
-
-// The rules the look-ups and their callers rely on, table by table.
-void ConfigLoader::Check(GameConfig& config) {
-    auto rows = [this](const char* file, const char* list, size_t count) {
-        if (count == 0) Error(file, list, "no rows; the table needs at least one");
-    };
-    auto number = [this](const char* file, const std::string& field, const std::string& text) {
-        if (!IsNumberText(TrimmedPercent(text))) Error(file, field, "\"" + text + "\" is not a number; it reads as 0");
-    };
-    // Levels or counts 1, 2, 3, ... in table order (the look-ups and their callers find rows by them).
-    auto sequence = [this](const char* file, const std::string& list, const std::vector<int32_t>& keys, int32_t from,
-                           const char* key) {
-        // In 64 bits: a first key near the top of the 32-bit range must not overflow.
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (const int64_t expected = int64_t{from} + static_cast<int64_t>(i); keys[i] != expected) {
-                Error(file, At(list, i) + "." + key,
-                      std::to_string(keys[i]) + " breaks the run from " + std::to_string(from) + " (expected " +
-                          std::to_string(expected) + ")");
-                return;
-            }
-    };
-    auto keys = [](const auto& list, auto member) {
-        std::vector<int32_t> out;
-        for (const auto& row : list) out.push_back(row.*member);
-        return out;
-    };
-
-    // Shooters copy these templates; a null one would reach them as nothing to copy.
-    auto shotTemplate = [this](const char* file, std::shared_ptr<ShootInfo>& shot) {
-        if (shot) return;
-        Error(file, "shootInfoDefault", "null; using a default shot record");
-        shot = std::make_shared<ShootInfo>();
-    };
-    shotTemplate(MERGE_SHIPS, config.mergeShipConfig->shootInfoDefault);
-    shotTemplate(ENEMIES, config.dataConfig->enemyConfig->shootInfoDefault);
-
-    if (config.islandSpriteData.empty()) Error(GAME, "islandSpriteData", "no background set; at least one is needed");
-
-    const MergeShipConfig& merge = *config.mergeShipConfig;
-    rows(MERGE_SHIPS, "Data", merge.Data.size());
-    sequence(MERGE_SHIPS, "Data", keys(merge.Data, &MergeShipData::level), 1, "level");
-    for (size_t i = 0; i < merge.Data.size(); ++i) {
-        number(MERGE_SHIPS, At("Data", i) + ".ownedEffect", merge.Data[i].ownedEffect);
-        number(MERGE_SHIPS, At("Data", i) + ".atkModifier", merge.Data[i].atkModifier);
-        number(MERGE_SHIPS, At("Data", i) + ".baseAtk", merge.Data[i].baseAtk);
-    }
-    rows(MERGE_SHIPS, "DataCost", merge.DataCost.size());
-    if (!merge.DataCost.empty())
-        sequence(MERGE_SHIPS, "DataCost", keys(merge.DataCost, &MergeShipCostData::count), merge.DataCost.front().count,
-                 "count");
-    for (size_t i = 0; i < merge.DataCost.size(); ++i) {
-        number(MERGE_SHIPS, At("DataCost", i) + ".buy", merge.DataCost[i].buy);
-        number(MERGE_SHIPS, At("DataCost", i) + ".merge", merge.DataCost[i].merge);
-    }
-    // The fleet-size popup reads the row of the first upgrade (count 1) unconditionally.
-    if (!merge.GetUpFleetGemData(1)) Error(MERGE_SHIPS, "DataFleetGem", "no row for the first upgrade (count 1 or less)");
-    const int32_t mergeLevels = config.prefabConfig->maxMergeLevel();
-    if (mergeLevels > static_cast<int32_t>(merge.Data.size()))
-        Error(PREFABS, "mergeShipPrefab",
-              std::to_string(mergeLevels) + " merge levels but " + MERGE_SHIPS + " has " +
-                  std::to_string(merge.Data.size()) + " rows");
-
-    const PlayerShipConfig& ships = *config.dataConfig->playerShipConfig;
-    rows(PLAYER_SHIPS, "data", ships.data.size());
-    rows(PLAYER_SHIPS, "shipData", ships.shipData.size());
-    // The battle record keys unlock progress by row index + 1, so ids run 1, 2, 3, ...
-    sequence(PLAYER_SHIPS, "shipData", keys(ships.shipData, &PlayerShipData::id), 1, "id");
-    for (ShipTalent talent : {ShipTalent::Hp, ShipTalent::Gold, ShipTalent::Atk, ShipTalent::CritDamge})
-        if (std::none_of(ships.talentDatas.begin(), ships.talentDatas.end(),
-                         [talent](const TalentData& row) { return row.talent == talent; }))
-            Error(PLAYER_SHIPS, "talentDatas", "no row for talent " + std::to_string(static_cast<int32_t>(talent)));
-    if (static_cast<int32_t>(config.prefabConfig->shipPrefab.size()) < static_cast<int32_t>(ships.shipData.size()))
-        Error(PREFABS, "shipPrefab", "fewer templates than " + std::string(PLAYER_SHIPS) + " has ships");
-
-    const LevelSelectConfig& levels = *config.dataConfig->levelSelectConfig;
-    rows(LEVEL_SELECT, "datas", levels.datas.size());
-    for (StatType type : {StatType::Atk, StatType::CritRate, StatType::CritDmg, StatType::AtkSpd, StatType::HpRecover,
-                          StatType::IncomeBonus})
-        if (!levels.GetLevelSelectData(type))
-            Error(LEVEL_SELECT, "data", "no card for stat " + std::to_string(static_cast<int32_t>(type)));
-
-    const UpgradeConfig& stats = *config.dataConfig->statConfig;
-    if (!stats.GetStat(TypeUpgrade::Atk)) Error(STATS, "statsData", "no row for Atk");
-    if (!stats.GetStat(TypeUpgrade::HP)) Error(STATS, "statsData", "no row for HP");
-
-    rows(VIP_ADS, "datas", config.dataConfig->vipAdsConfig->datas.size());
-
-    const EnemyConfig& enemies = *config.dataConfig->enemyConfig;
-    const WaveConfig& waves = *config.waveConfig;
-    rows(WAVES, "waveData", waves.waveData.size());
-    sequence(WAVES, "waveData", keys(waves.waveData, &WaveData::id), 1, "id");
-    for (size_t i = 0; i < waves.waveData.size(); ++i) {
-        const WaveData& row = waves.waveData[i];
-        const std::string at = At("waveData", i);
-        number(WAVES, at + ".bossHp", row.bossHp);
-        number(WAVES, at + ".bossAtk", row.bossAtk);
-        number(WAVES, at + ".enemyHp", row.enemyHp);
-        number(WAVES, at + ".enemyAtk", row.enemyAtk);
-        number(WAVES, at + ".enemyGold", row.enemyGold);
-        if (!enemies.GetEnemyData(row.enemyId))
-            Error(WAVES, at + ".enemyId", std::to_string(row.enemyId) + " is not an enemy of " + ENEMIES);
-        if (!enemies.GetBossData(row.bossId))
-            Error(WAVES, at + ".bossId", std::to_string(row.bossId) + " is not a boss of " + ENEMIES);
-    }
-
-    const ExpeditionsConfig& expeditions = *config.dataConfig->expeditionConfig;
-    auto expedition = [&](const char* list, const auto& table) {
-        rows(EXPEDITIONS, list, table.size());
-        sequence(EXPEDITIONS, list, keys(table, &ExpeditionData::level), 1, "level");
-        for (size_t i = 0; i < table.size(); ++i) {
-            number(EXPEDITIONS, At(list, i) + ".reward", table[i].reward);
-            number(EXPEDITIONS, At(list, i) + ".hp", table[i].hp);
-            if constexpr (requires { table[i].atk; }) number(EXPEDITIONS, At(list, i) + ".atk", table[i].atk);
-        }
-    };
-    expedition("bossFights", expeditions.bossFights);
-    expedition("crystalHunts", expeditions.crystalHunts);
-    expedition("baseSieges", expeditions.baseSieges);
-    expedition("hydraAssaults", expeditions.hydraAssaults);
 }
 
 }  // namespace Drovik

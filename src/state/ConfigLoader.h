@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -95,7 +97,30 @@ private:
     void ReportReadFailure(const std::string& file, const std::exception& e);
     // Members the table has and the file lacks (errors), and the other way round (warnings).
     void CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path);
+
+    // The rules the look-ups and their callers rely on, one step per table, in this order.
     void Check(GameConfig& config);
+    void CheckShotTemplates(GameConfig& config);
+    void CheckGame(const GameConfig& config);
+    void CheckMergeShips(const GameConfig& config);
+    void CheckPlayerShips(const GameConfig& config);
+    void CheckLevelSelect(const GameConfig& config);
+    void CheckStats(const GameConfig& config);
+    void CheckVipAds(const GameConfig& config);
+    void CheckWaves(const GameConfig& config);
+    void CheckExpeditions(const GameConfig& config);
+    template <class Rows>
+    void CheckExpeditionRows(const char* list, const Rows& rows);
+
+    // What the steps ask of a table.
+    void CheckHasRows(const char* file, const char* list, size_t count);
+    void CheckIsNumber(const char* file, const std::string& field, const std::string& text);
+    // Levels or counts `from`, `from` + 1, ... in table order (the look-ups and their callers
+    // find rows by them); the first break is reported.
+    void CheckRun(const char* file, const std::string& list, const std::vector<int32_t>& keys, int32_t from,
+                  const char* key);
+    /// "list[i]".
+    static std::string At(const std::string& list, size_t i);
 
     void Error(const std::string& file, const std::string& field, const std::string& message);
     void Warning(const std::string& file, const std::string& field, const std::string& message);

@@ -1,0 +1,196 @@
+#include "state/ConfigLoader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/BigInteger.h"
+#include "core/NumberHelper.h"
+
+namespace Drovik {
+
+namespace {
+
+std::string_view TrimmedPercent(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '%')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '%')) s.remove_suffix(1);
+    return s;
+}
+
+// The texts `NumberHelper::ToBigInt` reads without falling back to 0: a float, a plain
+// integer, or a mantissa with one or two suffix letters.
+bool IsNumberText(std::string_view text) {
+    float f = 0;
+    if (NumberHelper::TryParseFloat(text, f)) return true;
+    BigInteger exact;
+    std::string_view digits = text;
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    if (BigInteger::TryParse(digits, exact)) return true;
+    size_t letters = 0;
+    while (letters < 2 && letters < text.size() && NumberHelper::IsCharacter(text[text.size() - 1 - letters]))
+        ++letters;
+    return letters > 0 && NumberHelper::TryParseFloat(text.substr(0, text.size() - letters), f);
+}
+
+template <class Rows, class Member>
+std::vector<int32_t> Keys(const Rows& rows, Member member) {
+    std::vector<int32_t> out;
+    for (const auto& row : rows) out.push_back(row.*member);
+    return out;
+}
+
+}  // namespace
+
+std::string ConfigLoader::At(const std::string& list, size_t i) {
+    std::string at = list;
+    at += '[';
+    at += std::to_string(i);
+    at += ']';
+    return at;
+}
+
+void ConfigLoader::CheckHasRows(const char* file, const char* list, size_t count) {
+    if (count == 0) Error(file, list, "no rows; the table needs at least one");
+}
+
+void ConfigLoader::CheckIsNumber(const char* file, const std::string& field, const std::string& text) {
+    if (!IsNumberText(TrimmedPercent(text))) Error(file, field, "\"" + text + "\" is not a number; it reads as 0");
+}
+
+void ConfigLoader::CheckRun(const char* file, const std::string& list, const std::vector<int32_t>& keys, int32_t from,
+                            const char* key) {
+    // In 64 bits: a first key near the top of the 32-bit range must not overflow.
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (const int64_t expected = int64_t{from} + static_cast<int64_t>(i); keys[i] != expected) {
+            Error(file, At(list, i) + "." + key,
+                  std::to_string(keys[i]) + " breaks the run from " + std::to_string(from) + " (expected " +
+                      std::to_string(expected) + ")");
+            return;
+        }
+}
+
+void ConfigLoader::Check(GameConfig& config) {
+    CheckShotTemplates(config);
+    CheckGame(config);
+    CheckMergeShips(config);
+    CheckPlayerShips(config);
+    CheckLevelSelect(config);
+    CheckStats(config);
+    CheckVipAds(config);
+    CheckWaves(config);
+    CheckExpeditions(config);
+}
+
+// Shooters copy these templates; a null one would reach them as nothing to copy.
+void ConfigLoader::CheckShotTemplates(GameConfig& config) {
+    auto shotTemplate = [this](const char* file, std::shared_ptr<ShootInfo>& shot) {
+        if (shot) return;
+        Error(file, "shootInfoDefault", "null; using a default shot record");
+        shot = std::make_shared<ShootInfo>();
+    };
+    shotTemplate(MERGE_SHIPS, config.mergeShipConfig->shootInfoDefault);
+    shotTemplate(ENEMIES, config.dataConfig->enemyConfig->shootInfoDefault);
+}
+
+void ConfigLoader::CheckGame(const GameConfig& config) {
+    if (config.islandSpriteData.empty()) Error(GAME, "islandSpriteData", "no background set; at least one is needed");
+}
+
+void ConfigLoader::CheckMergeShips(const GameConfig& config) {
+    const MergeShipConfig& merge = *config.mergeShipConfig;
+    CheckHasRows(MERGE_SHIPS, "Data", merge.Data.size());
+    CheckRun(MERGE_SHIPS, "Data", Keys(merge.Data, &MergeShipData::level), 1, "level");
+    for (size_t i = 0; i < merge.Data.size(); ++i) {
+        CheckIsNumber(MERGE_SHIPS, At("Data", i) + ".ownedEffect", merge.Data[i].ownedEffect);
+        CheckIsNumber(MERGE_SHIPS, At("Data", i) + ".atkModifier", merge.Data[i].atkModifier);
+        CheckIsNumber(MERGE_SHIPS, At("Data", i) + ".baseAtk", merge.Data[i].baseAtk);
+    }
+    CheckHasRows(MERGE_SHIPS, "DataCost", merge.DataCost.size());
+    if (!merge.DataCost.empty())
+        CheckRun(MERGE_SHIPS, "DataCost", Keys(merge.DataCost, &MergeShipCostData::count), merge.DataCost.front().count,
+                 "count");
+    for (size_t i = 0; i < merge.DataCost.size(); ++i) {
+        CheckIsNumber(MERGE_SHIPS, At("DataCost", i) + ".buy", merge.DataCost[i].buy);
+        CheckIsNumber(MERGE_SHIPS, At("DataCost", i) + ".merge", merge.DataCost[i].merge);
+    }
+    // The fleet-size popup reads the row of the first upgrade (count 1) unconditionally.
+    if (!merge.GetUpFleetGemData(1)) Error(MERGE_SHIPS, "DataFleetGem", "no row for the first upgrade (count 1 or less)");
+    const int32_t mergeLevels = config.prefabConfig->maxMergeLevel();
+    if (mergeLevels > static_cast<int32_t>(merge.Data.size()))
+        Error(PREFABS, "mergeShipPrefab",
+              std::to_string(mergeLevels) + " merge levels but " + MERGE_SHIPS + " has " +
+                  std::to_string(merge.Data.size()) + " rows");
+}
+
+void ConfigLoader::CheckPlayerShips(const GameConfig& config) {
+    const PlayerShipConfig& ships = *config.dataConfig->playerShipConfig;
+    CheckHasRows(PLAYER_SHIPS, "data", ships.data.size());
+    CheckHasRows(PLAYER_SHIPS, "shipData", ships.shipData.size());
+    // The battle record keys unlock progress by row index + 1, so ids run 1, 2, 3, ...
+    CheckRun(PLAYER_SHIPS, "shipData", Keys(ships.shipData, &PlayerShipData::id), 1, "id");
+    for (ShipTalent talent : {ShipTalent::Hp, ShipTalent::Gold, ShipTalent::Atk, ShipTalent::CritDamge})
+        if (std::none_of(ships.talentDatas.begin(), ships.talentDatas.end(),
+                         [talent](const TalentData& row) { return row.talent == talent; }))
+            Error(PLAYER_SHIPS, "talentDatas", "no row for talent " + std::to_string(static_cast<int32_t>(talent)));
+    if (static_cast<int32_t>(config.prefabConfig->shipPrefab.size()) < static_cast<int32_t>(ships.shipData.size()))
+        Error(PREFABS, "shipPrefab", "fewer templates than " + std::string(PLAYER_SHIPS) + " has ships");
+}
+
+void ConfigLoader::CheckLevelSelect(const GameConfig& config) {
+    const LevelSelectConfig& levels = *config.dataConfig->levelSelectConfig;
+    CheckHasRows(LEVEL_SELECT, "datas", levels.datas.size());
+    for (StatType type : {StatType::Atk, StatType::CritRate, StatType::CritDmg, StatType::AtkSpd, StatType::HpRecover,
+                          StatType::IncomeBonus})
+        if (!levels.GetLevelSelectData(type))
+            Error(LEVEL_SELECT, "data", "no card for stat " + std::to_string(static_cast<int32_t>(type)));
+}
+
+void ConfigLoader::CheckStats(const GameConfig& config) {
+    const UpgradeConfig& stats = *config.dataConfig->statConfig;
+    if (!stats.GetStat(TypeUpgrade::Atk)) Error(STATS, "statsData", "no row for Atk");
+    if (!stats.GetStat(TypeUpgrade::HP)) Error(STATS, "statsData", "no row for HP");
+}
+
+void ConfigLoader::CheckVipAds(const GameConfig& config) {
+    CheckHasRows(VIP_ADS, "datas", config.dataConfig->vipAdsConfig->datas.size());
+}
+
+void ConfigLoader::CheckWaves(const GameConfig& config) {
+    const EnemyConfig& enemies = *config.dataConfig->enemyConfig;
+    const WaveConfig& waves = *config.waveConfig;
+    CheckHasRows(WAVES, "waveData", waves.waveData.size());
+    CheckRun(WAVES, "waveData", Keys(waves.waveData, &WaveData::id), 1, "id");
+    for (size_t i = 0; i < waves.waveData.size(); ++i) {
+        const WaveData& row = waves.waveData[i];
+        const std::string at = At("waveData", i);
+        CheckIsNumber(WAVES, at + ".bossHp", row.bossHp);
+        CheckIsNumber(WAVES, at + ".bossAtk", row.bossAtk);
+        CheckIsNumber(WAVES, at + ".enemyHp", row.enemyHp);
+        CheckIsNumber(WAVES, at + ".enemyAtk", row.enemyAtk);
+        CheckIsNumber(WAVES, at + ".enemyGold", row.enemyGold);
+        if (!enemies.GetEnemyData(row.enemyId))
+            Error(WAVES, at + ".enemyId", std::to_string(row.enemyId) + " is not an enemy of " + ENEMIES);
+        if (!enemies.GetBossData(row.bossId))
+            Error(WAVES, at + ".bossId", std::to_string(row.bossId) + " is not a boss of " + ENEMIES);
+    }
+}
+
+template <class Rows>
+void ConfigLoader::CheckExpeditionRows(const char* list, const Rows& rows) {
+    CheckHasRows(EXPEDITIONS, list, rows.size());
+    CheckRun(EXPEDITIONS, list, Keys(rows, &ExpeditionData::level), 1, "level");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        CheckIsNumber(EXPEDITIONS, At(list, i) + ".reward", rows[i].reward);
+        CheckIsNumber(EXPEDITIONS, At(list, i) + ".hp", rows[i].hp);
+        if constexpr (requires { rows[i].atk; }) CheckIsNumber(EXPEDITIONS, At(list, i) + ".atk", rows[i].atk);
+    }
+}
+
+void ConfigLoader::CheckExpeditions(const GameConfig& config) {
+    const ExpeditionsConfig& expeditions = *config.dataConfig->expeditionConfig;
+    CheckExpeditionRows("bossFights", expeditions.bossFights);
+    CheckExpeditionRows("crystalHunts", expeditions.crystalHunts);
+    CheckExpeditionRows("baseSieges", expeditions.baseSieges);
+    CheckExpeditionRows("hydraAssaults", expeditions.hydraAssaults);
+}
+
+}  // namespace Drovik
