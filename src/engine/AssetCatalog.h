@@ -1,15 +1,22 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
+
+/// Hands every entry of `jsonText`, a JSON object of name → entry, to `add`, which answers
+/// whether the entry was well-formed; a malformed entry is logged and skipped, malformed text
+/// is logged. Answers how many entries were added. The untyped half of `AssetCatalog::Load`.
+size_t ReadCatalogEntries(const std::string& jsonText, const std::string& source,
+                          const std::function<bool(const std::string& name, const nlohmann::json& entry)>& add);
 
 /// Named assets read from a data file: a JSON object of name → entry, each entry read by
 /// `T::FromJson(name, entry)` (nullptr when malformed). The same name always answers the same
@@ -21,22 +28,12 @@ public:
     /// is logged and skipped. Malformed text is logged and changes nothing. Answers how many
     /// entries were added.
     size_t Load(const std::string& jsonText, const std::string& source = "data") {
-        nlohmann::json root = ParseJson(jsonText);
-        if (root.is_discarded() || !root.is_object()) {
-            Log::Error(source + ": not a JSON object of named entries");
-            return 0;
-        }
-        size_t added = 0;
-        for (auto it = root.begin(); it != root.end(); ++it) {
-            std::shared_ptr<T> asset = T::FromJson(it.key(), it.value());
-            if (!asset) {
-                Log::Error(source + ": skipped malformed entry \"" + it.key() + "\"");
-                continue;
-            }
+        return ReadCatalogEntries(jsonText, source, [this](const std::string& name, const nlohmann::json& entry) {
+            std::shared_ptr<T> asset = T::FromJson(name, entry);
+            if (!asset) return false;
             Add(std::move(asset));
-            ++added;
-        }
-        return added;
+            return true;
+        });
     }
     void Add(std::shared_ptr<const T> asset) {
         if (!asset) return;
