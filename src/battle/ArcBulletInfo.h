@@ -7,5 +7,5 @@ public:
     /// Subtracted from the vertical speed every physics step; the shooter sets it per shot.
     float height = 0;
 
-    DROVIK_JSON_DECLARE(ArcBulletInfo)
+    DROVIK_JSON_DECLARE(ArcBulletInfo)  // members listed in battle/BattleJson.cpp
 };

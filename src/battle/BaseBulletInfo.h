@@ -15,5 +15,5 @@ public:
     float timeDestroy = 0;
     float aoe = 0;
 
-    DROVIK_JSON_DECLARE(BaseBulletInfo)
+    DROVIK_JSON_DECLARE(BaseBulletInfo)  // members listed in battle/BattleJson.cpp
 };

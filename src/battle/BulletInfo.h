@@ -6,5 +6,5 @@ class BulletInfo : public BaseBulletInfo {
 public:
     float speed = 0;
 
-    DROVIK_JSON_DECLARE(BulletInfo)
+    DROVIK_JSON_DECLARE(BulletInfo)  // members listed in battle/BattleJson.cpp
 };

@@ -7,5 +7,5 @@ public:
     /// Seconds between the laser's ticks.
     float timeDelayHit = 0;
 
-    DROVIK_JSON_DECLARE(LaserInfo)
+    DROVIK_JSON_DECLARE(LaserInfo)  // members listed in battle/BattleJson.cpp
 };

@@ -30,5 +30,5 @@ public:
     float angleShoot = 0;
     std::string soundImpact;
 
-    DROVIK_JSON_DECLARE(ShootInfo)
+    DROVIK_JSON_DECLARE(ShootInfo)  // members listed in battle/BattleJson.cpp
 };

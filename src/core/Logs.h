@@ -14,7 +14,7 @@ struct Logs {
     /// The local time of the capture, "MM/dd/yyyy HH:mm:ss".
     std::string dateTime;
 
-    DROVIK_JSON_DECLARE(Logs)
+    DROVIK_JSON_DECLARE(Logs)  // members listed in core/LogsJson.cpp
 };
 
 }  // namespace Drovik

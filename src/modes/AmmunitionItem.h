@@ -24,7 +24,7 @@ public:
     /// item has `statCount`; the rolled ones are never changed.
     void GetRandomStat(int32_t statCount);
 
-    DROVIK_JSON_DECLARE(AmmunitionItem)
+    DROVIK_JSON_DECLARE(AmmunitionItem)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

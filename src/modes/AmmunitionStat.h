@@ -11,7 +11,7 @@ public:
     float baseVal = 0;
     float valPerLevel = 0;
 
-    DROVIK_JSON_DECLARE(AmmunitionStat)
+    DROVIK_JSON_DECLARE(AmmunitionStat)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -21,7 +21,7 @@ public:
     const EnemyShip* GetEnemyData(int32_t id) const;
     const EnemyShip* GetBossData(int32_t id) const;
 
-    DROVIK_JSON_DECLARE(EnemyConfig)
+    DROVIK_JSON_DECLARE(EnemyConfig)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -21,7 +21,7 @@ public:
     /// Sprite name of the sprite catalogue.
     std::string shipImg;
 
-    DROVIK_JSON_DECLARE(EnemyShip)
+    DROVIK_JSON_DECLARE(EnemyShip)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

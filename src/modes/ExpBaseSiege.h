@@ -10,7 +10,7 @@ class ExpBaseSiege : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DECLARE(ExpBaseSiege)
+    DROVIK_JSON_DECLARE(ExpBaseSiege)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -10,7 +10,7 @@ class ExpBossFight : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DECLARE(ExpBossFight)
+    DROVIK_JSON_DECLARE(ExpBossFight)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

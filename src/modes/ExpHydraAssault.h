@@ -10,7 +10,7 @@ class ExpHydraAssault : public ExpeditionData {
 public:
     std::string atk = "0";
 
-    DROVIK_JSON_DECLARE(ExpHydraAssault)
+    DROVIK_JSON_DECLARE(ExpHydraAssault)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -17,7 +17,7 @@ public:
     std::string reward = "0";
     std::string hp = "0";
 
-    DROVIK_JSON_DECLARE(ExpeditionData)
+    DROVIK_JSON_DECLARE(ExpeditionData)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

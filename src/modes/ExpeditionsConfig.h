@@ -35,7 +35,7 @@ public:
     /// the row count (and `curHp` unchanged) when none does.
     int32_t GetLevelBaseSiege(const BigInteger& damage, BigInteger& curHp) const;
 
-    DROVIK_JSON_DECLARE(ExpeditionsConfig)
+    DROVIK_JSON_DECLARE(ExpeditionsConfig)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

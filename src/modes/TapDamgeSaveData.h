@@ -49,7 +49,7 @@ public:
     /// Removes that object when it is owned.
     void RemoveAmmunition(const std::shared_ptr<AmmunitionItem>& item);
 
-    DROVIK_JSON_DECLARE(TapDamgeSaveData)
+    DROVIK_JSON_DECLARE(TapDamgeSaveData)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

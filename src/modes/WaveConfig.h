@@ -22,7 +22,7 @@ public:
     /// The highest `stage` among the rows of that `level` field; 0 when none.
     int32_t GetMaxWave(int32_t level) const;
 
-    DROVIK_JSON_DECLARE(WaveConfig)
+    DROVIK_JSON_DECLARE(WaveConfig)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -27,7 +27,7 @@ public:
     /// Gold per killed enemy, and the base of the offline gold.
     std::string enemyGold = "0";
 
-    DROVIK_JSON_DECLARE(WaveData)
+    DROVIK_JSON_DECLARE(WaveData)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t numAds = 0;
 
-    DROVIK_JSON_DECLARE(AdsVipSave)
+    DROVIK_JSON_DECLARE(AdsVipSave)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

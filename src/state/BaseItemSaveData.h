@@ -14,7 +14,7 @@ public:
     int32_t id = 0;
     int32_t level = 0;
 
-    DROVIK_JSON_DECLARE(BaseItemSaveData)
+    DROVIK_JSON_DECLARE(BaseItemSaveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -198,7 +198,7 @@ public:
     // "DAILY_QUEST_UPDATE" once, and "GamePlay.UP_STATS" once when a level was gained.
     void AddAdsVip(int32_t amount);
 
-    DROVIK_JSON_DECLARE(BattleSaveData)
+    DROVIK_JSON_DECLARE(BattleSaveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -16,7 +16,7 @@ public:
     bool isActive = false;
     float timeRemain = DURATION;
 
-    DROVIK_JSON_DECLARE(BlessingActiveData)
+    DROVIK_JSON_DECLARE(BlessingActiveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -12,7 +12,7 @@ public:
     int32_t premiumAmmoCountAds = 0;
     int32_t fastReloadCountAds = 0;
 
-    DROVIK_JSON_DECLARE(BlessingSaveData)
+    DROVIK_JSON_DECLARE(BlessingSaveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -22,7 +22,7 @@ public:
     /// Aircraft slots unlocked so far, 0 to 5.
     int32_t airCraftSlot = 0;
 
-    DROVIK_JSON_DECLARE(EquippedItem)
+    DROVIK_JSON_DECLARE(EquippedItem)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

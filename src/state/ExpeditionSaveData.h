@@ -18,7 +18,7 @@ public:
     KeyData siegeKey;
     KeyData hydraKey;
 
-    DROVIK_JSON_DECLARE(ExpeditionSaveData)
+    DROVIK_JSON_DECLARE(ExpeditionSaveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

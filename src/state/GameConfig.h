@@ -54,7 +54,7 @@ public:
     void CreatePool();
 
     // Only the root's own values; the tables come from their own files.
-    DROVIK_JSON_DECLARE(GameConfig)
+    DROVIK_JSON_DECLARE(GameConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -17,7 +17,7 @@ public:
     /// Sprite names; each sprite of a spawned decorative island takes one at random.
     std::vector<std::string> listSprite;
 
-    DROVIK_JSON_DECLARE(IslandSpriteData)
+    DROVIK_JSON_DECLARE(IslandSpriteData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

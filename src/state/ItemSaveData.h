@@ -14,7 +14,7 @@ public:
 
     int32_t shard = 0;
 
-    DROVIK_JSON_DECLARE(ItemSaveData)
+    DROVIK_JSON_DECLARE(ItemSaveData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     int32_t key = DAILY_KEYS;
     int32_t adsKey = DAILY_KEYS;
 
-    DROVIK_JSON_DECLARE(KeyData)
+    DROVIK_JSON_DECLARE(KeyData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

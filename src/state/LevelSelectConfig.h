@@ -40,7 +40,7 @@ public:
     /// held within the 32-bit range. An empty table needs the most (nobody levels on it).
     int32_t GetExpByLevel(int32_t level) const;
 
-    DROVIK_JSON_DECLARE(LevelSelectConfig)
+    DROVIK_JSON_DECLARE(LevelSelectConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -16,7 +16,7 @@ public:
     /// Sprite name of the sprite catalogue.
     std::string icon;
 
-    DROVIK_JSON_DECLARE(LevelSelectData)
+    DROVIK_JSON_DECLARE(LevelSelectData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -37,7 +37,7 @@ public:
     /// The last fleet-size row whose count is at most `count`; nullptr below the first row.
     const UpFleetGemData* GetUpFleetGemData(int32_t count) const;
 
-    DROVIK_JSON_DECLARE(MergeShipConfig)
+    DROVIK_JSON_DECLARE(MergeShipConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     std::string buy = "0";
     std::string merge = "0";
 
-    DROVIK_JSON_DECLARE(MergeShipCostData)
+    DROVIK_JSON_DECLARE(MergeShipCostData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -21,7 +21,7 @@ public:
     /// One hundredth of it is the ship's base attack speed.
     float baseAtkSpeed = 0;
 
-    DROVIK_JSON_DECLARE(MergeShipData)
+    DROVIK_JSON_DECLARE(MergeShipData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

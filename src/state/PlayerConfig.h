@@ -13,7 +13,7 @@ class PlayerConfig : public BaseConfig {
 public:
     std::vector<MergeShipData> mergeShipDatas;
 
-    DROVIK_JSON_DECLARE(PlayerConfig)
+    DROVIK_JSON_DECLARE(PlayerConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

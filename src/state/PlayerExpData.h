@@ -11,7 +11,7 @@ public:
     int32_t level = 0;
     int32_t count = 0;
 
-    DROVIK_JSON_DECLARE(PlayerExpData)
+    DROVIK_JSON_DECLARE(PlayerExpData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -81,7 +81,7 @@ public:
     /// The daily reset of the advertisement-paid fleet upgrades.
     void ResetDailyUpGemFleet() { dailyGemUpFleetAdsRemain = DAILY_GEM_UP_FLEET_ADS; }
 
-    DROVIK_JSON_DECLARE(PlayerSecret)
+    DROVIK_JSON_DECLARE(PlayerSecret)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -35,7 +35,7 @@ public:
     /// The first ship with that id; nullptr when none.
     const PlayerShipData* GetPlayerShipData(int32_t id) const;
 
-    DROVIK_JSON_DECLARE(PlayerShipConfig)
+    DROVIK_JSON_DECLARE(PlayerShipConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

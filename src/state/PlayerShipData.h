@@ -22,7 +22,7 @@ public:
     std::vector<PlayerShipTalentData> talents;
     PlayerShipUnlockData unlockData;
 
-    DROVIK_JSON_DECLARE(PlayerShipData)
+    DROVIK_JSON_DECLARE(PlayerShipData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -12,7 +12,7 @@ public:
     int32_t level = 0;
     int32_t exp = 0;
 
-    DROVIK_JSON_DECLARE(PlayerShipLevelData)
+    DROVIK_JSON_DECLARE(PlayerShipLevelData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -19,7 +19,7 @@ public:
     float duration = 0;
     std::string skillDescription;
 
-    DROVIK_JSON_DECLARE(PlayerShipSkillData)
+    DROVIK_JSON_DECLARE(PlayerShipSkillData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

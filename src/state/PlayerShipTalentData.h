@@ -14,7 +14,7 @@ public:
     /// The bonus in percent.
     float amount = 0;
 
-    DROVIK_JSON_DECLARE(PlayerShipTalentData)
+    DROVIK_JSON_DECLARE(PlayerShipTalentData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

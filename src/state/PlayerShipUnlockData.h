@@ -16,7 +16,7 @@ public:
     UnlockType type = UnlockType::None;
     int32_t amount = 0;
 
-    DROVIK_JSON_DECLARE(PlayerShipUnlockData)
+    DROVIK_JSON_DECLARE(PlayerShipUnlockData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -40,7 +40,7 @@ public:
     /// The highest merge level.
     int32_t maxMergeLevel() const { return static_cast<int32_t>(mergeShipPrefab.size()); }
 
-    DROVIK_JSON_DECLARE(PrefabConfig)
+    DROVIK_JSON_DECLARE(PrefabConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     int32_t level = 1;
     int32_t exp = 0;
 
-    DROVIK_JSON_DECLARE(ShipExpData)
+    DROVIK_JSON_DECLARE(ShipExpData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

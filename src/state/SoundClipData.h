@@ -13,7 +13,7 @@ public:
 
     bool IsSet() const { return !name.empty(); }
 
-    DROVIK_JSON_DECLARE(SoundClipData)
+    DROVIK_JSON_DECLARE(SoundClipData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

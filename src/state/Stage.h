@@ -11,7 +11,7 @@ public:
     int32_t stage = 1;
     int32_t maxStage = 0;
 
-    DROVIK_JSON_DECLARE(Stage)
+    DROVIK_JSON_DECLARE(Stage)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     float valuePerLevel = 0;
     int32_t maxLevel = 0;
 
-    DROVIK_JSON_DECLARE(StatsData)
+    DROVIK_JSON_DECLARE(StatsData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -12,7 +12,7 @@ public:
     ShipTalent talent = ShipTalent::Hp;
     std::string icon;
 
-    DROVIK_JSON_DECLARE(TalentData)
+    DROVIK_JSON_DECLARE(TalentData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -13,7 +13,7 @@ public:
     /// Board slots added.
     int32_t upgrade = 0;
 
-    DROVIK_JSON_DECLARE(UpFleetGemData)
+    DROVIK_JSON_DECLARE(UpFleetGemData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -20,7 +20,7 @@ public:
     /// The first row of that type; nullptr when none.
     const StatsData* GetStat(TypeUpgrade type) const;
 
-    DROVIK_JSON_DECLARE(UpgradeConfig)
+    DROVIK_JSON_DECLARE(UpgradeConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -41,7 +41,7 @@ public:
     /// Prepares the damage-text template's pool with 50 clones.
     void CreatePool();
 
-    DROVIK_JSON_DECLARE(VFXConfig)
+    DROVIK_JSON_DECLARE(VFXConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

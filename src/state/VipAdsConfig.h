@@ -19,7 +19,7 @@ public:
     /// the nearest row below it. The answer's `level` is always the level asked.
     VipAdsData GetAdsVipData(int32_t level) const;
 
-    DROVIK_JSON_DECLARE(VipAdsConfig)
+    DROVIK_JSON_DECLARE(VipAdsConfig)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     int32_t atk = 0;
     int32_t hp = 0;
 
-    DROVIK_JSON_DECLARE(VipAdsData)
+    DROVIK_JSON_DECLARE(VipAdsData)  // members listed in state/StateJson.cpp
 };
 
 }  // namespace Drovik

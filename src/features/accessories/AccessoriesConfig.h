@@ -34,7 +34,7 @@ public:
     /// The step whose `id` is `count`, counts above 28 reading step 28; nullptr when none.
     const AccessoriesUnlockData* GetAccessoriesUnlockData(int32_t count) const;
 
-    DROVIK_JSON_DECLARE(AccessoriesConfig)
+    DROVIK_JSON_DECLARE(AccessoriesConfig)  // members listed in features/accessories/AccessoriesJson.cpp
 
 private:
     MissingIdLog m_missing{"AccessoriesConfig"};

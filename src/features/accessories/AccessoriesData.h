@@ -30,7 +30,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DECLARE(AccessoriesData)
+    DROVIK_JSON_DECLARE(AccessoriesData)  // members listed in features/accessories/AccessoriesJson.cpp
 };
 
 }  // namespace Drovik

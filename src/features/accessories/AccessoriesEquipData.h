@@ -17,7 +17,7 @@ public:
     /// Copied from the table when obtained.
     AccessoriesType type = AccessoriesType::Gem;
 
-    DROVIK_JSON_DECLARE(AccessoriesEquipData)
+    DROVIK_JSON_DECLARE(AccessoriesEquipData)  // members listed in features/accessories/AccessoriesJson.cpp
 };
 
 }  // namespace Drovik

@@ -81,7 +81,7 @@ public:
     /// The owned ids of that kind, in obtained order.
     std::vector<int32_t> GetAllObtainAccessorie(AccessoriesType type) const;
 
-    DROVIK_JSON_DECLARE(AccessoriesSaveData)
+    DROVIK_JSON_DECLARE(AccessoriesSaveData)  // members listed in features/accessories/AccessoriesJson.cpp
 };
 
 }  // namespace Drovik

@@ -20,7 +20,7 @@ public:
     /// separator when a piece holds one); empty pieces are skipped.
     std::vector<float> GetListRate() const;
 
-    DROVIK_JSON_DECLARE(AccessoriesUnlockData)
+    DROVIK_JSON_DECLARE(AccessoriesUnlockData)  // members listed in features/accessories/AccessoriesJson.cpp
 };
 
 }  // namespace Drovik

@@ -22,7 +22,7 @@ public:
     BigInteger GetEquippedEffect() const { return ReadPercent(equippedEffect); }
     BigInteger GetEnhanceCost() const { return NumberHelper::ToBigInt(enhanceCost); }
 
-    DROVIK_JSON_DECLARE(AccessoriesUpgradeData)
+    DROVIK_JSON_DECLARE(AccessoriesUpgradeData)  // members listed in features/accessories/AccessoriesJson.cpp
 };
 
 }  // namespace Drovik

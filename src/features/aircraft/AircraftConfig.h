@@ -51,7 +51,7 @@ public:
     /// The unlock rule of that slot, or nullptr.
     const AircraftSlotUnlockData* GetUnlockData(int32_t slot) const;
 
-    DROVIK_JSON_DECLARE(AircraftConfig)
+    DROVIK_JSON_DECLARE(AircraftConfig)  // members listed in features/aircraft/AircraftJson.cpp
 
 private:
     const AircraftData* FindLogged(int32_t id) const;

@@ -23,7 +23,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DECLARE(AircraftData)
+    DROVIK_JSON_DECLARE(AircraftData)  // members listed in features/aircraft/AircraftJson.cpp
 };
 
 }  // namespace Drovik

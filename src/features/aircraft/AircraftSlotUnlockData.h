@@ -22,7 +22,7 @@ public:
     bool isByMission() const { return mission != 0; }
     bool isByLevel() const { return level != 0; }
 
-    DROVIK_JSON_DECLARE(AircraftSlotUnlockData)
+    DROVIK_JSON_DECLARE(AircraftSlotUnlockData)  // members listed in features/aircraft/AircraftJson.cpp
 };
 
 }  // namespace Drovik

@@ -15,7 +15,7 @@ public:
 
     BigInteger GetCorrectionFactor() const { return ReadPercent(correctionFactor); }
 
-    DROVIK_JSON_DECLARE(AircraftUpgradeData)
+    DROVIK_JSON_DECLARE(AircraftUpgradeData)  // members listed in features/aircraft/AircraftJson.cpp
 };
 
 }  // namespace Drovik

@@ -13,7 +13,7 @@ public:
     /// The boost in percent at that level (25 makes a factor of 125 percent).
     int32_t blessing = 0;
 
-    DROVIK_JSON_DECLARE(BlessData)
+    DROVIK_JSON_DECLARE(BlessData)  // members listed in features/blessing/BlessingJson.cpp
 };
 
 }  // namespace Drovik

@@ -12,7 +12,7 @@ public:
     BlessingType type = BlessingType::MilitaryFunding;
     std::string spr;
 
-    DROVIK_JSON_DECLARE(BlessSpriteData)
+    DROVIK_JSON_DECLARE(BlessSpriteData)  // members listed in features/blessing/BlessingJson.cpp
 };
 
 }  // namespace Drovik

@@ -24,7 +24,7 @@ public:
     /// other than `PremiumAmmo` and `FastReload`); nullptr when there is none.
     const BlessData* GetBlessingData(int32_t level, BlessingType type) const;
 
-    DROVIK_JSON_DECLARE(BlessingConfig)
+    DROVIK_JSON_DECLARE(BlessingConfig)  // members listed in features/blessing/BlessingJson.cpp
 };
 
 }  // namespace Drovik

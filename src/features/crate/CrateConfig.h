@@ -16,7 +16,7 @@ public:
     /// The first row of that kind, or nullptr.
     const CrateData* GetCrateData(RewardType type) const;
 
-    DROVIK_JSON_DECLARE(CrateConfig)
+    DROVIK_JSON_DECLARE(CrateConfig)  // members listed in features/crate/CrateJson.cpp
 };
 
 }  // namespace Drovik

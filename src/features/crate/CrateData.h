@@ -16,7 +16,7 @@ public:
     /// The reward in the popup.
     std::string rewardSpr;
 
-    DROVIK_JSON_DECLARE(CrateData)
+    DROVIK_JSON_DECLARE(CrateData)  // members listed in features/crate/CrateJson.cpp
 };
 
 }  // namespace Drovik

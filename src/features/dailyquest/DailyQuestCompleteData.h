@@ -21,7 +21,7 @@ public:
 
     bool isCompleted() const { return progress >= maxValue; }
 
-    DROVIK_JSON_DECLARE(DailyQuestCompleteData)
+    DROVIK_JSON_DECLARE(DailyQuestCompleteData)  // members listed in features/dailyquest/DailyQuestJson.cpp
 };
 
 }  // namespace Drovik

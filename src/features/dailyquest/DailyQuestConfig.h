@@ -16,7 +16,7 @@ public:
     /// The first row with that id; nullptr when none.
     const DailyQuestData* GetDailyQuestData(int32_t id) const;
 
-    DROVIK_JSON_DECLARE(DailyQuestConfig)
+    DROVIK_JSON_DECLARE(DailyQuestConfig)  // members listed in features/dailyquest/DailyQuestJson.cpp
 };
 
 }  // namespace Drovik

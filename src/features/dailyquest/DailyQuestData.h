@@ -22,7 +22,7 @@ public:
     RewardType rewardType = RewardType::Gem;
     int32_t rewardAmount = 0;
 
-    DROVIK_JSON_DECLARE(DailyQuestData)
+    DROVIK_JSON_DECLARE(DailyQuestData)  // members listed in features/dailyquest/DailyQuestJson.cpp
 };
 
 }  // namespace Drovik

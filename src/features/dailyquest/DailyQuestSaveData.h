@@ -31,7 +31,7 @@ public:
     /// The daily reset: every count to 0, then every claim open again; the list stays.
     void ResetDailyQuest();
 
-    DROVIK_JSON_DECLARE(DailyQuestSaveData)
+    DROVIK_JSON_DECLARE(DailyQuestSaveData)  // members listed in features/dailyquest/DailyQuestJson.cpp
 };
 
 }  // namespace Drovik

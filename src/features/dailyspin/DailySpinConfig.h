@@ -16,7 +16,7 @@ public:
     /// The first slice with that id; nullptr when none.
     const DailySpinData* GetRewardData(int32_t id) const;
 
-    DROVIK_JSON_DECLARE(DailySpinConfig)
+    DROVIK_JSON_DECLARE(DailySpinConfig)  // members listed in features/dailyspin/DailySpinJson.cpp
 };
 
 }  // namespace Drovik

@@ -20,7 +20,7 @@ public:
     std::string icon;
     std::string giftIcon;
 
-    DROVIK_JSON_DECLARE(DailySpinData)
+    DROVIK_JSON_DECLARE(DailySpinData)  // members listed in features/dailyspin/DailySpinJson.cpp
 };
 
 }  // namespace Drovik

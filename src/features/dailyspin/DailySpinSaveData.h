@@ -25,7 +25,7 @@ public:
         spinTimeReward = REWARD_SPINS_DAILY;
     }
 
-    DROVIK_JSON_DECLARE(DailySpinSaveData)
+    DROVIK_JSON_DECLARE(DailySpinSaveData)  // members listed in features/dailyspin/DailySpinJson.cpp
 };
 
 }  // namespace Drovik

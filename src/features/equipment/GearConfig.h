@@ -55,7 +55,7 @@ public:
     /// The badge row of a type, or nullptr.
     const GearTypeData* GetGearTypeData(GearType type) const;
 
-    DROVIK_JSON_DECLARE(GearConfig)
+    DROVIK_JSON_DECLARE(GearConfig)  // members listed in features/equipment/EquipmentJson.cpp
 
 private:
     const GearData* FindLogged(const std::vector<GearData>& list, int32_t id, const char* what) const;

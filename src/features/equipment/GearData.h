@@ -20,7 +20,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_DECLARE(GearData)
+    DROVIK_JSON_DECLARE(GearData)  // members listed in features/equipment/EquipmentJson.cpp
 };
 
 }  // namespace Drovik

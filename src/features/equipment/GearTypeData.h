@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string typeSpr;
 
-    DROVIK_JSON_DECLARE(GearTypeData)
+    DROVIK_JSON_DECLARE(GearTypeData)  // members listed in features/equipment/EquipmentJson.cpp
 };
 
 }  // namespace Drovik

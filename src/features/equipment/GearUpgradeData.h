@@ -15,7 +15,7 @@ public:
 
     BigInteger GetEquippedEffect() const { return ReadPercent(equippedEffect); }
 
-    DROVIK_JSON_DECLARE(GearUpgradeData)
+    DROVIK_JSON_DECLARE(GearUpgradeData)  // members listed in features/equipment/EquipmentJson.cpp
 };
 
 }  // namespace Drovik

@@ -15,7 +15,7 @@ public:
     Grade grade = Grade::Common;
     std::string name;
 
-    DROVIK_JSON_DECLARE(ItemData)
+    DROVIK_JSON_DECLARE(ItemData)  // members listed in features/equipment/EquipmentJson.cpp
 };
 
 }  // namespace Drovik

@@ -24,7 +24,7 @@ public:
     /// text reads as 0.
     static BigInteger ReadPercent(std::string_view text);
 
-    DROVIK_JSON_DECLARE(ItemUpgradeData)
+    DROVIK_JSON_DECLARE(ItemUpgradeData)  // members listed in features/equipment/EquipmentJson.cpp
 };
 
 }  // namespace Drovik

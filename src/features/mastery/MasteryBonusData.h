@@ -13,7 +13,7 @@ public:
     /// A number text: percent, seconds for the boss time limit, points for evasion.
     std::string bonus = "0";
 
-    DROVIK_JSON_DECLARE(MasteryBonusData)
+    DROVIK_JSON_DECLARE(MasteryBonusData)  // members listed in features/mastery/MasteryJson.cpp
 };
 
 }  // namespace Drovik

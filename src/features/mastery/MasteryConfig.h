@@ -23,7 +23,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetMasterySprite(MasteryType type) const;
 
-    DROVIK_JSON_DECLARE(MasteryConfig)
+    DROVIK_JSON_DECLARE(MasteryConfig)  // members listed in features/mastery/MasteryJson.cpp
 };
 
 }  // namespace Drovik

@@ -36,7 +36,7 @@ public:
     /// the first. A row the table lacks reads "0" (logged once).
     std::string GetMasteryBonusData(int32_t level) const;
 
-    DROVIK_JSON_DECLARE(MasteryData)
+    DROVIK_JSON_DECLARE(MasteryData)  // members listed in features/mastery/MasteryJson.cpp
 
 private:
     // Levels already reported missing: the stat rebuild asks on every change.

@@ -11,7 +11,7 @@ public:
     int32_t id = 0;
     int32_t level = 0;
 
-    DROVIK_JSON_DECLARE(MasteryNodeData)
+    DROVIK_JSON_DECLARE(MasteryNodeData)  // members listed in features/mastery/MasteryJson.cpp
 };
 
 }  // namespace Drovik

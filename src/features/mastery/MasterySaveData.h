@@ -25,7 +25,7 @@ public:
     /// A new record needs nothing.
     void InitFirstTime() {}
 
-    DROVIK_JSON_DECLARE(MasterySaveData)
+    DROVIK_JSON_DECLARE(MasterySaveData)  // members listed in features/mastery/MasteryJson.cpp
 };
 
 }  // namespace Drovik

@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string spr;
 
-    DROVIK_JSON_DECLARE(MasterySpriteData)
+    DROVIK_JSON_DECLARE(MasterySpriteData)  // members listed in features/mastery/MasteryJson.cpp
 };
 
 }  // namespace Drovik

@@ -14,7 +14,7 @@ public:
     /// A copy of the chosen candidate.
     ItemProvisionMarket item;
 
-    DROVIK_JSON_DECLARE(ItemMarketSave)
+    DROVIK_JSON_DECLARE(ItemMarketSave)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

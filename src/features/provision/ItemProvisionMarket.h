@@ -17,7 +17,7 @@ public:
     /// Pick weight within its slot.
     int32_t rate = 0;
 
-    DROVIK_JSON_DECLARE(ItemProvisionMarket)
+    DROVIK_JSON_DECLARE(ItemProvisionMarket)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

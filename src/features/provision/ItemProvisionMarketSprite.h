@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string spr;
 
-    DROVIK_JSON_DECLARE(ItemProvisionMarketSprite)
+    DROVIK_JSON_DECLARE(ItemProvisionMarketSprite)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

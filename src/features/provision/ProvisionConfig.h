@@ -34,7 +34,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetItemMarketSprite(ItemMarketType type) const;
 
-    DROVIK_JSON_DECLARE(ProvisionConfig)
+    DROVIK_JSON_DECLARE(ProvisionConfig)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

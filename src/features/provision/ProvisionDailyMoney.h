@@ -13,7 +13,7 @@ public:
     /// At or above this much money the fund cannot be claimed.
     int32_t moneyLimit = 0;
 
-    DROVIK_JSON_DECLARE(ProvisionDailyMoney)
+    DROVIK_JSON_DECLARE(ProvisionDailyMoney)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

@@ -28,7 +28,7 @@ public:
     /// The first offer of that slot, or nullptr.
     std::shared_ptr<ItemMarketSave> GetItemMarket(int32_t slot) const;
 
-    DROVIK_JSON_DECLARE(ProvisionSaveData)
+    DROVIK_JSON_DECLARE(ProvisionSaveData)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

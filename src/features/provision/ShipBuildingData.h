@@ -21,7 +21,7 @@ public:
     int32_t wood = 0;
     int32_t aluminum = 0;
 
-    DROVIK_JSON_DECLARE(ShipBuildingData)
+    DROVIK_JSON_DECLARE(ShipBuildingData)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

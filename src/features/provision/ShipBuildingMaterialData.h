@@ -13,7 +13,7 @@ public:
     int32_t copper = 0;
     int32_t aluminum = 0;
 
-    DROVIK_JSON_DECLARE(ShipBuildingMaterialData)
+    DROVIK_JSON_DECLARE(ShipBuildingMaterialData)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

@@ -20,7 +20,7 @@ public:
     /// 0) a uniform index is drawn instead. None for a slot without candidates.
     std::optional<ItemProvisionMarket> GetItem() const;
 
-    DROVIK_JSON_DECLARE(SlotProvisionMarketData)
+    DROVIK_JSON_DECLARE(SlotProvisionMarketData)  // members listed in features/provision/ProvisionJson.cpp
 };
 
 }  // namespace Drovik

@@ -18,7 +18,7 @@ public:
     /// The first row whose quest number is `id`; nullptr when none (the chain is finished).
     const QuestData* GetQuestData(int32_t id) const;
 
-    DROVIK_JSON_DECLARE(MissionConfig)
+    DROVIK_JSON_DECLARE(MissionConfig)  // members listed in features/quests/QuestsJson.cpp
 };
 
 }  // namespace Drovik

@@ -23,7 +23,7 @@ public:
     /// The target: the quest is complete once its progress reaches it.
     int32_t value = 0;
 
-    DROVIK_JSON_DECLARE(QuestData)
+    DROVIK_JSON_DECLARE(QuestData)  // members listed in features/quests/QuestsJson.cpp
 };
 
 }  // namespace Drovik

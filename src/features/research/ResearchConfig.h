@@ -22,7 +22,7 @@ public:
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetResearchSprite(ResearchType type) const;
 
-    DROVIK_JSON_DECLARE(ResearchConfig)
+    DROVIK_JSON_DECLARE(ResearchConfig)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

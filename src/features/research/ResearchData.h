@@ -19,7 +19,7 @@ public:
     /// for a hook-limit node.
     int32_t bonus = 0;
 
-    DROVIK_JSON_DECLARE(ResearchData)
+    DROVIK_JSON_DECLARE(ResearchData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

@@ -27,7 +27,7 @@ public:
     /// True when `level` is at least the greatest level of the rows (and for a node without rows).
     bool IsMaxLevel(int32_t level) const;
 
-    DROVIK_JSON_DECLARE(ResearchNodeData)
+    DROVIK_JSON_DECLARE(ResearchNodeData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

@@ -16,7 +16,7 @@ public:
     /// When that level began: local wall clock, ticks of 100 ns since year 1.
     int64_t timeStart = 0;
 
-    DROVIK_JSON_DECLARE(ResearchNodeSaveData)
+    DROVIK_JSON_DECLARE(ResearchNodeSaveData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

@@ -64,7 +64,7 @@ public:
     /// The daily reset of the advertisement counters (set, not added).
     void ResetAdsSalvageDaily();
 
-    DROVIK_JSON_DECLARE(ResearchSaveData)
+    DROVIK_JSON_DECLARE(ResearchSaveData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

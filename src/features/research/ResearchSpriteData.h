@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string spr;
 
-    DROVIK_JSON_DECLARE(ResearchSpriteData)
+    DROVIK_JSON_DECLARE(ResearchSpriteData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

@@ -11,7 +11,7 @@ public:
     int32_t id = 0;
     int32_t posIndex = 0;
 
-    DROVIK_JSON_DECLARE(SalvageItemSaveData)
+    DROVIK_JSON_DECLARE(SalvageItemSaveData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

@@ -19,7 +19,7 @@ public:
     std::vector<SalvageItemSaveData> itemRemain;
     std::vector<SalvageItemSaveData> itemGot;
 
-    DROVIK_JSON_DECLARE(SalvageLevelSaveData)
+    DROVIK_JSON_DECLARE(SalvageLevelSaveData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

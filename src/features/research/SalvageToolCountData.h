@@ -21,7 +21,7 @@ public:
     /// The stock is capped and at or above its cap.
     bool isReachLimit() const { return limit >= 0 && count >= limit; }
 
-    DROVIK_JSON_DECLARE(SalvageToolCountData)
+    DROVIK_JSON_DECLARE(SalvageToolCountData)  // members listed in features/research/ResearchJson.cpp
 };
 
 }  // namespace Drovik

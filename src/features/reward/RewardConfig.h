@@ -16,7 +16,7 @@ public:
     /// The first row of that kind (the shared row, not a copy); nullptr (logged) when none.
     const RewardData* GetRewardData(RewardType type) const;
 
-    DROVIK_JSON_DECLARE(RewardConfig)
+    DROVIK_JSON_DECLARE(RewardConfig)  // members listed in features/reward/RewardJson.cpp
 };
 
 }  // namespace Drovik

@@ -12,7 +12,7 @@ public:
     RewardType type = RewardType::Gem;
     std::string sprite;
 
-    DROVIK_JSON_DECLARE(RewardData)
+    DROVIK_JSON_DECLARE(RewardData)  // members listed in features/reward/RewardJson.cpp
 };
 
 }  // namespace Drovik

@@ -16,7 +16,7 @@ public:
     std::string circleFrame;
     std::string gradeSpr;
 
-    DROVIK_JSON_DECLARE(GearRarityData)
+    DROVIK_JSON_DECLARE(GearRarityData)  // members listed in features/shop/ShopJson.cpp
 };
 
 }  // namespace Drovik

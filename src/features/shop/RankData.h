@@ -16,7 +16,7 @@ public:
     std::string frameSpr;
     engine::Color colorTheme = engine::Color::white();
 
-    DROVIK_JSON_DECLARE(RankData)
+    DROVIK_JSON_DECLARE(RankData)  // members listed in features/shop/ShopJson.cpp
 };
 
 }  // namespace Drovik

@@ -20,7 +20,7 @@ public:
     /// source; Common only without a row.
     static std::vector<int32_t> DrawGradeIndices(const RarityRateData* row, int32_t quantity);
 
-    DROVIK_JSON_DECLARE(RarityRateData)
+    DROVIK_JSON_DECLARE(RarityRateData)  // members listed in features/shop/ShopJson.cpp
 };
 
 }  // namespace Drovik

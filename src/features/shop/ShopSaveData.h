@@ -46,7 +46,7 @@ public:
     /// The daily reset of the six counters (left-overs do not carry over); no event.
     void ResetAllSummon();
 
-    DROVIK_JSON_DECLARE(ShopSaveData)
+    DROVIK_JSON_DECLARE(ShopSaveData)  // members listed in features/shop/ShopJson.cpp
 };
 
 }  // namespace Drovik

@@ -43,7 +43,7 @@ public:
     /// The look of a ship grade, or nullptr.
     const RankData* GetRankData(ShipGrade rank) const;
 
-    DROVIK_JSON_DECLARE(ShopSummonConfig)
+    DROVIK_JSON_DECLARE(ShopSummonConfig)  // members listed in features/shop/ShopJson.cpp
 };
 
 }  // namespace Drovik

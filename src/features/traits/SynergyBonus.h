@@ -16,7 +16,7 @@ public:
     /// Percent, or points for dodge and critical damage.
     int32_t bonus = 0;
 
-    DROVIK_JSON_DECLARE(SynergyBonus)
+    DROVIK_JSON_DECLARE(SynergyBonus)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

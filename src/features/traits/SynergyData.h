@@ -13,7 +13,7 @@ public:
     SynergyType type = SynergyType::Reconnaissance;
     std::vector<SynergyBonus> listSynergy;
 
-    DROVIK_JSON_DECLARE(SynergyData)
+    DROVIK_JSON_DECLARE(SynergyData)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

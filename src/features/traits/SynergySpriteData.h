@@ -14,7 +14,7 @@ public:
     std::string spr;
     std::string frameSpr;
 
-    DROVIK_JSON_DECLARE(SynergySpriteData)
+    DROVIK_JSON_DECLARE(SynergySpriteData)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

@@ -16,7 +16,7 @@ public:
     /// Percent (points for critical rate and damage).
     int32_t bonus = 0;
 
-    DROVIK_JSON_DECLARE(TraitBonus)
+    DROVIK_JSON_DECLARE(TraitBonus)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

@@ -36,7 +36,7 @@ public:
     /// The family's icon row; nullptr when none.
     const SynergySpriteData* GetSynerySprite(SynergyType type) const;
 
-    DROVIK_JSON_DECLARE(TraitConfig)
+    DROVIK_JSON_DECLARE(TraitConfig)  // members listed in features/traits/TraitsJson.cpp
 
 private:
     MissingIdLog m_missingFamily{"TraitConfig"};

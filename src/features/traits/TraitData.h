@@ -15,7 +15,7 @@ public:
     float chance = 0;
     std::vector<TraitBonus> bonus;
 
-    DROVIK_JSON_DECLARE(TraitData)
+    DROVIK_JSON_DECLARE(TraitData)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

@@ -19,7 +19,7 @@ public:
     /// Kept by the next roll.
     bool isLock = false;
 
-    DROVIK_JSON_DECLARE(TraitSave)
+    DROVIK_JSON_DECLARE(TraitSave)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

@@ -23,7 +23,7 @@ public:
     /// The family's synergy level: how many cards carry it.
     int32_t GetLevelSynergy(SynergyType type) const;
 
-    DROVIK_JSON_DECLARE(TraitSaveData)
+    DROVIK_JSON_DECLARE(TraitSaveData)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik

@@ -13,7 +13,7 @@ public:
     /// Sprite name.
     std::string rankSpr;
 
-    DROVIK_JSON_DECLARE(TraitSpriteData)
+    DROVIK_JSON_DECLARE(TraitSpriteData)  // members listed in features/traits/TraitsJson.cpp
 };
 
 }  // namespace Drovik
