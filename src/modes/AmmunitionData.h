@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 #include "modes/AmmunitionLevel.h"
 
@@ -15,7 +15,7 @@ public:
     Grade grade = Grade::Common;
     std::vector<AmmunitionLevel> levels;
 
-    DROVIK_JSON_FIELDS(AmmunitionData, id, grade, levels)
+    DROVIK_JSON_DECLARE(AmmunitionData)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "modes/AmmunitionType.h"
 
 namespace Drovik {
@@ -16,7 +16,7 @@ public:
     float burstTime = 0;
     std::string sprite;
 
-    DROVIK_JSON_FIELDS(AmmunitionDisplay, type, bulletPrefab, burstPrefab, burstTime, sprite)
+    DROVIK_JSON_DECLARE(AmmunitionDisplay)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

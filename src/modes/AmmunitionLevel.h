@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -15,7 +15,7 @@ public:
     std::string equipEffectAtk;
     std::string equipEffectHp;
 
-    DROVIK_JSON_FIELDS(AmmunitionLevel, level, cost, equipEffectAtk, equipEffectHp)
+    DROVIK_JSON_DECLARE(AmmunitionLevel)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ public:
     Grade grade = Grade::Common;
     int32_t count = 0;
 
-    DROVIK_JSON_FIELDS(AmmunitionStatCount, grade, count)
+    DROVIK_JSON_DECLARE(AmmunitionStatCount)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 #include "modes/AmmunitionType.h"
 #include "modes/BurstStat.h"
@@ -29,7 +29,7 @@ public:
         return nullptr;
     }
 
-    DROVIK_JSON_FIELDS(BurstData, type, dmgMultiply, energyGain, burstMultiply, description, stats)
+    DROVIK_JSON_DECLARE(BurstData)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ public:
     float statEffect = 0;
     float aoe = 0;
 
-    DROVIK_JSON_FIELDS(BurstStat, grade, statEffect, aoe)
+    DROVIK_JSON_DECLARE(BurstStat)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

@@ -2,8 +2,14 @@
 
 #include "core/BigIntegerJson.h"
 #include "core/JsonFields.h"
+#include "modes/AmmunitionData.h"
+#include "modes/AmmunitionDisplay.h"
 #include "modes/AmmunitionItem.h"
+#include "modes/AmmunitionLevel.h"
 #include "modes/AmmunitionStat.h"
+#include "modes/AmmunitionStatCount.h"
+#include "modes/BurstData.h"
+#include "modes/BurstStat.h"
 #include "modes/EnemyConfig.h"
 #include "modes/EnemyShip.h"
 #include "modes/ExpBaseSiege.h"
@@ -12,14 +18,21 @@
 #include "modes/ExpHydraAssault.h"
 #include "modes/ExpeditionData.h"
 #include "modes/ExpeditionsConfig.h"
+#include "modes/TapDamgeConfig.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveConfig.h"
 #include "modes/WaveData.h"
 
 namespace Drovik {
 
+DROVIK_JSON_DEFINE(AmmunitionData, id, grade, levels)
+DROVIK_JSON_DEFINE(AmmunitionDisplay, type, bulletPrefab, burstPrefab, burstTime, sprite)
 DROVIK_JSON_DEFINE(AmmunitionItem, type, grade, level, isEquip, attributes)
+DROVIK_JSON_DEFINE(AmmunitionLevel, level, cost, equipEffectAtk, equipEffectHp)
 DROVIK_JSON_DEFINE(AmmunitionStat, type, baseVal, valPerLevel)
+DROVIK_JSON_DEFINE(AmmunitionStatCount, grade, count)
+DROVIK_JSON_DEFINE(BurstData, type, dmgMultiply, energyGain, burstMultiply, description, stats)
+DROVIK_JSON_DEFINE(BurstStat, grade, statEffect, aoe)
 DROVIK_JSON_DEFINE(EnemyConfig, enemies, bosses, shootInfoDefault)
 DROVIK_JSON_DEFINE(EnemyShip, id, fileName, atkType, atkRange, atkSpeed, moveSpeed, shipImg)
 DROVIK_JSON_DERIVED_DEFINE(ExpBaseSiege, ExpeditionData, atk)
@@ -28,6 +41,7 @@ DROVIK_JSON_DEFINE(ExpCrystalHunt, level, reward, hp)
 DROVIK_JSON_DERIVED_DEFINE(ExpHydraAssault, ExpeditionData, atk)
 DROVIK_JSON_DEFINE(ExpeditionData, level, reward, hp)
 DROVIK_JSON_DEFINE(ExpeditionsConfig, bossFights, crystalHunts, baseSieges, hydraAssaults, docURL)
+DROVIK_JSON_DEFINE(TapDamgeConfig, Datas, Stats, subStatCount, burstDatas, rates, displays, docURL, docURL1)
 DROVIK_JSON_DEFINE(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
                    dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)
 DROVIK_JSON_DEFINE(WaveConfig, waveData, docURL)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BaseConfig.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "features/equipment/Grade.h"
 #include "features/shop/RarityRateData.h"
 #include "modes/AmmunitionAttribute.h"
@@ -56,7 +56,7 @@ public:
     /// The display row of an element, or nullptr.
     const AmmunitionDisplay* GetAmmunitionDisplay(AmmunitionType type) const;
 
-    DROVIK_JSON_FIELDS(TapDamgeConfig, Datas, Stats, subStatCount, burstDatas, rates, displays, docURL, docURL1)
+    DROVIK_JSON_DECLARE(TapDamgeConfig)  // members listed in modes/ModesJson.cpp
 
 private:
     const RarityRateData* RateRow(int32_t level) const;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
@@ -294,7 +296,7 @@ TEST_F(Ammunition, ASavedRecordKeepsItsItemsAndTheEquippedOne) {
     const int currencyEvents = recorder->Count(EventName::CURRENCY_CHANGE);
     record->AddGem(BigInteger(30));
     record->AddBullet(-5);
-    nlohmann::json text = *record;
+    nlohmann::ordered_json text = *record;
     auto read = text.get<TapDamgeSaveData>();
     ASSERT_EQ(read.AmmunitionOwned.size(), 1u);
     EXPECT_EQ(read.AmmunitionEquipped()->type, AmmunitionType::PlasmaRay);
