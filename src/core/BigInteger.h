@@ -86,6 +86,9 @@ public:
     static double Ratio(const BigInteger& a, const BigInteger& b);
 
     mpz_srcptr Mpz() const { return m_value; }
+    /// For GMP arithmetic written directly where the operators' zero checks and temporaries
+    /// would cost on a hot path.
+    mpz_ptr Mpz() { return m_value; }
 
     BigInteger operator-() const {
         BigInteger r;

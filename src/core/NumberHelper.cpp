@@ -96,10 +96,11 @@ std::string NumberHelper::ToStringValue(const BigInteger& number) {
     const size_t estimate = mpz_sizeinbase(z, 10);
     int power = static_cast<int>((estimate - 1) / 3);
     if (power > MAX_SUFFIX_POWER + 1) return number.ToString();
-    BigInteger quotient = number / PowerOfThousand(power - 1);
+    BigInteger quotient;
+    mpz_tdiv_q(quotient.Mpz(), z, PowerOfThousand(power - 1).Mpz());
     if (mpz_cmpabs_ui(quotient.Mpz(), 1000) < 0) {
         --power;
-        quotient = number / PowerOfThousand(power - 1);
+        mpz_tdiv_q(quotient.Mpz(), z, PowerOfThousand(power - 1).Mpz());
     }
     // No letters past ZZ: the plain digits, which read back exactly.
     if (power > MAX_SUFFIX_POWER) return number.ToString();
@@ -161,7 +162,11 @@ BigInteger NumberHelper::ToBigInt(std::string_view text) {
         return BigInteger();
     }
     BigInteger result(scaled);
-    if (power > 1) return result * PowerOfThousand(power - 1);
+    if (power > 1) {
+        BigInteger value;
+        mpz_mul(value.Mpz(), result.Mpz(), PowerOfThousand(power - 1).Mpz());
+        return value;
+    }
     return result;
 }
 
