@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -43,9 +43,7 @@ public:
     std::string GetResultAbTestAction() const;
     bool IsPlatform(const std::string& otherPlatform) const;
 
-    DROVIK_JSON_FIELDS(ABTestConfig, KeyName, IsActive, IsOnlyNewInstall, IsOverride, ListEventsAB, ListRandomRatio,
-                       DefaultValue, IsForceValue, ForceValue, platform, customResultAction, customUpdateAction,
-                       isSemiOverride, percentOverride)
+    DROVIK_JSON_DECLARE(ABTestConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "services/PlatformParam.h"
 #include "services/RevAdType.h"
 #include "services/RevMilestone.h"
@@ -22,14 +22,14 @@ public:
         std::string defaultEventUrl;
         std::string appVersion;
         std::string marketingEventUrl;
-        DROVIK_JSON_FIELDS(PlatformConfigUrl, defaultEventUrl, appVersion, marketingEventUrl)
+        DROVIK_JSON_DECLARE(PlatformConfigUrl)  // members listed in services/ServicesJson.cpp
     };
     /// One row: the event name exactly as pushed, and its settings.
     struct Param {
         std::string gameEvent;
         Drovik::PlatformParam param;
         const Drovik::PlatformParam& PlatformParam() const { return param; }
-        DROVIK_JSON_FIELDS(Param, gameEvent, param)
+        DROVIK_JSON_DECLARE(Param)  // members listed in services/ServicesJson.cpp
     };
 
     // Header texts of the import sheets' columns.
@@ -71,7 +71,7 @@ public:
     /// Merges one imported sheet (row 0 the header) into the rows.
     void UpdateData(const std::vector<std::vector<std::string>>& rows, bool isDefault);
 
-    DROVIK_JSON_FIELDS(AdjustAnalyticEventConfig, configUrl, listData)
+    DROVIK_JSON_DECLARE(AdjustAnalyticEventConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -10,7 +10,7 @@ public:
     AdsPlatformConfig ios;
     const AdsPlatformConfig& ForPlatform(bool isAndroid) const { return isAndroid ? android : ios; }
     AdsPlatformConfig& ForPlatform(bool isAndroid) { return isAndroid ? android : ios; }
-    DROVIK_JSON_FIELDS(AdsConfig, android, ios)
+    DROVIK_JSON_DECLARE(AdsConfig)  // members listed in services/ServicesJson.cpp
 };
 
 /// One set of alternate units, named for the log.
@@ -18,7 +18,7 @@ class AdsConfigWithName {
 public:
     std::string name;
     AdsConfig adsConfig;
-    DROVIK_JSON_FIELDS(AdsConfigWithName, name, adsConfig)
+    DROVIK_JSON_DECLARE(AdsConfigWithName)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

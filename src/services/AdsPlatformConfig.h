@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -13,7 +13,7 @@ public:
     std::string interstitialID;
     std::string bannerID;
     std::string rewardID;
-    DROVIK_JSON_FIELDS(AdsPlatformConfig, appID, interstitialID, bannerID, rewardID)
+    DROVIK_JSON_DECLARE(AdsPlatformConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

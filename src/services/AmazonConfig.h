@@ -8,7 +8,7 @@ class AmazonConfig {
 public:
     AdsPlatformConfig android;
     AdsPlatformConfig ios;
-    DROVIK_JSON_FIELDS(AmazonConfig, android, ios)
+    DROVIK_JSON_DECLARE(AmazonConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "services/AnalyticDataParamType.h"
 
 namespace Drovik {
@@ -12,7 +12,7 @@ class AnalyticDataParam {
 public:
     std::string eventName;
     std::vector<AnalyticDataParamType> listType;
-    DROVIK_JSON_FIELDS(AnalyticDataParam, eventName, listType)
+    DROVIK_JSON_DECLARE(AnalyticDataParam)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "services/AnalyticDataParam.h"
 
 namespace Drovik {
@@ -19,7 +19,7 @@ public:
     void AddData(const std::string& eventName, AnalyticDataParamType type);
     bool IsPushedEvent(const std::string& eventName, AnalyticDataParamType type) const;
 
-    DROVIK_JSON_FIELDS(AnalyticSaveData, listParam)
+    DROVIK_JSON_DECLARE(AnalyticSaveData)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -17,7 +17,7 @@ public:
     /// Sent at most once per install by the analytics and attribution sinks.
     bool isUnique = false;
 
-    DROVIK_JSON_FIELDS(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
+    DROVIK_JSON_DECLARE(PlatformParam)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -15,7 +15,7 @@ public:
     struct Start {
         float delay = 0.5f;
         bool fails = false;
-        DROVIK_JSON_FIELDS(Start, delay, fails)
+        DROVIK_JSON_DECLARE(Start)  // members listed in services/ServicesJson.cpp
     };
     struct Mediation {
         float initDelay = 1.0f;
@@ -35,9 +35,7 @@ public:
         double revenueReward = 0.02;
         float bannerHeight = 50.0f;
         std::string countryCode = "US";
-        DROVIK_JSON_FIELDS(Mediation, initDelay, initFails, loadDelay, fill, interstitialSeconds, rewardSeconds,
-                           rewardCompletes, displayFails, revenueBanner, revenueInterstitial, revenueReward,
-                           bannerHeight, countryCode)
+        DROVIK_JSON_DECLARE(Mediation)  // members listed in services/ServicesJson.cpp
     };
 
     /// "Android" or "iOS".
@@ -51,8 +49,7 @@ public:
     /// Whether the advertising-identifier client answers with one.
     bool hasAdvertisingId = true;
 
-    DROVIK_JSON_FIELDS(PlatformServicesConfig, platform, reachable, analytics, social, mediation,
-                       attributionSdkVersion, hasAdvertisingId)
+    DROVIK_JSON_DECLARE(PlatformServicesConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -12,7 +12,7 @@ public:
     std::string remoteKeyAndroid;
     std::string remoteKeyIOS;
     std::string testValue;
-    DROVIK_JSON_FIELDS(RemoteConfigData, keyName, remoteKeyAndroid, remoteKeyIOS, testValue)
+    DROVIK_JSON_DECLARE(RemoteConfigData)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -25,7 +25,7 @@ public:
     /// The revenue since the milestone last fired.
     float RaiseRev(float rev, float lastRev) const;
 
-    DROVIK_JSON_FIELDS(RevMilestone, step, value, eventName)
+    DROVIK_JSON_DECLARE(RevMilestone)  // members listed in services/ServicesJson.cpp
 
 private:
     float NextAbove(float total) const;

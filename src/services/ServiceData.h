@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/IData.h"
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "services/AdsEnum.h"
 #include "services/AnalyticEvent.h"
 #include "services/RevAdType.h"
@@ -69,10 +69,7 @@ public:
     static std::string Key(int32_t milestone) { return std::to_string(milestone); }
     static std::string Key(float step);
 
-    DROVIK_JSON_FIELDS(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward, timeCheckType, revTotalAd,
-                       revInterAd, dictMilestoneInter, revRewardAd, dictMilestoneReward, revBannerAd,
-                       dictMilestoneBanner, revInterNReward, dictMilestoneRewardNInter, lastRevFBPurchase,
-                       dictMilestoneCentRev, ListRevMilestones)
+    DROVIK_JSON_DECLARE(ServiceData)  // members listed in services/ServicesJson.cpp
 
 private:
     PushEventAction m_PushEventAction;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 #include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/AdsConfig.h"
@@ -22,12 +22,12 @@ public:
     struct VersionConfig {
         std::string version = "1.0.0";
         std::string abTest = "AB_20220414";
-        DROVIK_JSON_FIELDS(VersionConfig, version, abTest)
+        DROVIK_JSON_DECLARE(VersionConfig)  // members listed in services/ServicesJson.cpp
     };
     struct PlatformConfig {
         std::string androidID;
         std::string iosID;
-        DROVIK_JSON_FIELDS(PlatformConfig, androidID, iosID)
+        DROVIK_JSON_DECLARE(PlatformConfig)  // members listed in services/ServicesJson.cpp
     };
 
     virtual ~ServicesConfig() = default;
@@ -67,9 +67,7 @@ public:
     std::vector<int32_t> GetListInter() const;
     std::vector<int32_t> GetListReward() const;
 
-    DROVIK_JSON_FIELDS(ServicesConfig, isVersionByPlatform, platform, versionAndroid, versionIOS, abTestConfigs, IsNoAds,
-                       IsEditorAdsLoaded, ApplovinConfig, listApplovinHackConfig, AmazonConfig, adjustEventConfig,
-                       remoteCustomEventFirebase, emailSupport, privacyPolicy, firebaseSDKVersion)
+    DROVIK_JSON_DECLARE(ServicesConfig)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

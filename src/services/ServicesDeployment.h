@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -24,8 +24,7 @@ public:
     /// Puts the secrets into the configuration's slots.
     void ApplyTo(ServicesConfig& config) const;
 
-    DROVIK_JSON_FIELDS(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
-                       biddingAppId)
+    DROVIK_JSON_DECLARE(ServicesDeployment)  // members listed in services/ServicesJson.cpp
 };
 
 }  // namespace Drovik

@@ -1,0 +1,56 @@
+// The JSON forms of the services folder's records: members in written order.
+
+#include "core/JsonFields.h"
+#include "services/ABTestConfig.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/AdsConfig.h"
+#include "services/AdsPlatformConfig.h"
+#include "services/AmazonConfig.h"
+#include "services/AnalyticDataParam.h"
+#include "services/AnalyticSaveData.h"
+#include "services/PlatformParam.h"
+#include "services/PlatformServicesConfig.h"
+#include "services/RemoteConfigData.h"
+#include "services/RevMilestone.h"
+#include "services/ServiceData.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesDeployment.h"
+
+namespace Drovik {
+
+DROVIK_JSON_DEFINE(ABTestConfig, KeyName, IsActive, IsOnlyNewInstall, IsOverride, ListEventsAB,
+                   ListRandomRatio, DefaultValue, IsForceValue, ForceValue, platform, customResultAction,
+                   customUpdateAction, isSemiOverride, percentOverride)
+DROVIK_JSON_DEFINE(AdjustAnalyticEventConfig, configUrl, listData)
+DROVIK_JSON_DEFINE(AdjustAnalyticEventConfig::Param, gameEvent, param)
+DROVIK_JSON_DEFINE(AdjustAnalyticEventConfig::PlatformConfigUrl, defaultEventUrl, appVersion,
+                   marketingEventUrl)
+DROVIK_JSON_DEFINE(AdsConfig, android, ios)
+DROVIK_JSON_DEFINE(AdsConfigWithName, name, adsConfig)
+DROVIK_JSON_DEFINE(AdsPlatformConfig, appID, interstitialID, bannerID, rewardID)
+DROVIK_JSON_DEFINE(AmazonConfig, android, ios)
+DROVIK_JSON_DEFINE(AnalyticDataParam, eventName, listType)
+DROVIK_JSON_DEFINE(AnalyticSaveData, listParam)
+DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
+DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, mediation,
+                   attributionSdkVersion, hasAdvertisingId)
+DROVIK_JSON_DEFINE(PlatformServicesConfig::Mediation, initDelay, initFails, loadDelay, fill,
+                   interstitialSeconds, rewardSeconds, rewardCompletes, displayFails, revenueBanner,
+                   revenueInterstitial, revenueReward, bannerHeight, countryCode)
+DROVIK_JSON_DEFINE(PlatformServicesConfig::Start, delay, fails)
+DROVIK_JSON_DEFINE(RemoteConfigData, keyName, remoteKeyAndroid, remoteKeyIOS, testValue)
+DROVIK_JSON_DEFINE(RevMilestone, step, value, eventName)
+DROVIK_JSON_DEFINE(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward, timeCheckType, revTotalAd,
+                   revInterAd, dictMilestoneInter, revRewardAd, dictMilestoneReward, revBannerAd,
+                   dictMilestoneBanner, revInterNReward, dictMilestoneRewardNInter, lastRevFBPurchase,
+                   dictMilestoneCentRev, ListRevMilestones)
+DROVIK_JSON_DEFINE(ServicesConfig, isVersionByPlatform, platform, versionAndroid, versionIOS, abTestConfigs,
+                   IsNoAds, IsEditorAdsLoaded, ApplovinConfig, listApplovinHackConfig, AmazonConfig,
+                   adjustEventConfig, remoteCustomEventFirebase, emailSupport, privacyPolicy,
+                   firebaseSDKVersion)
+DROVIK_JSON_DEFINE(ServicesConfig::PlatformConfig, androidID, iosID)
+DROVIK_JSON_DEFINE(ServicesConfig::VersionConfig, version, abTest)
+DROVIK_JSON_DEFINE(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
+                   biddingAppId)
+
+}  // namespace Drovik
