@@ -1,10 +1,8 @@
 #pragma once
-#include <cstdint>
-
-#include "battle/TempBuff.h"
+#include "battle/TempStatBuff.h"
 
 /// Raises the player's attack by `buff` percent while it lasts.
-class TempBuffAttack : public TempBuff {
+class TempBuffAttack : public TempStatBuff {
 public:
-    int32_t buff = 0;
+    Drovik::BigInteger GetAtkMultiplyValue() override { return 100 + buff; }
 };

@@ -1,10 +1,8 @@
 #pragma once
-#include <cstdint>
-
-#include "battle/TempBuff.h"
+#include "battle/TempStatBuff.h"
 
 /// Raises the player's hit points by `buff` percent while it lasts.
-class TempBuffHp : public TempBuff {
+class TempBuffHp : public TempStatBuff {
 public:
-    int32_t buff = 0;
+    Drovik::BigInteger GetHpMultiplyValue() override { return 100 + buff; }
 };

@@ -11,6 +11,8 @@
 #include "battle/AutoTargetsController.h"
 #include "battle/BarrierController.h"
 #include "battle/BasicSkillController.h"
+#include "battle/AttackMulitplyByEnemyHp.h"
+#include "battle/BonusDamgeAgainistBoss.h"
 #include "battle/BossHpBar.h"
 #include "battle/BulletController.h"
 #include "battle/BulletRainController.h"
@@ -185,6 +187,7 @@ void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs
             character->AddComponent<Base::Character::CharacterCanDieController>();
             character->AddComponent<MainShipFighterController>();
             character->AddComponent<PlayerShootController>()->SetBulletPrefab(bullet);
+            character->AddComponent<AttackMulitplyByEnemyHp>();
             character->AddComponent<MainShipSoundController>();
             AddSkill(*character, shipId);
             character->AddComponent<AutoTargetsController>();
@@ -229,6 +232,7 @@ void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) 
     RegisterAll(templates, {prefabs.bossPrefab}, [ranged](engine::Node& root) {
         Ship(root, Tags::Enemy, "Enemy", TypeShip::Boss, "ship_boss");
         ranged(root);
+        root.AddComponent<BonusDamgeAgainistBoss>();
         auto* fleet = root.AddComponent<BossFleetController>();
         // The escorts take their places around the boss.
         for (float x : {-2.0f, 2.0f}) {
