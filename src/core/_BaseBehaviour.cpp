@@ -10,6 +10,8 @@
 #include "modes/WaveController.h"
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
+#include "state/DateTimeController.h"
+#include "state/DateTimeSaveData.h"
 #include "state/FleetController.h"
 #include "state/GameConfig.h"
 #include "state/GameResourcesController.h"
@@ -45,6 +47,8 @@ WaveController* _BaseBehaviour::Wave() { return Controllers::Get<Drovik::WaveCon
 
 QuestController* _BaseBehaviour::Quest() { return Controllers::Get<QuestController>(); }
 
+DateTimeController* _BaseBehaviour::DateTimeController() { return Controllers::Get<Drovik::DateTimeController>(); }
+
 std::shared_ptr<Drovik::Game> _BaseBehaviour::Game() { return Pool::Get<Drovik::Game>(); }
 
 std::shared_ptr<PlayerSecret> _BaseBehaviour::PlayerData() { return Pool::Get<PlayerSecret>(); }
@@ -56,6 +60,8 @@ std::shared_ptr<BattleSaveData> _BaseBehaviour::BattleData() { return Pool::Get<
 std::shared_ptr<TapDamgeSaveData> _BaseBehaviour::TapData() { return Pool::Get<TapDamgeSaveData>(); }
 
 std::shared_ptr<AccessoriesSaveData> _BaseBehaviour::accessoriesData() { return Pool::Get<AccessoriesSaveData>(); }
+
+std::shared_ptr<DateTimeSaveData> _BaseBehaviour::TimeData() { return Pool::Get<DateTimeSaveData>(); }
 
 GamePlayGroup* _BaseBehaviour::GamePlay() { return Pool::Get<GamePlayGroup>(); }
 

@@ -19,6 +19,8 @@ class GamePlayGroup;
 class BattleSaveData;
 class TapDamgeSaveData;
 class AccessoriesSaveData;
+class DateTimeController;
+class DateTimeSaveData;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -41,6 +43,7 @@ public:
     static GameResourcesController* GameResources();
     static Drovik::WaveController* Wave();
     static QuestController* Quest();
+    static Drovik::DateTimeController* DateTimeController();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
@@ -49,6 +52,8 @@ public:
     static std::shared_ptr<BattleSaveData> BattleData();
     static std::shared_ptr<TapDamgeSaveData> TapData();
     static std::shared_ptr<AccessoriesSaveData> accessoriesData();
+    /// The day clock's record.
+    static std::shared_ptr<DateTimeSaveData> TimeData();
 
     // --- groups (Pool) ---
     static GamePlayGroup* GamePlay();

@@ -21,6 +21,7 @@
 #include "services/events/PlayLevelFirstTime.h"
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
+#include "state/DateTimeSaveData.h"
 #include "state/PlayerSecret.h"
 #include "ui/UIGroup.h"
 
@@ -35,9 +36,6 @@ constexpr int32_t UPGRADE_MERGE_SHIP = 2;
 constexpr int32_t UPGRADE_ATK_SHIP = 3;
 constexpr int32_t UPGRADE_HP_SHIP = 4;
 constexpr int32_t REVIEW_LEVEL = 9;
-// The day clock's game speed; the speed booster comes with the day clock.
-constexpr float GAME_SPEED = 1.0f;
-
 bool Holds(const std::vector<int32_t>& list, int64_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -122,7 +120,7 @@ void GameController::HandleLevelWin(const EventParam& /*param*/) { EndLevel(&UIG
 
 void GameController::HandleLevelLose(const EventParam& /*param*/) {
     // Ends the slow motion of the loss.
-    engine::Time::SetTimeScale(GAME_SPEED, "GameController");
+    engine::Time::SetTimeScale(TimeData()->gameCurrentSpeed, "GameController");
     EndLevel(&UIGroup::ScreenLevelLose);
 }
 

@@ -19,6 +19,7 @@
 #include "modes/WaveController.h"
 #include "state/BattleSaveData.h"
 #include "state/DataConfig.h"
+#include "state/DateTimeSaveData.h"
 #include "state/GameConfig.h"
 #include "state/PlayerShipConfig.h"
 #include "state/PrefabConfig.h"
@@ -123,9 +124,8 @@ void GamePlayGroup::CameraZoomEffect(engine::Node* target) {
     constexpr float BACK_AT = MOVE + 2.0f;
     engine::Sequence zoom = tweens.CreateSequence();
     zoom.Append(tweens.Move(camNode, {focus.x, focus.y, start.z}, MOVE).SetEase(engine::Ease::OutQuad));
-    // The day clock's speed booster comes later; the game speed is 1 until then.
     zoom.Append(tweens.OrthoSize(camera, ZOOM_SIZE, ZOOM).OnComplete([] {
-        engine::Time::SetTimeScale(1.0f, "GamePlayGroup");
+        engine::Time::SetTimeScale(TimeData()->gameCurrentSpeed, "GamePlayGroup");
     }));
     zoom.Insert(BACK_AT, tweens.OrthoSize(camera, m_mainCamSize, ZOOM));
     zoom.Insert(BACK_AT, tweens.Move(camNode, m_mainCamPos, MOVE).SetEase(engine::Ease::OutQuad));

@@ -8,6 +8,7 @@
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
 #include "state/BlessingSaveData.h"
+#include "state/DateTimeSaveData.h"
 #include "state/EquippedItem.h"
 #include "state/ExpeditionSaveData.h"
 #include "state/GameConfig.h"
@@ -53,6 +54,8 @@ DROVIK_JSON_DEFINE(BattleSaveData, equippedItem, levelsStat, weaponOwns, armorOw
                    dictShipUnlockCondition)
 DROVIK_JSON_DEFINE(BlessingActiveData, isActive, timeRemain)
 DROVIK_JSON_DEFINE(BlessingSaveData, militaryFundingCountAds, premiumAmmoCountAds, fastReloadCountAds)
+DROVIK_JSON_DEFINE(DateTimeSaveData, saveData, timeQuitGame, timeRemainX2, gameCurrentSpeed, isX2Speed,
+                   isActivedX2Time, isLoseFirstTime)
 DROVIK_JSON_DEFINE(EquippedItem, weaponId, armorId, shipId, aircrafts, airCraftSlot)
 DROVIK_JSON_DEFINE(ExpeditionSaveData, bossLevel, crystalLevel, baseSiegeLevel, hydraAssaultLevel, bossKey,
                    crystalKey, siegeKey, hydraKey)

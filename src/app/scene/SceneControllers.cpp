@@ -39,6 +39,7 @@
 #include "state/MasteryFleetMultiply.h"
 #include "state/MasteryResourceMultiply.h"
 #include "state/PlayerBattleController.h"
+#include "state/DateTimeController.h"
 #include "state/TraitFleetMultiply.h"
 #include "tools/TutorialController.h"
 
@@ -104,6 +105,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     engine::Node* root = world.CreateNode("EventController");
     root->AddComponent<EventController>();
     built.AddMember<DataController>(root, "Data", tables.config);
+    built.AddMember<DateTimeController>(root, "DateTime");
     TapController* tap = AddTap(*root, built);
     AddFeatures(*root, built, tables);
     built.AddMember<PlayerBattleController>(root, "PlayerBattle");
