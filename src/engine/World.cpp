@@ -18,7 +18,6 @@
 
 namespace engine {
 namespace {
-thread_local World* s_current = nullptr;
 // Fixed steps are counted in double so 0.02 s steps do not drift over long runs.
 constexpr double FIXED_EPSILON = 1e-7;
 }  // namespace
@@ -48,11 +47,12 @@ World::~World() {
     DestroyAll();
     m_routines->Clear();
     m_tweens->KillAll();
+    // By index: a slot's destructor may still ask for another slot.
+    for (size_t i = 0; i < m_locals.size(); ++i) m_locals[i].reset();
     m_locals.clear();
     s_current = (outer == this) ? m_previous : outer;
 }
 
-World* World::Current() { return s_current; }
 void World::MakeCurrent() { s_current = this; }
 
 void World::SetPrefs(std::unique_ptr<Prefs> prefs) {

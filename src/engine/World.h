@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
+#include "engine/TypeSlot.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ public:
     World& operator=(const World&) = delete;
 
     /// The running world, or nullptr.
-    static World* Current();
+    static World* Current() { return s_current; }
     void MakeCurrent();
 
     // --- the frame ---
@@ -113,10 +114,10 @@ public:
     /// A per-world slot of type T, made on first use; where the game keeps its would-be statics.
     template <class T>
     T& Local() {
-        auto it = m_locals.find(std::type_index(typeid(T)));
-        if (it == m_locals.end())
-            it = m_locals.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
-        return *std::static_pointer_cast<T>(it->second);
+        const uint32_t slot = TypeSlot::Of<T>();
+        if (slot < m_locals.size() && m_locals[slot]) [[likely]]
+            return *static_cast<T*>(m_locals[slot].get());
+        return MakeLocal<T>(slot);
     }
 
 private:
@@ -124,6 +125,15 @@ private:
     friend class Component;
     friend class Templates;
     friend class Transform;
+
+    // Apart from `Local` so that the look-up stays small enough to inline.
+    template <class T>
+    [[gnu::noinline]] T& MakeLocal(uint32_t slot) {
+        auto made = std::make_shared<T>();  // T's constructor may ask for other slots
+        if (slot >= m_locals.size()) m_locals.resize(slot + 1);
+        m_locals[slot] = made;
+        return *made;
+    }
 
     void RunPosted();
     void BeginTime(double realSeconds);
@@ -160,7 +170,7 @@ private:
     std::unique_ptr<Application> m_application;
     std::unique_ptr<Http> m_http;
     std::function<void(World&)> m_renderer;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_locals;
+    std::vector<std::shared_ptr<void>> m_locals;  // by TypeSlot
 
     // Scene: roots in order; while loading, new roots wait here to be activated together.
     std::vector<std::shared_ptr<Node>> m_roots;
@@ -173,6 +183,9 @@ private:
     bool m_orderDirty = true;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
+
+    // Inline so the per-world slots the game reads many times a frame cost no call.
+    inline static thread_local World* s_current = nullptr;
 
     std::mutex m_postMutex;
     std::vector<std::function<void()>> m_posted;
