@@ -15,17 +15,24 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* target) { Reset(target); }  // NOLINT
-    Ref(const std::shared_ptr<T>& target) : m_ptr(target) {}  // NOLINT
+    Ref(const std::shared_ptr<T>& target)  // NOLINT
+        : m_target(target.get()), m_object(target ? AsObject(target.get()) : nullptr), m_owner(target) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+    Ref(const Ref<U>& other) {  // NOLINT
+        if (U* target = other.get()) {
+            m_target = target;
+            m_object = other.m_object;
+            m_owner = other.m_owner;
+        }
+    }
 
     /// The target, or nullptr once it is destroying or freed.
     T* get() const {
-        auto s = m_ptr.lock();
-        if (!s) return nullptr;
-        const Object* o = AsObject(s.get());
-        return (o && o->destroying()) ? nullptr : s.get();
+        // The world is single-threaded: an owner that has not expired stays alive for this read,
+        // so the target is answered without taking a share of it.
+        if (m_owner.expired()) return nullptr;
+        return (m_object && m_object->destroying()) ? nullptr : m_target;
     }
     bool alive() const { return get() != nullptr; }
     explicit operator bool() const { return alive(); }
@@ -34,13 +41,17 @@ public:
 
     /// True when both name the same object, dead or alive.
     bool operator==(const Ref& other) const {
-        return !m_ptr.owner_before(other.m_ptr) && !other.m_ptr.owner_before(m_ptr) && raw() == other.raw();
+        return !m_owner.owner_before(other.m_owner) && !other.m_owner.owner_before(m_owner) &&
+               m_target == other.m_target;
     }
     bool operator==(const T* other) const { return get() == other; }
 
-    void reset() { m_ptr.reset(); }
+    void reset() { *this = Ref(); }
 
 private:
+    template <class>
+    friend class Ref;
+
     static const Object* AsObject(const T* p) {
         if constexpr (std::is_base_of_v<Object, T>) return p;
         else return dynamic_cast<const Object*>(p);
@@ -49,12 +60,16 @@ private:
         if (!target) return;
         const Object* o = AsObject(target);
         if (!o) return;
-        auto owner = const_cast<Object*>(o)->weak_from_this().lock();
-        if (owner) m_ptr = std::shared_ptr<T>(owner, target);
+        auto owner = o->weak_from_this().lock();
+        if (!owner) return;
+        m_target = target;
+        m_object = o;
+        m_owner = owner;
     }
-    T* raw() const { auto s = m_ptr.lock(); return s.get(); }
 
-    std::weak_ptr<T> m_ptr;
+    T* m_target = nullptr;
+    const Object* m_object = nullptr;  // the target as an Object, for its destroying flag
+    std::weak_ptr<const void> m_owner;
 };
 
 }  // namespace engine
