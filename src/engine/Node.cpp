@@ -76,6 +76,7 @@ void Node::Attach(std::shared_ptr<Component> c) {
     c->m_node = this;
     Component* raw = c.get();
     m_components.push_back(std::move(c));
+    ComponentsChanged();
     m_world->MarkDirty();
     if (m_activeInHierarchy && !destroying()) m_world->Wake(raw);
 }

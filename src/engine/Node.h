@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/TypeSlot.h"
 
 namespace engine {
 
@@ -72,17 +75,14 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : m_components)
-            if (!c->destroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const Match& m : Matches<T>())
+            if (!m.component->destroying()) return static_cast<T*>(m.as);
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : m_components)
-            if (!c->destroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     template <class T, class... Args>
@@ -104,9 +104,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](const Node& n) {
-            for (auto& c : n.m_components)
-                if (!c->destroying())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            n.AppendComponents(out);
             return true;
         });
         return out;
@@ -128,6 +126,42 @@ private:
     friend class Transform;
     friend class Component;
     void Attach(std::shared_ptr<Component> c);
+
+    // Component look-ups by type: for each type asked for, the components that are one (in
+    // order, destroying ones included) and each as that type. Made by one cast per component
+    // at the first query for the type, kept until the component list changes.
+    struct Match {
+        Component* component;
+        void* as;  // the component as the queried type
+    };
+    struct MatchRange {
+        uint32_t type;  // TypeSlot of the queried type
+        uint32_t begin;
+        uint32_t end;
+    };
+    template <class T>
+    std::span<const Match> Matches() const {
+        const uint32_t type = TypeSlot::Of<T>();
+        for (const MatchRange& r : m_matchRanges)
+            if (r.type == type) return {m_matches.data() + r.begin, m_matches.data() + r.end};
+        const auto begin = static_cast<uint32_t>(m_matches.size());
+        for (auto& c : m_components)
+            if (T* t = dynamic_cast<T*>(c.get()))
+                m_matches.push_back({c.get(), const_cast<void*>(static_cast<const void*>(t))});
+        const auto end = static_cast<uint32_t>(m_matches.size());
+        m_matchRanges.push_back({type, begin, end});
+        return {m_matches.data() + begin, m_matches.data() + end};
+    }
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const Match& m : Matches<T>())
+            if (!m.component->destroying()) out.push_back(static_cast<T*>(m.as));
+    }
+    /// Every change to `m_components` calls this.
+    void ComponentsChanged() {
+        m_matchRanges.clear();
+        m_matches.clear();
+    }
     bool ParentActive() const;
 
     World* m_world;
@@ -140,6 +174,8 @@ private:
     Node* m_parent = nullptr;
     std::vector<std::shared_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
+    mutable std::vector<MatchRange> m_matchRanges;
+    mutable std::vector<Match> m_matches;
 
     // Activation: own flag, cached hierarchy state, and a counter that tells routines
     // their host was deactivated even if it came back within the frame.

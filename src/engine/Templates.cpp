@@ -169,6 +169,7 @@ void Templates::Recycle(Node* instance) {
             m_world.m_pendingDestroy.push_back(c);  // freed at the frame's end, after any walk
         }
         n.m_components = std::move(keep);
+        n.ComponentsChanged();
         return true;
     });
     m_world.MarkDirty();

@@ -365,6 +365,7 @@ void World::Finish(Object* object) {
     if (Node* owner = c->m_node) {
         auto& list = owner->m_components;
         list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        owner->ComponentsChanged();
     }
 }
 
