@@ -20,7 +20,7 @@ void Transform::SetParent(Node* parent, bool worldPositionStays) {
     Vector3 pos = position();
     Quaternion rot = rotation();
     Vector3 scale = lossyScale();
-    m_stamp = ++s_changes;
+    Touch();
     m_node->world().Reparent(m_node, parent);
     if (worldPositionStays) {
         SetPosition(pos);
@@ -31,6 +31,7 @@ void Transform::SetParent(Node* parent, bool worldPositionStays) {
         } else {
             m_localScale = scale;
         }
+        Touch();
     }
 }
 
@@ -45,18 +46,36 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDiv(q.x, m_localScale.x), SafeDiv(q.y, m_localScale.y), SafeDiv(q.z, m_localScale.z)};
 }
 
-Vector3 Transform::position() const { return parent() ? parent()->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    if (!p) return m_localPosition;
+    const uint64_t stamp = chainStamp();
+    if (m_positionStamp != stamp) {
+        m_position = p->TransformPoint(m_localPosition);
+        m_positionStamp = stamp;
+    }
+    return m_position;
+}
 
 void Transform::SetPosition(Vector3 p) {
     m_localPosition = parent() ? parent()->InverseTransformPoint(p) : p;
-    m_stamp = ++s_changes;
+    Touch();
 }
 
-Quaternion Transform::rotation() const { return parent() ? parent()->rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    if (!p) return m_localRotation;
+    const uint64_t stamp = chainStamp();
+    if (m_rotationStamp != stamp) {
+        m_rotation = p->rotation() * m_localRotation;
+        m_rotationStamp = stamp;
+    }
+    return m_rotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = (parent() ? parent()->rotation().Inverse() * q : q).normalized();
-    m_stamp = ++s_changes;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,7 +95,7 @@ void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self) {
         m_localRotation = (m_localRotation * q).normalized();
-        m_stamp = ++s_changes;
+        Touch();
     } else {
         SetRotation(q * rotation());
     }

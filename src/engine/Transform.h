@@ -25,13 +25,13 @@ public:
 
     // --- local values ---
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; m_stamp = ++s_changes; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; Touch(); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); m_stamp = ++s_changes; }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); Touch(); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; m_stamp = ++s_changes; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; Touch(); }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); m_stamp = ++s_changes; }
+    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); Touch(); }
 
     // --- world values ---
     Vector3 position() const;
@@ -68,12 +68,22 @@ public:
     }
 
 private:
+    friend class World;
+    /// Marks this transform changed (its node moved in the tree, for one).
+    void Touch() { m_stamp = ++s_changes; }
+
     inline static uint64_t s_changes = 0;
+    static constexpr uint64_t NEVER = ~uint64_t{0};
     uint64_t m_stamp = 0;  // the change count at this transform's last change
     Node* m_node;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1, 1, 1};
+    // World pose of a child, kept with the chain stamp it was worked out at.
+    mutable uint64_t m_positionStamp = NEVER;
+    mutable uint64_t m_rotationStamp = NEVER;
+    mutable Vector3 m_position{};
+    mutable Quaternion m_rotation{};
 };
 
 }  // namespace engine

@@ -293,6 +293,7 @@ std::shared_ptr<Node> World::Detach(Node* node) {
 void World::Attach(std::shared_ptr<Node> node, Node* parent) {
     Node* raw = node.get();
     raw->m_parent = parent;
+    raw->m_transform.Touch();  // a new parent chain: cached world poses below are stale
     if (parent) parent->m_children.push_back(std::move(node));
     else m_roots.push_back(std::move(node));
     const bool inScene = parent ? parent->m_inScene : true;
