@@ -2,12 +2,15 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/SingleCreateCache.h"
 #include "core/WorldStatic.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/TypeSlot.h"
 #include "engine/World.h"
 
 namespace Drovik {
@@ -22,33 +25,34 @@ public:
     template <class T>
     static T* SingleFind() {
         auto& find = WorldStatic<FindCache>().FindDictionary;
-        const std::type_index type(typeid(T));
+        const uint32_t type = engine::TypeSlot::Of<T>();
         auto it = find.find(type);
         if (it == find.end()) {
             T* found = nullptr;
             if (engine::World* world = engine::World::Current()) found = world->FindObjectOfType<T>();
-            it = find.emplace(type, ToRef(found)).first;
+            it = find.emplace(type, Hit::Of(found)).first;
         }
-        return As<T>(it->second);
+        return it->second.template As<T>();
     }
     /// The first call for T takes the component of type T on the own node.
     template <class T>
     T* SingleGet() {
-        auto it = GetDictionary.find(std::type_index(typeid(T)));
-        if (it == GetDictionary.end())
-            it = GetDictionary.emplace(std::type_index(typeid(T)), ToRef(GetComponent<T>())).first;
-        return As<T>(it->second);
+        const uint32_t type = engine::TypeSlot::Of<T>();
+        const Hit* hit = Lookup(GetDictionary, type);
+        if (!hit) hit = &GetDictionary.emplace_back(type, Hit::Of(GetComponent<T>())).second;
+        return hit->As<T>();
     }
     /// The first call for T takes the first component of type T on the own node or below it
     /// (inactive descendants too when `includeInactive`); the first call's flag decides.
     template <class T>
     T* SingleGetChild(bool includeInactive = false) {
-        auto it = GetChildDictionary.find(std::type_index(typeid(T)));
-        if (it == GetChildDictionary.end()) {
+        const uint32_t type = engine::TypeSlot::Of<T>();
+        const Hit* hit = Lookup(GetChildDictionary, type);
+        if (!hit) {
             T* found = node() ? node()->GetComponentInChildren<T>(includeInactive) : nullptr;
-            it = GetChildDictionary.emplace(std::type_index(typeid(T)), ToRef(found)).first;
+            hit = &GetChildDictionary.emplace_back(type, Hit::Of(found)).second;
         }
-        return As<T>(it->second);
+        return hit->As<T>();
     }
 
     using SingleCreateCache::SingleClear;
@@ -56,25 +60,36 @@ public:
     template <class T>
     void SingleClear() {
         SingleCreateCache::SingleClear<T>();
-        WorldStatic<FindCache>().FindDictionary.erase(std::type_index(typeid(T)));
+        WorldStatic<FindCache>().FindDictionary.erase(engine::TypeSlot::Of<T>());
     }
     static void SingleClearFind() { WorldStatic<FindCache>().FindDictionary.clear(); }
 
 private:
-    using Cache = std::unordered_map<std::type_index, engine::Ref<engine::Object>>;
-    struct FindCache {
-        Cache FindDictionary;
+    /// A cached answer, held weakly, with the object as the type it was found as (no cast back).
+    struct Hit {
+        engine::Ref<engine::Object> object;
+        void* as = nullptr;
+        template <class T>
+        static Hit Of(T* found) {
+            void* as = const_cast<void*>(static_cast<const void*>(found));
+            if constexpr (std::is_base_of_v<engine::Object, T>) return {engine::Ref<engine::Object>(found), as};
+            else return {engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(found)), as};
+        }
+        template <class T>
+        T* As() const {
+            return object ? static_cast<T*>(as) : nullptr;
+        }
     };
-    template <class T>
-    static engine::Ref<engine::Object> ToRef(T* found) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) return engine::Ref<engine::Object>(found);
-        else return engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(found));
+    // Per component only a few types are asked for: a short list beats a hash map.
+    using Cache = std::vector<std::pair<uint32_t, Hit>>;
+    static const Hit* Lookup(const Cache& cache, uint32_t type) {
+        for (const auto& [t, hit] : cache)
+            if (t == type) return &hit;
+        return nullptr;
     }
-    template <class T>
-    static T* As(const engine::Ref<engine::Object>& ref) {
-        engine::Object* object = ref.get();
-        return object ? dynamic_cast<T*>(object) : nullptr;
-    }
+    struct FindCache {
+        std::unordered_map<uint32_t, Hit> FindDictionary;  // by TypeSlot
+    };
 
     Cache GetDictionary;
     Cache GetChildDictionary;

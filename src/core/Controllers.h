@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
+#include <vector>
 
+#include "core/WorldStatic.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/TypeSlot.h"
 
 namespace Drovik {
 
@@ -21,19 +23,26 @@ public:
         engine::Object* object = nullptr;
         if constexpr (std::is_base_of_v<engine::Object, T>) object = controller;
         else object = dynamic_cast<engine::Object*>(controller);
-        Store(std::type_index(typeid(T)), object);
+        Store(engine::TypeSlot::Of<T>(), object, const_cast<void*>(static_cast<const void*>(controller)));
     }
-    /// The controller stored under T; nullptr when none is, when it is gone, or when the stored
-    /// object is not a T.
+    /// The controller stored under T; nullptr when none is or when it is gone.
     template <class T>
     static T* Get() {
-        engine::Object* object = Find(std::type_index(typeid(T)));
-        return object ? dynamic_cast<T*>(object) : nullptr;
+        const uint32_t type = engine::TypeSlot::Of<T>();
+        const auto& dict = WorldStatic<State>().m_Dict;
+        if (type >= dict.size() || !dict[type].object) return nullptr;
+        return static_cast<T*>(dict[type].as);
     }
 
 private:
-    static void Store(std::type_index type, engine::Object* object);
-    static engine::Object* Find(std::type_index type);
+    struct Entry {
+        engine::Ref<engine::Object> object;
+        void* as = nullptr;  // the controller as the type it is stored under: read back without a cast
+    };
+    struct State {
+        std::vector<Entry> m_Dict;  // by TypeSlot
+    };
+    static void Store(uint32_t type, engine::Object* object, void* as);
 };
 
 }  // namespace Drovik

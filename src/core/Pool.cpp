@@ -1,29 +1,24 @@
 #include "core/Pool.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "core/TypeName.h"
-#include "core/WorldStatic.h"
 #include "engine/Log.h"
 
 namespace Drovik {
 
-struct Pool::State {
-    std::unordered_map<std::type_index, Entry> m_Dict;
-    std::unordered_map<std::type_index, Factory> m_DictCreate;
-    std::unordered_set<std::type_index> m_Warned;  // component types already reported missing
-};
-
-Pool::State& Pool::GetState() { return WorldStatic<State>(); }
-
-const Pool::Entry* Pool::Find(std::type_index type) {
-    auto& dict = GetState().m_Dict;
-    auto it = dict.find(type);
-    return it == dict.end() ? nullptr : &it->second;
+const Pool::Entry* Pool::Find(uint32_t slot, std::type_index type) {
+    State& state = GetState();
+    auto it = state.m_Dict.find(type);
+    const Entry* entry = it == state.m_Dict.end() ? nullptr : &it->second;
+    if (slot >= state.m_BySlot.size()) state.m_BySlot.resize(slot + 1);
+    state.m_BySlot[slot] = {entry, true};
+    return entry;
 }
 
-void Pool::Store(std::type_index type, Entry entry) { GetState().m_Dict.insert_or_assign(type, std::move(entry)); }
+void Pool::Store(std::type_index type, Entry entry) {
+    State& state = GetState();
+    // Replacing keeps the map's entry where it is; a new type may be one a slot found missing.
+    if (state.m_Dict.insert_or_assign(type, std::move(entry)).second) state.m_BySlot.clear();
+}
 
 const Pool::Factory* Pool::FindFactory(std::type_index type) {
     auto& dict = GetState().m_DictCreate;
@@ -36,15 +31,24 @@ void Pool::StoreFactory(std::type_index type, Factory factory) {
 }
 
 void Pool::Set(std::type_index type, engine::Component* component) {
+    // Stored under its own run-time class, the complete object is the one asked for by that type.
+    void* exact = component && std::type_index(typeid(*component)) == type ? dynamic_cast<void*>(component) : nullptr;
+    Set(type, component, exact);
+}
+
+void Pool::Set(std::type_index type, engine::Component* component, void* exact) {
     if (!component) return LogNull();
-    Store(type, Entry{nullptr, type, engine::Ref<engine::Object>(component)});
+    Store(type, Entry{nullptr, type, engine::Ref<engine::Object>(component), exact});
 }
 
 void Pool::ClearAll() {
     ClearAllSingle();
     ClearAllCreate();
 }
-void Pool::ClearAllSingle() { GetState().m_Dict.clear(); }
+void Pool::ClearAllSingle() {
+    GetState().m_Dict.clear();
+    GetState().m_BySlot.clear();
+}
 void Pool::ClearAllCreate() { GetState().m_DictCreate.clear(); }
 
 void Pool::LogNull() { engine::Log::Error("Cannot set null object to Pool"); }

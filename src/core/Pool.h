@@ -5,9 +5,14 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "core/WorldStatic.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/TypeSlot.h"
 
 namespace Drovik {
 
@@ -24,19 +29,25 @@ public:
     template <class T>
     static auto Get() {
         if constexpr (std::derived_from<T, engine::Component>) {
-            const Entry* entry = Find(std::type_index(typeid(T)));
-            engine::Object* object = entry ? entry->component.get() : nullptr;
-            if (!entry) WarnMissing(std::type_index(typeid(T)));
-            return object ? dynamic_cast<T*>(object) : static_cast<T*>(nullptr);
+            const Entry* entry = Find<T>();
+            if (!entry) {
+                WarnMissing(std::type_index(typeid(T)));
+                return static_cast<T*>(nullptr);
+            }
+            engine::Object* object = entry->component.get();
+            if (!object) return static_cast<T*>(nullptr);
+            // Stored as T itself: no cast. A component stored under another class's name is not a T
+            // unless the cast says so.
+            return entry->exact ? static_cast<T*>(entry->exact) : dynamic_cast<T*>(object);
         } else {
             static_assert(std::is_default_constructible_v<T>, "Pool creates missing objects by default construction");
             const std::type_index type(typeid(T));
-            if (const Entry* entry = Find(type)) {
+            if (const Entry* entry = Find<T>()) {
                 return entry->object && entry->type == type ? std::static_pointer_cast<T>(entry->object)
                                                             : std::shared_ptr<T>();
             }
             auto created = std::make_shared<T>();
-            Store(type, Entry{created, type, {}});
+            Store(type, Entry{created, type, {}, nullptr});
             return created;
         }
     }
@@ -48,12 +59,12 @@ public:
     static void Set(std::shared_ptr<T> t) {
         if (!t) return LogNull();
         const std::type_index type(typeid(T));
-        Store(type, Entry{std::const_pointer_cast<void>(std::static_pointer_cast<const void>(t)), type, {}});
+        Store(type, Entry{std::const_pointer_cast<void>(std::static_pointer_cast<const void>(t)), type, {}, nullptr});
     }
     template <class T>
         requires std::derived_from<T, engine::Component>
     static void Set(T* component) {
-        Set(std::type_index(typeid(T)), component);
+        Set(std::type_index(typeid(T)), component, const_cast<void*>(static_cast<const void*>(component)));
     }
     /// Stores a component under the given type (screens register under their run-time class).
     static void Set(std::type_index type, engine::Component* component);
@@ -85,15 +96,36 @@ private:
     struct Entry {
         std::shared_ptr<void> object;  // a shared object, with the type it was stored as
         std::type_index type;
-        engine::Ref<engine::Object> component;  // or a scene component
+        engine::Ref<engine::Object> component;  // or a scene component,
+        void* exact;  // and that component as the type it is stored under (nullptr: not one)
     };
     struct Factory {
         std::type_index type;
         std::function<std::shared_ptr<void>()> make;
     };
-    struct State;
-    static State& GetState();
-    static const Entry* Find(std::type_index type);
+    struct State {
+        std::unordered_map<std::type_index, Entry> m_Dict;
+        std::unordered_map<std::type_index, Factory> m_DictCreate;
+        std::unordered_set<std::type_index> m_Warned;  // component types already reported missing
+        // By TypeSlot: the entry found under that type (the map's entries stay put), or nullptr
+        // for one looked up and missing; slots never looked up are past the end or not `known`.
+        struct Slot {
+            const Entry* entry = nullptr;
+            bool known = false;
+        };
+        std::vector<Slot> m_BySlot;
+    };
+    static State& GetState() { return WorldStatic<State>(); }
+    /// The entry under T: found by name once per world and entry, then by T's slot.
+    template <class T>
+    static const Entry* Find() {
+        const uint32_t slot = engine::TypeSlot::Of<T>();
+        const auto& bySlot = GetState().m_BySlot;
+        if (slot < bySlot.size() && bySlot[slot].known) return bySlot[slot].entry;
+        return Find(slot, std::type_index(typeid(T)));
+    }
+    static const Entry* Find(uint32_t slot, std::type_index type);
+    static void Set(std::type_index type, engine::Component* component, void* exact);
     static void Store(std::type_index type, Entry entry);
     static const Factory* FindFactory(std::type_index type);
     static void StoreFactory(std::type_index type, Factory factory);

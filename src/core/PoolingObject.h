@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/TypeSlot.h"
 #include "engine/World.h"
 
 namespace Drovik {
@@ -26,11 +28,14 @@ public:
         if (created) return nullptr;
         auto& list = it->second;
         while (!list.empty()) {
-            engine::Component* c = list.front().get();
+            const Parked parked = list.front();
             list.erase(list.begin());
+            engine::Component* c = parked.component.get();
             if (!c) continue;  // destroyed while it waited
             c->node()->SetActive(true);
-            return dynamic_cast<Obj*>(c);
+            // Parked as an Obj: handed back without a cast. Another class of the same short name
+            // is an Obj only if the cast says so.
+            return parked.type == engine::TypeSlot::Of<Obj>() ? static_cast<Obj*>(parked.as) : dynamic_cast<Obj*>(c);
         }
         return nullptr;
     }
@@ -45,10 +50,16 @@ public:
             return;
         }
         obj->node()->SetActive(false);
-        it->second.emplace_back(static_cast<engine::Component*>(obj));
+        it->second.push_back({engine::Ref<engine::Component>(obj), engine::TypeSlot::Of<Obj>(), obj});
     }
 
-    std::unordered_map<std::string, std::vector<engine::Ref<engine::Component>>> dic_PoolingObject;
+    /// A parked component, with the class it was parked as and itself as that class.
+    struct Parked {
+        engine::Ref<engine::Component> component;
+        uint32_t type;
+        void* as;
+    };
+    std::unordered_map<std::string, std::vector<Parked>> dic_PoolingObject;
 
 private:
     template <class Obj>

@@ -39,6 +39,12 @@ struct SpecialScreen : Screen {};
 struct Marker : engine::Component {};
 struct Owner : BaseBehaviour {};
 struct Table : BaseConfig {};
+// The interface first, so the component part does not start where the object does.
+struct ITicker {
+    virtual ~ITicker() = default;
+    int id = 7;
+};
+struct TickController : ITicker, engine::Component {};
 }  // namespace regtest
 
 using namespace regtest;
@@ -93,6 +99,18 @@ TEST(ControllersRegistry, ADestroyedControllerReadsAsAbsentAndEachWorldStartsEmp
     EXPECT_EQ(Controllers::Get<_EmptyController>(), c);
     world.Destroy(n);
     EXPECT_EQ(Controllers::Get<_EmptyController>(), nullptr);
+}
+
+TEST(ControllersRegistry, AnInterfaceComesBackAsItselfUntilItsObjectIsDestroyed) {
+    World world;
+    Node* n = world.CreateNode("C");
+    auto* ticker = n->AddComponent<TickController>();
+    Controllers::Add<ITicker>(ticker);
+    ASSERT_EQ(Controllers::Get<ITicker>(), static_cast<ITicker*>(ticker));
+    EXPECT_EQ(Controllers::Get<ITicker>()->id, 7);
+    EXPECT_EQ(Controllers::Get<TickController>(), nullptr) << "stored under the interface";
+    world.Destroy(ticker);
+    EXPECT_EQ(Controllers::Get<ITicker>(), nullptr);
 }
 
 // ---------------------------------------------------------------- Pool
@@ -172,7 +190,40 @@ TEST(PoolRegistry, ComponentsAreHeldWeaklyAndNeverMadeUp) {
     EXPECT_EQ(Pool::Get<Screen>(), nullptr);
 }
 
+TEST(PoolRegistry, AComponentComesBackAsItsTypeAndAMissIsNotKeptOnceOneIsSet) {
+    World world;
+    world.logSinks().SetStderr(false);
+    Node* n = world.CreateNode("UI");
+    EXPECT_EQ(Pool::Get<TickController>(), nullptr);  // looked up before any is set
+    auto* ticker = n->AddComponent<TickController>();
+    Pool::Set(std::type_index(typeid(TickController)), static_cast<engine::Component*>(ticker));
+    ASSERT_EQ(Pool::Get<TickController>(), ticker) << "the whole object, from a component pointer";
+    EXPECT_EQ(Pool::Get<TickController>()->id, 7);
+
+    world.Destroy(ticker);
+    EXPECT_EQ(Pool::Get<TickController>(), nullptr);
+    auto* next = n->AddComponent<TickController>();
+    Pool::Set(next);
+    EXPECT_EQ(Pool::Get<TickController>(), next);
+    Pool::ClearAll();
+    EXPECT_EQ(Pool::Get<TickController>(), nullptr);
+}
+
 // ---------------------------------------------------------------- component caches
+
+TEST(BaseBehaviourCaches, InterfacesComeBackAsThemselvesAndReadGoneOnceDestroyed) {
+    World world;
+    Node* n = world.CreateNode("Owner");
+    auto* owner = n->AddComponent<Owner>();
+    auto* ticker = n->AddComponent<TickController>();
+    ASSERT_EQ(owner->SingleGet<ITicker>(), static_cast<ITicker*>(ticker));
+    EXPECT_EQ(owner->SingleGetChild<ITicker>()->id, 7);
+    EXPECT_EQ(Owner::SingleFind<ITicker>(), static_cast<ITicker*>(ticker));
+    world.Destroy(ticker);
+    EXPECT_EQ(owner->SingleGet<ITicker>(), nullptr);
+    EXPECT_EQ(owner->SingleGetChild<ITicker>(), nullptr);
+    EXPECT_EQ(Owner::SingleFind<ITicker>(), nullptr);
+}
 
 TEST(BaseBehaviourCaches, ALookUpThatFoundNothingKeepsAnsweringNothing) {
     World world;
