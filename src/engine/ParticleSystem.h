@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -20,6 +23,8 @@ public:
     float simulationSpeed = 1;
     float startSize = 1;
     Color startColor = Color::white();
+    /// The particle's picture, tinted by `startColor`; nullptr: a soft disc of that colour.
+    std::shared_ptr<const Sprite> sprite;
     int sortingOrder = 0;
     StopAction stopAction = StopAction::None;
 

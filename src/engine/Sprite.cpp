@@ -27,6 +27,15 @@ std::shared_ptr<Sprite> Sprite::FromJson(const std::string& name, const nlohmann
         else if (s == "diamond") sprite->shape = Shape::Diamond;
         else return nullptr;
     }
+    if (entry.contains("border")) {
+        const auto& b = entry["border"];
+        if (!b.is_array() || b.size() != 4) return nullptr;
+        for (size_t i = 0; i < 4; ++i)
+            if (!ReadFloat(b[i], sprite->border[i]) || sprite->border[i] < 0) return nullptr;
+        if (sprite->border[0] + sprite->border[2] > sprite->pixelSize.x ||
+            sprite->border[1] + sprite->border[3] > sprite->pixelSize.y)
+            return nullptr;
+    }
     if (entry.contains("image")) {
         const auto& image = entry["image"];
         if (!image.is_string()) return nullptr;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -54,20 +55,29 @@ Color Grey(Color c) {
 }
 
 // Outline of a shape in a unit box centred on the origin.
-std::vector<Vector2> UnitShape(Sprite::Shape shape) {
-    switch (shape) {
-        case Sprite::Shape::Triangle: return {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-        case Sprite::Shape::Diamond: return {{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}};
-        case Sprite::Shape::Circle: {
-            std::vector<Vector2> pts;
-            for (int i = 0; i < 24; ++i) {
-                float a = 2 * PI * static_cast<float>(i) / 24;
-                pts.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
-            }
-            return pts;
+struct UnitOutline {
+    const Vector2* points;
+    size_t count;
+};
+
+UnitOutline UnitShape(Sprite::Shape shape) {
+    static const Vector2 TRIANGLE[] = {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    static const Vector2 DIAMOND[] = {{0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}};
+    static const Vector2 RECT[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    static const auto CIRCLE = [] {
+        std::array<Vector2, 24> pts{};
+        for (size_t i = 0; i < pts.size(); ++i) {
+            float a = 2 * PI * static_cast<float>(i) / static_cast<float>(pts.size());
+            pts[i] = {0.5f * std::cos(a), 0.5f * std::sin(a)};
         }
+        return pts;
+    }();
+    switch (shape) {
+        case Sprite::Shape::Triangle: return {TRIANGLE, 3};
+        case Sprite::Shape::Diamond: return {DIAMOND, 4};
+        case Sprite::Shape::Circle: return {CIRCLE.data(), CIRCLE.size()};
         case Sprite::Shape::Rect:
-        default: return {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        default: return {RECT, 4};
     }
 }
 
@@ -77,8 +87,9 @@ public:
     Painter(SDL_Renderer* r, int w, int h) : m_renderer(r), m_width(w), m_height(h) {}
     ~Painter() {
         for (auto& [key, entry] : m_texts) SDL_DestroyTexture(entry.texture);
-        for (auto& [path, texture] : m_images)
-            if (texture) SDL_DestroyTexture(texture);
+        for (auto* cache : {&m_images, &m_greyImages})
+            for (auto& [path, texture] : *cache)
+                if (texture) SDL_DestroyTexture(texture);
         for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
     }
 
@@ -87,24 +98,27 @@ public:
         return {screen.x, static_cast<float>(m_height) - screen.y};
     }
 
-    void Polygon(const std::vector<SDL_FPoint>& pts, Color color) {
-        if (pts.size() < 3 || color.a <= 0) return;
+    /// A convex outline as a triangle fan; the vertex buffer is kept between calls.
+    void Polygon(const SDL_FPoint* pts, size_t count, Color color) {
+        if (count < 3 || color.a <= 0) return;
         SDL_Color c = ToSdl(color);
-        std::vector<SDL_Vertex> verts;
-        for (size_t i = 1; i + 1 < pts.size(); ++i)
-            for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) verts.push_back({p, c, {0, 0}});
-        SDL_RenderGeometry(m_renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        m_vertices.clear();
+        for (size_t i = 1; i + 1 < count; ++i)
+            for (const SDL_FPoint& p : {pts[0], pts[i], pts[i + 1]}) m_vertices.push_back({p, c, {0, 0}});
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()), nullptr, 0);
     }
 
-    /// The picture of a data file, loaded on first use; nullptr (logged once) when it cannot be
-    /// loaded, and the caller draws something else.
-    SDL_Texture* ImageTexture(const std::string& image) {
-        auto it = m_images.find(image);
-        if (it != m_images.end()) return it->second;
-        SDL_Texture*& texture = m_images[image];
+    /// The picture of a data file, loaded on first use (its grey copy for `grey`); nullptr
+    /// (logged once) when it cannot be loaded, and the caller draws something else.
+    SDL_Texture* ImageTexture(const std::string& image, bool grey = false) {
+        auto& cache = grey ? m_greyImages : m_images;
+        auto it = cache.find(image);
+        if (it != cache.end()) return it->second;
+        SDL_Texture*& texture = cache[image];
         std::optional<std::filesystem::path> file = Resources::PathOf(image);
         if (!file) return texture;  // refused, and logged by Resources
         SDL_Surface* surface = IMG_Load(file->c_str());
+        if (surface && grey) surface = Greyed(surface);
         if (surface) {
             texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             SDL_FreeSurface(surface);
@@ -117,6 +131,22 @@ public:
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         return texture;
+    }
+
+    /// Part `src` (texture pixels; nullptr: all) of `texture` into `dst` (window pixels).
+    void Blit(SDL_Texture* texture, const SDL_FRect* src, const SDL_FRect& dst, Color tint) {
+        if (dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        if (!src) {
+            SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+            return;
+        }
+        // Whole texture pixels: edges between slices neither gap nor overlap.
+        SDL_Rect whole{static_cast<int>(std::lround(src->x)), static_cast<int>(std::lround(src->y)),
+                       static_cast<int>(std::lround(src->w)), static_cast<int>(std::lround(src->h))};
+        if (whole.w > 0 && whole.h > 0) SDL_RenderCopyF(m_renderer, texture, &whole, &dst);
     }
 
     /// `texture` filling a box centred at `centre` (window pixels) whose x side runs along
@@ -215,6 +245,23 @@ private:
 
     static int RunSize(const RichRun& run, int size) { return run.size > 0 ? run.size : size; }
 
+    // The picture in grey, by the same weights as `Grey`; takes and answers ownership.
+    static SDL_Surface* Greyed(SDL_Surface* surface) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* p = static_cast<Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x, p += 4) {
+                const auto l = static_cast<Uint8>((30 * p[0] + 59 * p[1] + 11 * p[2]) / 100);
+                p[0] = p[1] = p[2] = l;
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        return rgba;
+    }
+
     TTF_Font* Font(int size) {
         size = std::clamp(size, 6, 128);
         auto it = m_fonts.find(size);
@@ -254,29 +301,35 @@ private:
     std::string m_fontPath;
     std::map<int, TTF_Font*> m_fonts;
     std::map<std::string, TextPicture> m_texts;
-    std::map<std::string, SDL_Texture*> m_images;  // by data path; nullptr for one that failed
+    // By data path; nullptr for one that failed. Lookups take the sprite's own string: no copy.
+    std::map<std::string, SDL_Texture*, std::less<>> m_images;
+    std::map<std::string, SDL_Texture*, std::less<>> m_greyImages;
+    std::vector<SDL_Vertex> m_vertices;
     long m_frame = 0;
 };
 
-// One frame's drawing of a world's state: the world through the main camera, then the UI.
+// One frame's drawing of a world's state: the world through the main camera, then the UI. What
+// a frame needs is kept between frames, so a frame of sprites and images allocates nothing.
 class SceneDrawer {
 public:
-    SceneDrawer(World& world, Painter& painter) : m_world(world), m_painter(painter) {}
+    explicit SceneDrawer(Painter& painter) : m_painter(painter) {}
 
-    void Draw(SDL_Renderer* renderer) {
-        Camera* cam = Camera::main(m_world);
+    void Draw(World& world, SDL_Renderer* renderer) {
+        Camera* cam = Camera::main(world);
         SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color{0.05f, 0.22f, 0.38f, 1});
         SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer);
-        if (cam) DrawWorld(*cam);
-        DrawUi();
+        if (cam) DrawWorld(world, *cam);
+        DrawUi(world);
     }
 
 private:
+    enum class Kind { Sprite, Particles, Line, Text };
     struct Item {
         int order;
         size_t index;
-        std::function<void()> draw;
+        Kind kind;
+        const Component* what;
     };
 
     SDL_FPoint ToWindow(const Camera& cam, Vector3 world) const {
@@ -284,33 +337,36 @@ private:
         return m_painter.ToWindow({s.x, s.y});
     }
 
-    void DrawWorld(const Camera& cam) {
-        std::vector<Item> items;
-        size_t index = 0;
-        m_world.Walk(false, [&](const Node& cn) {
-            Node& n = const_cast<Node&>(cn);
-            for (auto* sr : n.GetComponents<SpriteRenderer>()) {
-                if (!sr->enabled() || !sr->sprite) continue;
-                items.push_back({sr->sortingOrder, index++, [this, &cam, sr] { DrawSprite(cam, *sr); }});
-            }
-            for (auto* ps : n.GetComponents<ParticleSystem>()) {
-                if (!ps->enabled() || !ps->isPlaying()) continue;
-                items.push_back({ps->sortingOrder, index++, [this, &cam, ps] { DrawParticles(cam, *ps); }});
-            }
-            for (auto* lr : n.GetComponents<LineRenderer>()) {
-                if (!lr->enabled() || lr->positionCount() < 2) continue;
-                items.push_back({lr->sortingOrder, index++, [this, &cam, lr] { DrawLine(cam, *lr); }});
-            }
-            for (auto* tm : n.GetComponents<TextMesh>()) {
-                if (!tm->enabled() || tm->text.empty()) continue;
-                items.push_back({tm->sortingOrder + 10000, index++, [this, &cam, tm] { DrawWorldText(cam, *tm); }});
+    void DrawWorld(World& world, const Camera& cam) {
+        m_items.clear();
+        world.Walk(false, [&](const Node& n) {
+            for (const auto& c : n.components()) {
+                const Component* component = c.get();
+                if (!component->enabled()) continue;
+                if (auto* sr = dynamic_cast<const SpriteRenderer*>(component)) {
+                    if (sr->sprite) m_items.push_back({sr->sortingOrder, m_items.size(), Kind::Sprite, sr});
+                } else if (auto* ps = dynamic_cast<const ParticleSystem*>(component)) {
+                    if (ps->isPlaying()) m_items.push_back({ps->sortingOrder, m_items.size(), Kind::Particles, ps});
+                } else if (auto* lr = dynamic_cast<const LineRenderer*>(component)) {
+                    if (lr->positionCount() >= 2) m_items.push_back({lr->sortingOrder, m_items.size(), Kind::Line, lr});
+                } else if (auto* tm = dynamic_cast<const TextMesh*>(component)) {
+                    if (!tm->text.empty()) m_items.push_back({tm->sortingOrder + 10000, m_items.size(), Kind::Text, tm});
+                }
             }
             return true;
         });
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        // Indexes are unique, so the order is total and a plain sort is stable.
+        std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
             return a.order != b.order ? a.order < b.order : a.index < b.index;
         });
-        for (auto& item : items) item.draw();
+        for (const Item& item : m_items) {
+            switch (item.kind) {
+                case Kind::Sprite: DrawSprite(cam, *static_cast<const SpriteRenderer*>(item.what)); break;
+                case Kind::Particles: DrawParticles(cam, *static_cast<const ParticleSystem*>(item.what)); break;
+                case Kind::Line: DrawLine(cam, *static_cast<const LineRenderer*>(item.what)); break;
+                case Kind::Text: DrawWorldText(cam, *static_cast<const TextMesh*>(item.what)); break;
+            }
+        }
     }
 
     void DrawShape(const Camera& cam, const Transform& t, Vector2 size, Sprite::Shape shape, Color color,
@@ -318,18 +374,19 @@ private:
         Vector3 scale = t.lossyScale();
         Quaternion rot = t.rotation();
         Vector3 centre = t.position();
-        std::vector<SDL_FPoint> pts;
-        for (Vector2 p : UnitShape(shape)) {
+        const UnitOutline outline = UnitShape(shape);
+        for (size_t i = 0; i < outline.count; ++i) {
+            const Vector2 p = outline.points[i];
             Vector3 local{p.x * size.x * scale.x, (flipY ? -p.y : p.y) * size.y * scale.y, 0};
-            pts.push_back(ToWindow(cam, centre + rot * local));
+            m_points[i] = ToWindow(cam, centre + rot * local);
         }
-        m_painter.Polygon(pts, color);
+        m_painter.Polygon(m_points.data(), outline.count, color);
     }
 
     void DrawSprite(const Camera& cam, const SpriteRenderer& sr) {
         if (!sr.sprite->image.empty())
             if (SDL_Texture* texture = m_painter.ImageTexture(sr.sprite->image)) {
-                DrawPicture(cam, *texture, sr);
+                DrawPicture(cam, *texture, sr.node()->transform(), sr.size(), sr.flipX, sr.flipY, sr.color);
                 return;
             }
         Color color = Multiply(sr.sprite->color, sr.color);
@@ -338,20 +395,19 @@ private:
 
     // Where the shape's box would be: the transform's position, rotation and scale as seen by
     // the camera, with the renderer's flips.
-    void DrawPicture(const Camera& cam, SDL_Texture& texture, const SpriteRenderer& sr) {
-        const Transform& t = sr.node()->transform();
+    void DrawPicture(const Camera& cam, SDL_Texture& texture, const Transform& t, Vector2 size, bool flipX,
+                     bool flipY, Color tint) {
         const Vector3 scale = t.lossyScale();
         const Quaternion rot = t.rotation();
         const Vector3 centre = t.position();
-        const Vector2 size = sr.size();
         const SDL_FPoint at = ToWindow(cam, centre);
         auto side = [&](Vector3 local) {
             SDL_FPoint end = ToWindow(cam, centre + rot * local);
             return SDL_FPoint{end.x - at.x, end.y - at.y};
         };
-        const SDL_FPoint xSide = side({(sr.flipX ? -1.0f : 1.0f) * size.x * scale.x, 0, 0});
-        const SDL_FPoint ySide = side({0, (sr.flipY ? -1.0f : 1.0f) * size.y * scale.y, 0});
-        m_painter.DrawTexture(&texture, at, xSide, ySide, sr.color);
+        const SDL_FPoint xSide = side({(flipX ? -1.0f : 1.0f) * size.x * scale.x, 0, 0});
+        const SDL_FPoint ySide = side({0, (flipY ? -1.0f : 1.0f) * size.y * scale.y, 0});
+        m_painter.DrawTexture(&texture, at, xSide, ySide, tint);
     }
 
     void DrawParticles(const Camera& cam, const ParticleSystem& ps) {
@@ -360,6 +416,12 @@ private:
         Color c = ps.startColor;
         c.a *= 1.0f - t;
         float size = std::max(ps.startSize, 0.05f) * (0.4f + t);
+        if (ps.sprite && !ps.sprite->image.empty())
+            if (SDL_Texture* texture = m_painter.ImageTexture(ps.sprite->image)) {
+                DrawPicture(cam, *texture, ps.node()->transform(), {size, size}, false, false, c);
+                return;
+            }
+        if (ps.sprite) c = Multiply(c, ps.sprite->color);
         DrawShape(cam, ps.node()->transform(), {size, size}, Sprite::Shape::Circle, c, false);
     }
 
@@ -379,21 +441,25 @@ private:
         m_painter.DrawText(tm.text, size, tm.color, {at.x - box.x / 2, at.y - box.y / 2}, 0.5f);
     }
 
-    void DrawUi() {
-        std::vector<Canvas*> canvases;
-        for (Canvas* c : m_world.FindObjectsOfType<Canvas>())
-            if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
-        std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    void DrawUi(World& world) {
+        m_canvases.clear();
+        world.Walk(false, [&](const Node& n) {
+            for (const auto& c : n.components())
+                if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled() && canvas->isRootCanvas())
+                    m_canvases.push_back(canvas);
+            return true;
+        });
+        std::stable_sort(m_canvases.begin(), m_canvases.end(), [](Canvas* a, Canvas* b) {
             return a->effectiveSortingOrder() < b->effectiveSortingOrder();
         });
-        Canvas::ForceUpdateCanvases(m_world);
-        for (Canvas* canvas : canvases)
-            canvas->node()->Walk(false, [&](const Node& cn) {
-                Node& n = const_cast<Node&>(cn);
-                for (auto* img : n.GetComponents<Image>())
-                    if (img->enabled()) DrawImage(*canvas, *img);
-                for (auto* txt : n.GetComponents<Text>())
-                    if (txt->enabled()) DrawUiText(*canvas, *txt);
+        Canvas::ForceUpdateCanvases(world);
+        for (Canvas* canvas : m_canvases)
+            canvas->node()->Walk(false, [&](const Node& n) {
+                for (const auto& c : n.components()) {
+                    if (!c->enabled()) continue;
+                    if (auto* img = dynamic_cast<const Image*>(c.get())) DrawImage(*canvas, *img);
+                    else if (auto* txt = dynamic_cast<const Text*>(c.get())) DrawUiText(*canvas, *txt);
+                }
                 return true;
             });
     }
@@ -419,6 +485,15 @@ private:
         SDL_FRect r = WindowRect(canvas, *rt);
         Color color = img.sprite ? Multiply(img.sprite->color, img.color) : img.color;
         color.a = (img.sprite ? img.sprite->color.a : 1.0f) * img.EffectiveAlpha();
+        if (img.sprite && !img.sprite->image.empty())
+            if (SDL_Texture* texture = m_painter.ImageTexture(img.sprite->image, img.isGrey())) {
+                // A picture carries its own colours: only the image's tint and alpha apply.
+                Color tint = img.color;
+                tint.a = img.EffectiveAlpha();
+                const float pxPerUnit = rt->rect().width > 0 ? r.w / rt->rect().width : 1.0f;
+                DrawImagePicture(*texture, img, r, pxPerUnit, tint);
+                return;
+            }
         if (img.isGrey()) color = Grey(color);
         if (img.type == Image::Type::Filled) {
             float f = std::clamp(img.fillAmount(), 0.0f, 1.0f);
@@ -429,11 +504,62 @@ private:
                 r.w *= f;
             }
         }
-        Sprite::Shape shape = img.sprite ? img.sprite->shape : Sprite::Shape::Rect;
-        std::vector<SDL_FPoint> pts;
-        for (Vector2 p : UnitShape(shape))
-            pts.push_back({r.x + (p.x + 0.5f) * r.w, r.y + (0.5f - p.y) * r.h});
-        m_painter.Polygon(pts, color);
+        const UnitOutline outline = UnitShape(img.sprite ? img.sprite->shape : Sprite::Shape::Rect);
+        for (size_t i = 0; i < outline.count; ++i) {
+            const Vector2 p = outline.points[i];
+            m_points[i] = {r.x + (p.x + 0.5f) * r.w, r.y + (0.5f - p.y) * r.h};
+        }
+        m_painter.Polygon(m_points.data(), outline.count, color);
+    }
+
+    // An image's picture in its rect `r` (window pixels): whole, filled (cut at the fill), or
+    // sliced (corners at their size, edges stretched along, the middle both ways).
+    void DrawImagePicture(SDL_Texture& texture, const Image& img, SDL_FRect r, float windowPxPerUnit, Color tint) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(&texture, nullptr, nullptr, &tw, &th);
+        const Sprite& sprite = *img.sprite;
+        if (img.type == Image::Type::Filled) {
+            const float f = std::clamp(img.fillAmount(), 0.0f, 1.0f);
+            SDL_FRect src{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+            if (img.fillMethod == Image::FillMethod::Vertical) {
+                src.y = src.h * (1 - f);
+                src.h *= f;
+                r.y += r.h * (1 - f);
+                r.h *= f;
+            } else {
+                src.w *= f;
+                r.w *= f;
+            }
+            m_painter.Blit(&texture, &src, r, tint);
+            return;
+        }
+        if (img.type != Image::Type::Sliced || !sprite.hasBorder() || sprite.pixelSize.x <= 0 ||
+            sprite.pixelSize.y <= 0) {
+            m_painter.Blit(&texture, nullptr, r, tint);
+            return;
+        }
+        // Borders: sprite pixels -> texture pixels, and -> canvas units -> window pixels.
+        const float toTexX = static_cast<float>(tw) / sprite.pixelSize.x;
+        const float toTexY = static_cast<float>(th) / sprite.pixelSize.y;
+        const float toWindow = windowPxPerUnit * (REFERENCE_PIXELS_PER_UNIT / sprite.pixelsPerUnit);
+        float left = sprite.border[0] * toWindow, bottom = sprite.border[1] * toWindow;
+        float right = sprite.border[2] * toWindow, top = sprite.border[3] * toWindow;
+        // A rect smaller than its borders shrinks them alike, as the corners would otherwise overlap.
+        const float fitX = left + right > r.w ? r.w / (left + right) : 1.0f;
+        const float fitY = top + bottom > r.h ? r.h / (top + bottom) : 1.0f;
+        left *= fitX, right *= fitX, top *= fitY, bottom *= fitY;
+        const float srcX[4] = {0, sprite.border[0] * toTexX, static_cast<float>(tw) - sprite.border[2] * toTexX,
+                               static_cast<float>(tw)};
+        const float srcY[4] = {0, sprite.border[3] * toTexY, static_cast<float>(th) - sprite.border[1] * toTexY,
+                               static_cast<float>(th)};
+        const float dstX[4] = {r.x, r.x + left, r.x + r.w - right, r.x + r.w};
+        const float dstY[4] = {r.y, r.y + top, r.y + r.h - bottom, r.y + r.h};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                SDL_FRect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+                SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+                m_painter.Blit(&texture, &src, dst, tint);
+            }
     }
 
     void DrawUiText(const Canvas& canvas, const Text& txt) {
@@ -453,8 +579,13 @@ private:
         m_painter.DrawText(txt.text, size, color, at, ax);
     }
 
-    World& m_world;
+    // Canvas units are sprite pixels at this many a unit, as `Image::SetNativeSize` has them.
+    static constexpr float REFERENCE_PIXELS_PER_UNIT = 100;
+
     Painter& m_painter;
+    std::vector<Item> m_items;
+    std::vector<Canvas*> m_canvases;
+    std::array<SDL_FPoint, 24> m_points{};
 };
 
 void FeedEvent(World& world, const SDL_Event& e, int height, int width) {
@@ -506,75 +637,110 @@ bool WindowRunner::DisplayAvailable() {
     return (x && *x) || (wl && *wl);
 }
 
-bool WindowRunner::Run(World& world, const Settings& s, bool* screenshotWritten) {
-    if (screenshotWritten) *screenshotWritten = false;
+struct WindowView::Parts {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int width = 0, height = 0;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<SceneDrawer> drawer;
+};
+
+std::unique_ptr<WindowView> WindowView::Open(int width, int height, const std::string& title) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
-        return false;
+        return nullptr;
     }
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
-    SDL_Window* window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
-                                          s.height, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!window || !renderer) {
+    auto parts = std::make_unique<Parts>();
+    parts->width = width;
+    parts->height = height;
+    parts->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_SHOWN);
+    if (parts->window) parts->renderer = SDL_CreateRenderer(parts->window, -1, SDL_RENDERER_ACCELERATED);
+    if (parts->window && !parts->renderer)
+        parts->renderer = SDL_CreateRenderer(parts->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!parts->window || !parts->renderer) {
         Log::Error(std::string("no window: ") + SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
+        if (parts->window) SDL_DestroyWindow(parts->window);
         IMG_Quit();
-    TTF_Quit();
+        TTF_Quit();
         SDL_Quit();
-        return false;
+        return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    world.screen().width = s.width;
-    world.screen().height = s.height;
-    {
-        Painter painter(renderer, s.width, s.height);
-        for (const char* path : FONT_PATHS)
-            if (std::FILE* f = std::fopen(path, "rb")) {
-                std::fclose(f);
-                painter.SetFontPath(path);
-                break;
-            }
-        if (!painter.fontsReady()) Log::Warning("no font found: texts are not drawn");
-        SceneDrawer drawer(world, painter);
-        world.SetRenderer([&](World&) { drawer.Draw(renderer); });
+    SDL_SetRenderDrawBlendMode(parts->renderer, SDL_BLENDMODE_BLEND);
+    parts->painter = std::make_unique<Painter>(parts->renderer, width, height);
+    for (const char* path : FONT_PATHS)
+        if (std::FILE* f = std::fopen(path, "rb")) {
+            std::fclose(f);
+            parts->painter->SetFontPath(path);
+            break;
+        }
+    if (!parts->painter->fontsReady()) Log::Warning("no font found: texts are not drawn");
+    parts->drawer = std::make_unique<SceneDrawer>(*parts->painter);
+    return std::unique_ptr<WindowView>(new WindowView(std::move(parts)));
+}
 
-        const double start = world.time().time();
-        double last = world.clock().RealSeconds();
-        bool running = true;
-        while (running && !world.quitting()) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                if (e.type == SDL_QUIT) running = false;
-                else FeedEvent(world, e, s.height, s.width);
-            }
-            double now = world.clock().RealSeconds();
-            world.Step(s.fixedStep ? HeadlessRunner::FRAME_SECONDS : now - last);
-            last = now;
-            if (world.quitting()) break;
-            SDL_RenderPresent(renderer);
-            painter.EndFrame();
-            if (s.seconds && Time::time() - start >= *s.seconds - 1e-9) running = false;
-            if (s.fixedStep) continue;
-            // About 60 frames a second without burning a core.
-            double spent = world.clock().RealSeconds() - now;
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-        }
-        // The last frame is still in the back buffer's predecessor: draw it once more to read it.
-        if (!s.screenshot.empty()) {
-            drawer.Draw(renderer);
-            const bool written = SaveScreenshot(renderer, s.width, s.height, s.screenshot);
-            if (screenshotWritten) *screenshotWritten = written;
-        }
-        world.SetRenderer({});
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+WindowView::WindowView(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
+
+WindowView::~WindowView() {
+    m_parts->drawer.reset();
+    m_parts->painter.reset();
+    SDL_DestroyRenderer(m_parts->renderer);
+    SDL_DestroyWindow(m_parts->window);
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();
+}
+
+int WindowView::width() const { return m_parts->width; }
+int WindowView::height() const { return m_parts->height; }
+
+void WindowView::Draw(World& world) { m_parts->drawer->Draw(world, m_parts->renderer); }
+
+void WindowView::Present() {
+    SDL_RenderPresent(m_parts->renderer);
+    m_parts->painter->EndFrame();
+}
+
+bool WindowView::SaveScreenshot(const std::string& path) {
+    return engine::SaveScreenshot(m_parts->renderer, m_parts->width, m_parts->height, path);
+}
+
+bool WindowRunner::Run(World& world, const Settings& s, bool* screenshotWritten) {
+    if (screenshotWritten) *screenshotWritten = false;
+    std::unique_ptr<WindowView> view = WindowView::Open(s.width, s.height, s.title);
+    if (!view) return false;
+    world.screen().width = s.width;
+    world.screen().height = s.height;
+    world.SetRenderer([&view](World& w) { view->Draw(w); });
+    const double start = world.time().time();
+    double last = world.clock().RealSeconds();
+    bool running = true;
+    while (running && !world.quitting()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running = false;
+            else FeedEvent(world, e, s.height, s.width);
+        }
+        double now = world.clock().RealSeconds();
+        world.Step(s.fixedStep ? HeadlessRunner::FRAME_SECONDS : now - last);
+        last = now;
+        if (world.quitting()) break;
+        view->Present();
+        if (s.seconds && Time::time() - start >= *s.seconds - 1e-9) running = false;
+        if (s.fixedStep) continue;
+        // About 60 frames a second without burning a core.
+        double spent = world.clock().RealSeconds() - now;
+        if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+    // The last frame is still in the back buffer's predecessor: draw it once more to read it.
+    if (!s.screenshot.empty()) {
+        view->Draw(world);
+        const bool written = view->SaveScreenshot(s.screenshot);
+        if (screenshotWritten) *screenshotWritten = written;
+    }
+    world.SetRenderer({});
     return true;
 }
 

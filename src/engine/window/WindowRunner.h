@@ -1,10 +1,36 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 
 class World;
+
+/// A window and what draws a world into it: the runner plays through one, and a benchmark can
+/// draw frames with it. Pictures are loaded on first use and kept while the view lives.
+class WindowView {
+public:
+    /// nullptr (logged) when no window can be opened.
+    static std::unique_ptr<WindowView> Open(int width, int height, const std::string& title);
+    ~WindowView();
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    int width() const;
+    int height() const;
+    /// Draws the world's state into the back buffer: the world through the main camera, then the UI.
+    void Draw(World& world);
+    /// Shows the back buffer.
+    void Present();
+    /// The back buffer as a PNG; false (logged) when it cannot be read or written.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    struct Parts;
+    explicit WindowView(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> m_parts;
+};
 
 /// Plays a world in a desktop window: real clock (or fixed steps), mouse and touch as input, and
 /// a drawing of the state the headless world keeps (sprites, particles, lines, world texts, UI
