@@ -78,7 +78,7 @@ def enemy_row(kind):
         "atkRange": 300 if ranged else 120,
         "atkSpeed": 50 + 5 * (kind - 1),
         "moveSpeed": 200 + 40 * (kind - 1),
-        "shipImg": "ship_enemy",
+        "shipImg": "ship_enemy_gunship" if ranged else "ship_enemy_rammer",
     }
 
 
@@ -90,7 +90,7 @@ def boss_row(kind):
         "atkRange": 350,
         "atkSpeed": 60 + 5 * (kind - 1),
         "moveSpeed": 200,
-        "shipImg": "ship_boss",
+        "shipImg": f"ship_boss_{kind}",
     }
 
 
@@ -159,7 +159,7 @@ def ship_row(ship):
     scale = 1.0 + 0.5 * grade
     return {
         "id": sid,
-        "image": "ship_main",
+        "image": f"ship_main_{sid}",
         "grade": grade,
         "skillData": {
             "levelUnlock": level_unlock, "cooldown": cooldown, "skillMultiply": multiply,

@@ -17,6 +17,7 @@
 #include "core/SecureStoreSettings.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Application.h"
+#include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/DataPaths.h"
 #include "engine/HeadlessRunner.h"
@@ -127,7 +128,11 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
             setup.notSaving = "the data folder '" + setup.dataDir.string() + "' is not writable";
     }
 
-    engine::Resources::SetRoot(options.gameData.empty() ? std::string(TIDEWAR_DATA_DIR) : options.gameData);
+    // --game-data, else the install tree's data, else the build tree's, else the source tree's.
+    engine::Resources::SetRoot(options.gameData.empty()
+                                   ? engine::DataFolder::Locate(engine::DataFolder::ExecutableFolder(),
+                                                                TIDEWAR_INSTALLED_DATA_DIR, TIDEWAR_DATA_DIR)
+                                   : std::filesystem::path(options.gameData));
     ConfigLoader loader;
     setup.config = loader.Load();
     const auto& failed = loader.failedTables();

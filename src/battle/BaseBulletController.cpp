@@ -100,6 +100,7 @@ void BaseBulletController::PlayImpactEffect(const engine::ParticleSystem* effect
     played->simulationSpeed = effect->simulationSpeed;
     played->startSize = effect->startSize;
     played->startColor = effect->startColor;
+    played->sprite = effect->sprite;
     played->sortingOrder = effect->sortingOrder;
     played->stopAction = engine::ParticleSystem::StopAction::Destroy;
     played->Play();

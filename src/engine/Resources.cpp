@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -15,12 +16,6 @@ namespace {
 fs::path& SetRootSlot() {
     static fs::path s_root;
     return s_root;
-}
-
-fs::path ExecutableFolder() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
 }
 
 bool Inside(const fs::path& root, const fs::path& candidate) {
@@ -80,12 +75,7 @@ void Resources::SetRoot(const fs::path& root) { SetRootSlot() = root; }
 
 fs::path Resources::Root() {
     if (!SetRootSlot().empty()) return SetRootSlot();
-    const fs::path exeDir = ExecutableFolder();
-    if (exeDir.empty()) return {};
-    std::error_code ec;
-    for (const fs::path& guess : {exeDir / "data", exeDir / ".." / "share" / "tidewar" / "data"})
-        if (fs::is_directory(guess, ec)) return guess.lexically_normal();
-    return {};
+    return DataFolder::Locate(DataFolder::ExecutableFolder(), fs::path("..") / "share" / "tidewar");
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {

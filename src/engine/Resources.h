@@ -11,8 +11,8 @@ class Resources {
 public:
     /// Sets the data folder for the process (the game does at start); empty returns to the default.
     static void SetRoot(const std::filesystem::path& root);
-    /// The root set, else the first existing of `<exe dir>/data` and `<exe dir>/../share/tidewar/data`;
-    /// empty when none is found.
+    /// The root set, else the data folder beside the executable (`DataFolder::Locate`: the
+    /// install tree's `../share/tidewar`, then the build tree's `data`); empty when none is found.
     static std::filesystem::path Root();
     /// The file's whole text; empty (logged) when missing, or when the name would leave the root
     /// (absolute, "..", or through a link that points outside).

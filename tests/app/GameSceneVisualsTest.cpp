@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scene/GameScene.h"
 #include "battle/EntityController.h"
 #include "battle/HPBar.h"
+#include "battle/TypeShip.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
 #include "core/TemplateHelper.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/ManualClock.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -24,6 +28,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/PrefabConfig.h"
+#include "state/VFXConfig.h"
 #include "support/GameWorld.h"
 #include "support/LogCapture.h"
 #include "ui/ScreenInGame.h"
@@ -118,7 +123,89 @@ TEST(BulletPicture, APooledBulletKeepsItsSprite) {
     ASSERT_NE(renderer, nullptr);
     EXPECT_TRUE(renderer->enabled());
     ASSERT_NE(renderer->sprite, nullptr);
-    EXPECT_EQ(renderer->sprite->name, "bullet");
+    EXPECT_EQ(renderer->sprite->name, "bullet_main");
+}
+
+// Every ship, bullet and effect the battle clones is drawn from a picture, and a family's
+// members look apart: the flagships per id, the merge ships per level, the two enemy kinds.
+TEST(ScenePictures, EveryTemplateHasAPictureOfItsOwn) {
+    SceneWorld scene;
+    const PrefabConfig& p = scene.Prefabs();
+    auto picture = [&](const std::string& name) -> std::string {
+        engine::Node* node = scene.world.templates().Instantiate(name);
+        if (!node) return "no template " + name;
+        const auto* renderer = node->GetComponent<engine::SpriteRenderer>();
+        if (!renderer || !renderer->sprite) return "no sprite on " + name;
+        return renderer->sprite->image;
+    };
+    std::vector<std::string> names = p.shipPrefab;
+    names.insert(names.end(), p.mergeShipPrefab.begin(), p.mergeShipPrefab.end());
+    names.insert(names.end(), p.bulletPrefabs.begin(), p.bulletPrefabs.end());
+    for (const std::string& name : {p.meleeEnemyPrefab, p.rangeEnemyPrefab, p.bossPrefab, std::string("Bullet/Tap")})
+        names.push_back(name);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(picture(name).rfind("sprites/", 0), 0u) << picture(name);
+    }
+    EXPECT_NE(picture(p.shipPrefab.front()), picture(p.shipPrefab.back()));
+    EXPECT_NE(picture(p.mergeShipPrefab.front()), picture(p.mergeShipPrefab.back()));
+    EXPECT_NE(picture(p.meleeEnemyPrefab), picture(p.rangeEnemyPrefab));
+    const VFXConfig& vfx = *_BaseBehaviour::Config()->vfxConfig;
+    for (const std::string& name : {vfx.mergeShipParticle, vfx.effectAtkUp, vfx.effectHpUp, vfx.effectMainShipDead,
+                                    vfx.effectBuy, vfx.effectBuyEnd}) {
+        SCOPED_TRACE(name);
+        engine::Node* node = scene.world.templates().Instantiate(name);
+        ASSERT_NE(node, nullptr);
+        const auto* particles = node->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(particles, nullptr);
+        ASSERT_NE(particles->sprite, nullptr);
+        EXPECT_FALSE(particles->sprite->image.empty());
+    }
+}
+
+namespace {
+// A drawn picture's box in world units.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+Box BoxOf(const engine::Node& node) {
+    const auto* renderer = node.GetComponent<engine::SpriteRenderer>();
+    const engine::Vector3 at = node.transform().position(), scale = node.transform().lossyScale();
+    const engine::Vector2 size = renderer ? renderer->size() : engine::Vector2{};
+    const float w = size.x * scale.x / 2, h = size.y * scale.y / 2;
+    return {at.x - w, at.y - h, at.x + w, at.y + h};
+}
+}  // namespace
+
+// The boss closes in until the main ship is in its range: all the while it stays clear of the
+// merge board's berths and of the main ship, and the main ship of the board.
+TEST(BattleLayout, TheBossNeverCoversTheBoardOrTheMainShip) {
+    SceneWorld scene;
+    std::vector<Box> berths;
+    for (auto* renderer : scene.world.FindObjectsOfType<engine::SpriteRenderer>())
+        if (renderer->sprite && renderer->sprite->name == "merge_slot") berths.push_back(BoxOf(*renderer->node()));
+    ASSERT_EQ(berths.size(), 15u);
+    auto find = [&](TypeShip type) -> EntityController* {
+        for (auto* entity : scene.world.FindObjectsOfType<EntityController>())
+            if (entity->typeShip == type && entity->node()->activeInHierarchy()) return entity;
+        return nullptr;
+    };
+    ASSERT_TRUE(scene.StepUntil([&] { return find(TypeShip::MainShip) != nullptr; }, 5));
+    const Box mainShip = BoxOf(*find(TypeShip::MainShip)->node());
+    for (const Box& berth : berths) EXPECT_FALSE(mainShip.Overlaps(berth));
+    ASSERT_TRUE(scene.StepUntil([&] { return find(TypeShip::Boss) != nullptr; }, 240)) << "no boss fight";
+    float lowest = 1e9f;
+    int frames = 0;
+    for (EntityController* boss = find(TypeShip::Boss); boss && frames < 60 * 20; boss = find(TypeShip::Boss)) {
+        const Box box = BoxOf(*boss->node());
+        lowest = std::min(lowest, box.bottom);
+        ASSERT_FALSE(box.Overlaps(mainShip)) << "frame " << frames;
+        for (const Box& berth : berths) ASSERT_FALSE(box.Overlaps(berth)) << "frame " << frames;
+        scene.world.Step(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_LT(lowest, mainShip.top + 2.0f) << "the boss never closed in";
 }
 
 // The win banner names the level just won, while the player's level has already moved on; the

@@ -265,12 +265,17 @@ TEST(HeadlessBinary, WinsSeveralLevelsThenASecondRunContinues) {
     ASSERT_EQ(RunBinary(Headless(folder, 200), first), 0) << first;
     for (const char* won : {"level 1 won in ", "level 2 won in ", "level 3 won in "})
         EXPECT_NE(first.find(won), std::string::npos) << first;
-    EXPECT_NE(first.find("next level 4"), std::string::npos) << first;
     EXPECT_NE(first.find("ran 200.0 game seconds"), std::string::npos) << first;
+    // How many levels fit in the time depends on the run's seed; the next run starts where it ended.
+    const size_t at = first.find(" won, 0 lost; next level ");
+    ASSERT_NE(at, std::string::npos) << first;
+    const int next = std::stoi(first.substr(at + std::string(" won, 0 lost; next level ").size()));
+    EXPECT_GE(next, 4) << first;
 
     std::string second;
     ASSERT_EQ(RunBinary(Headless(folder, 5), second), 0) << second;
-    EXPECT_NE(second.find("0 won, 0 lost; next level 4"), std::string::npos) << "continues from the save: " << second;
+    EXPECT_NE(second.find("0 won, 0 lost; next level " + std::to_string(next)), std::string::npos)
+        << "continues from the save: " << second;
 }
 
 TEST(HeadlessBinary, AKilledRunLeavesTheLastWholeSave) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,20 +56,60 @@ bool Have(const char* command) {
     return std::system(probe.c_str()) == 0;
 }
 
-// Plays ten game seconds on fixed steps in a window on a virtual display, from a fresh save in
-// `dir`, and reads the picture it leaves.
-void PlayTenSeconds(const std::filesystem::path& dir, Png& png) {
+// Plays `seconds` of game time on fixed steps in a window on a virtual display, from a fresh save
+// in `dir`, and reads the picture it leaves. `binary` is the game's executable.
+void Play(const std::filesystem::path& dir, Png& png, int seconds = 10,
+          const std::string& binary = std::string(TIDEWAR_BINARY_DIR) + "/tidewar") {
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "out.png").string();
     // The display libraries keep caches until exit that a leak check would report as ours. The
     // software GL's raster threads only queue behind other work on a busy machine: one thread
     // draws the same picture in about half the time there.
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 xvfb-run -a -s '-screen 0 640x1024x24' ") +
-                                TIDEWAR_BINARY_DIR + "/tidewar --window 540x960 --fixed-step --screenshot " + shot +
-                                " --seconds 10 --seed 1 --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
+                                binary + " --window 540x960 --fixed-step --screenshot " + shot + " --seconds " +
+                                std::to_string(seconds) + " --seed 1 --data-dir " + (dir / "data").string() +
+                                " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ASSERT_TRUE(ReadPng(shot, png)) << shot;
 }
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels of a box (window pixels, origin top left) within `tolerance` of a colour.
+int CountNear(const Png& png, int x0, int y0, int x1, int y1, Rgb colour, int tolerance = 3) {
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min<int>(y1, static_cast<int>(png.height)); ++y)
+        for (int x = std::max(0, x0); x < std::min<int>(x1, static_cast<int>(png.width)); ++x) {
+            const uint8_t* p = &png.rgba[(static_cast<size_t>(y) * png.width + static_cast<size_t>(x)) * 4];
+            count += std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+                     std::abs(p[2] - colour.b) <= tolerance;
+        }
+    return count;
+}
+
+// The distinct colours of a box.
+size_t ColoursIn(const Png& png, int x0, int y0, int x1, int y1) {
+    std::set<uint32_t> colours;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &png.rgba[(static_cast<size_t>(y) * png.width + static_cast<size_t>(x)) * 4];
+            colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+        }
+    return colours.size();
+}
+
+// Where things are in a 540 × 960 window: 60 pixels a world unit, the origin at its centre.
+constexpr int PX_PER_UNIT = 60;
+constexpr int FLAGSHIP_X = 270, FLAGSHIP_Y = 480 + static_cast<int>(2.2 * PX_PER_UNIT);
+// The sprites' fallback colours (data/sprites.json) and the camera's flat background.
+constexpr Rgb FLAGSHIP_SHAPE{0x3A, 0x7B, 0xD5};
+constexpr Rgb ENEMY_SHAPE{0xD6, 0x45, 0x45};
+constexpr Rgb FLAT_SEA{41, 97, 153};
+// Flat colours of the pictures: the gun ship's deck and the rammer's stripes.
+constexpr Rgb ENEMY_DECK{0x3B, 0x3A, 0x40};
+constexpr Rgb RAMMER_STRIPE{0xF2, 0xC1, 0x4E};
 
 }  // namespace
 
@@ -78,7 +119,7 @@ TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
     if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     auto dir = std::filesystem::temp_directory_path() / ("tidewar-window-" + std::to_string(::getpid()));
     Png png;
-    ASSERT_NO_FATAL_FAILURE(PlayTenSeconds(dir / "first", png));
+    ASSERT_NO_FATAL_FAILURE(Play(dir / "first", png));
     EXPECT_EQ(png.width, 540u);
     EXPECT_EQ(png.height, 960u);
     std::set<uint32_t> colours;
@@ -96,10 +137,38 @@ TEST(WindowScreenshot, TenSecondsOfPlayLeaveAPictureOfTheGame) {
     for (size_t i = 0; i + 3 < png.rgba.size(); i += 4)
         sand += png.rgba[i] == 0xE6 && png.rgba[i + 1] == 0xC7 && png.rgba[i + 2] == 0x8A;
     EXPECT_GT(sand, 200) << "the island's picture is not drawn";
+    // The flagship, the enemies and the sea are their pictures, not the shapes they fall back to.
+    const int flagship[4] = {FLAGSHIP_X - 40, FLAGSHIP_Y - 70, FLAGSHIP_X + 40, FLAGSHIP_Y + 70};
+    EXPECT_EQ(CountNear(png, flagship[0], flagship[1], flagship[2], flagship[3], FLAGSHIP_SHAPE), 0);
+    EXPECT_GT(ColoursIn(png, flagship[0], flagship[1], flagship[2], flagship[3]), 50u) << "no flagship drawn";
+    EXPECT_EQ(CountNear(png, 0, 0, 540, 960, ENEMY_SHAPE), 0) << "an enemy is drawn as its shape";
+    EXPECT_GT(CountNear(png, 0, 0, 540, 960, ENEMY_DECK, 2) + CountNear(png, 0, 0, 540, 960, RAMMER_STRIPE, 2), 100)
+        << "no enemy's picture";
+    EXPECT_LT(CountNear(png, 400, 300, 540, 420, FLAT_SEA, 1), 100) << "the sea is the flat background";
+    EXPECT_GT(ColoursIn(png, 400, 300, 540, 420), 20u) << "the sea has no waves";
     Png again;
-    ASSERT_NO_FATAL_FAILURE(PlayTenSeconds(dir / "second", again));
+    ASSERT_NO_FATAL_FAILURE(Play(dir / "second", again));
     EXPECT_EQ(again.width, png.width);
     EXPECT_EQ(again.height, png.height);
     EXPECT_TRUE(again.rgba == png.rgba) << "two fixed-step runs of one seed left different pictures";
     std::filesystem::remove_all(dir);
+}
+
+// A sprite whose picture is missing still draws its shape: the game laid out as installed, with
+// the flagship's picture taken away, shows the flagship's triangle in its colour.
+TEST(WindowScreenshot, ASpriteWithoutItsPictureDrawsItsShape) {
+    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tidewar-missing-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "share");
+    fs::copy_file(fs::path(TIDEWAR_BINARY_DIR) / "tidewar", dir / "bin" / "tidewar");
+    fs::copy(TIDEWAR_DATA_DIR, dir / "share" / "tidewar", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(dir / "share" / "tidewar" / "sprites" / "ship_main_1.png"));
+    Png png;
+    ASSERT_NO_FATAL_FAILURE(Play(dir / "run", png, 2, (dir / "bin" / "tidewar").string()));
+    EXPECT_GT(CountNear(png, FLAGSHIP_X - 40, FLAGSHIP_Y - 70, FLAGSHIP_X + 40, FLAGSHIP_Y + 70, FLAGSHIP_SHAPE), 1000)
+        << "the flagship is not drawn as its shape";
+    EXPECT_GT(ColoursIn(png, 400, 300, 540, 420), 20u) << "the other pictures are still drawn";
+    fs::remove_all(dir);
 }

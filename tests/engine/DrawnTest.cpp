@@ -194,12 +194,51 @@ TEST(Sprites, AnImageMustStayInsideTheDataFolder) {
     EXPECT_EQ(Sprite::FromJson("isle", {{"size", {8, 4}}})->image, "");
 }
 
+// Nine-slice borders: left, bottom, right, top, in the sprite's pixels, never wider than it.
+TEST(Sprites, BordersAreFourWidthsThatFitTheSprite) {
+    struct Case {
+        const char* json;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"({"size": [64, 32], "border": [8, 4, 16, 12]})", true},
+        {R"({"size": [64, 32], "border": [32, 0, 32, 0]})", true},
+        {R"({"size": [64, 32], "border": [40, 0, 32, 0]})", false},
+        {R"({"size": [64, 32], "border": [0, 20, 0, 20]})", false},
+        {R"({"size": [64, 32], "border": [8, -1, 8, 8]})", false},
+        {R"({"size": [64, 32], "border": [8, 8, 8]})", false},
+        {R"({"size": [64, 32], "border": [8, "8", 8, 8]})", false},
+        {R"({"size": [64, 32], "border": 8})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto sprite = Sprite::FromJson("frame", nlohmann::json::parse(c.json));
+        EXPECT_EQ(sprite != nullptr, c.kept);
+    }
+    auto sliced = Sprite::FromJson("frame", nlohmann::json::parse(cases[0].json));
+    EXPECT_TRUE(sliced->hasBorder());
+    EXPECT_EQ((std::vector<float>(sliced->border, sliced->border + 4)), (std::vector<float>{8, 4, 16, 12}));
+    EXPECT_FALSE(Sprite::FromJson("plain", nlohmann::json::parse(R"({"size": [4, 4]})"))->hasBorder());
+}
+
 TEST(Sprites, ShippedSpritesAllLoad) {
     const std::string text = ShippedDataText("sprites.json");
     ASSERT_FALSE(text.empty()) << "data/sprites.json is missing";
     World world;
     SpriteCatalog catalog;
     EXPECT_EQ(catalog.Load(text), nlohmann::json::parse(text).size());
+}
+
+// Every picture the shipped sprites name is a PNG file in the data folder.
+TEST(Sprites, EveryShippedPictureIsThere) {
+    const nlohmann::json table = nlohmann::json::parse(ShippedDataText("sprites.json"));
+    for (const auto& [name, entry] : table.items()) {
+        if (!entry.contains("image")) continue;
+        SCOPED_TRACE(name);
+        const std::string text = ShippedDataText(entry["image"].get<std::string>());
+        ASSERT_GT(text.size(), 8u) << "missing or empty picture";
+        EXPECT_EQ(text.substr(1, 3), "PNG");
+    }
 }
 
 // ---------------------------------------------------------------- curves and lines

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/DataFolder.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "support/LogCapture.h"
@@ -68,4 +69,25 @@ TEST_F(ResourcesTest, PathOfAFileStaysUnderTheRootOrIsRefused) {
         EXPECT_EQ(Resources::PathOf(name), std::nullopt);
     }
     EXPECT_EQ(log.Count(LogKind::Error, "refused"), 3);
+}
+
+// The data folder is looked for beside the executable: the install tree's, then the build
+// tree's, and the given fallback (the source tree's) only when neither holds data.
+TEST(DataFolder, InstallThenBuildTreeThenTheFallback) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.path();
+    const std::filesystem::path bin = root / "prefix" / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path installed = std::filesystem::path("..") / "share" / "tidewar";
+    folder.Write("source/data/config/waves.json", "{}");
+    const std::filesystem::path source = root / "source" / "data";
+    EXPECT_EQ(DataFolder::Locate(bin, installed, source), source) << "nothing beside the executable";
+    folder.Write("prefix/share/tidewar/sprites.json", "{}");
+    EXPECT_EQ(DataFolder::Locate(bin, installed, source), source) << "a folder without config/ is not data";
+    folder.Write("prefix/bin/data/config/waves.json", "{}");
+    EXPECT_EQ(DataFolder::Locate(bin, installed, source), bin / "data");
+    folder.Write("prefix/share/tidewar/config/waves.json", "{}");
+    EXPECT_EQ(DataFolder::Locate(bin, installed, source), root / "prefix" / "share" / "tidewar");
+    EXPECT_EQ(DataFolder::Locate({}, installed, source), source) << "an unknown executable folder";
+    EXPECT_EQ(DataFolder::Locate({}, installed, root / "nowhere"), std::filesystem::path());
 }

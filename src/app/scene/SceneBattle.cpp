@@ -1,5 +1,7 @@
-// The scene builder's battle group: a portrait field under an orthographic camera, the main
-// ship low in it, the enemies coming from above, the merge board in front of the main ship.
+// The scene builder's battle group: a portrait field under an orthographic camera, the enemies
+// coming from above, the main ship in front of the fleet, and the merge board behind it at the
+// bottom. Ships in range stop short of their target, so a boss halts above the main ship and
+// never over the board.
 #include <string>
 #include <vector>
 
@@ -22,6 +24,15 @@ namespace {
 
 constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
 constexpr float VIEW_HALF_HEIGHT = GameScene::VIEW_HALF_HEIGHT;
+// World y of the main ship, and of the merge board's front row and the rows behind it.
+constexpr float MAIN_SHIP_Y = -2.2f;
+constexpr float BOARD_FRONT_Y = -4.5f;
+constexpr float BOARD_ROW_GAP = 1.25f;
+constexpr int BOARD_COLUMNS = 5;
+// Where the first background's islands lie: off the boss's and the main ship's lane.
+constexpr engine::Vector3 ISLAND_PLACE{-2.9f, 4.6f, 0};
+// The sea is a screen of water, a little larger so a camera shake shows no edge.
+constexpr float SEA_SCALE = 1.08f;
 
 void AddCamera(engine::Node& battle, GamePlayGroup& group) {
     engine::Node* cameraNode = battle.AddChild("Main Camera");
@@ -37,20 +48,20 @@ void AddCamera(engine::Node& battle, GamePlayGroup& group) {
 
 void AddAnchors(engine::Node& battle, GamePlayGroup& group) {
     group.mainShip = battle.AddChild("MainShip");
-    group.mainShip->transform().SetPosition({0, -VIEW_HALF_HEIGHT * 0.6f, 0});
+    group.mainShip->transform().SetPosition({0, MAIN_SHIP_Y, 0});
     group.enemyGroup = battle.AddChild("Enemies");
     group.shipGroup = battle.AddChild("Ships");
     group.aircraftGroup = battle.AddChild("Aircraft");
     group.baseSiegeGroup = battle.AddChild("BaseSiege");
 }
 
-/// Three rows of five slots under the ships' anchor.
+/// Three rows of five slots behind the main ship, the first row nearest to it.
 void AddMergeSlots(GamePlayGroup& group) {
     const float halfWidth = VIEW_HALF_HEIGHT * PORTRAIT_ASPECT;
     for (int slot = 0; slot < GameScene::MERGE_SLOTS; ++slot) {
         engine::Node* place = group.shipGroup->AddChild("Slot" + std::to_string(slot));
-        const float x = -halfWidth * 0.8f + (slot % 5) * (halfWidth * 0.4f);
-        const float y = -VIEW_HALF_HEIGHT * 0.35f + (slot / 5) * 1.4f;
+        const float x = -halfWidth * 0.8f + static_cast<float>(slot % BOARD_COLUMNS) * (halfWidth * 0.4f);
+        const float y = BOARD_FRONT_Y - static_cast<float>(slot / BOARD_COLUMNS) * BOARD_ROW_GAP;
         place->transform().SetPosition({x, y, 0});
         group.mergeShipTrans.emplace_back(place);
     }
@@ -74,7 +85,16 @@ void AddIslands(engine::Node& battle, const GameConfig& config) {
     if (config.islandSpriteData.empty()) return;
     const std::string& background = config.islandSpriteData.front().bgPrefab;
     engine::Templates& templates = battle.world().templates();
-    if (templates.Has(background)) templates.Instantiate(background, &battle);
+    if (templates.Has(background))
+        if (engine::Node* islands = templates.Instantiate(background, &battle))
+            islands->transform().SetPosition(ISLAND_PLACE);
+}
+
+/// Open water under everything, centred on the camera.
+void AddSea(engine::Node& battle) {
+    engine::Node* sea = battle.AddChild("Sea");
+    sea->transform().SetLocalScale({SEA_SCALE, SEA_SCALE, 1});
+    SetSprite(*sea, "sea", SEA_ORDER);
 }
 
 }  // namespace
@@ -84,6 +104,7 @@ void SceneSteps::AddBattle(engine::Node& root, const GameConfig& config) {
     engine::Node* battle = root.AddChild("GamePlay");
     auto* group = battle->AddComponent<GamePlayGroup>();
     AddCamera(*battle, *group);
+    AddSea(*battle);
     AddAnchors(*battle, *group);
     AddMergeSlots(*group);
     AddBoardTiles(*battle, group->mergeShipTrans);

@@ -1,5 +1,7 @@
 // The scene builder's templates: every object the battle clones, with its parts and pictures.
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,9 @@ constexpr float TAP_TRAIL_OFFSET = 0.36f;
 // World units between a ship's picture and its hit-point bar.
 constexpr float HP_BAR_GAP = 0.18f;
 constexpr float BOSS_HP_BAR_SCALE = 1.8f;
+// A bullet's impact spark: world units across and seconds it plays.
+constexpr float SPARK_SIZE = 0.7f;
+constexpr float SPARK_SECONDS = 0.25f;
 
 /// The hit-point bar above a ship: a background that keeps its size, and the bar's own node
 /// at the background's left end, whose x scale `HPBar` sets. The fill hangs half its width to
@@ -142,6 +147,27 @@ void RegisterAll(engine::Templates& templates, const std::vector<std::string>& n
         if (!name.empty()) templates.Register(name, factory);
 }
 
+/// The picture of one template of a numbered family ("MergeShip/12" -> "ship_merge_12"), or the
+/// family's own picture when the catalogue has none for that number.
+std::string NumberedSprite(engine::World& world, const std::string& family, const std::string& templateName) {
+    const size_t slash = templateName.rfind('/');
+    if (slash != std::string::npos) {
+        std::string numbered = family + "_" + templateName.substr(slash + 1);
+        if (world.Local<engine::SpriteCatalog>().Find(numbered)) return numbered;
+    }
+    return family;
+}
+
+/// Registers each numbered template of a family with its own picture.
+void RegisterNumbered(engine::Templates& templates, const std::vector<std::string>& names, const std::string& family,
+                      const std::function<void(engine::Node&, const std::string&)>& build) {
+    for (const std::string& name : names)
+        if (!name.empty())
+            templates.Register(name, [name, family, build](engine::Node& root) {
+                build(root, NumberedSprite(root.world(), family, name));
+            });
+}
+
 /// The skill of flagship `shipId` on its fighter object, where the ship's target feed finds it:
 /// the two first ships fire shells at their targets, then a barrage from above, torpedoes, a
 /// shield and a gun overload. The rows' texts describe them.
@@ -180,8 +206,9 @@ void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs
     for (size_t i = 0; i < prefabs.shipPrefab.size(); ++i) {
         if (prefabs.shipPrefab[i].empty()) continue;
         const auto shipId = static_cast<int32_t>(i + 1);
-        templates.Register(prefabs.shipPrefab[i], [bullet = BulletOf(prefabs, 0), shipId](engine::Node& root) {
-            Ship(root, Tags::Player, "Player", TypeShip::MainShip, "ship_main");
+        const std::string& name = prefabs.shipPrefab[i];
+        templates.Register(name, [bullet = BulletOf(prefabs, 0), shipId, name](engine::Node& root) {
+            Ship(root, Tags::Player, "Player", TypeShip::MainShip, NumberedSprite(root.world(), "ship_main", name));
             root.AddComponent<MainShipDieController>();
             engine::Node* character = Character(root);
             character->AddComponent<Base::Character::CharacterCanDieController>();
@@ -196,8 +223,9 @@ void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs
 }
 
 void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefabs) {
-    RegisterAll(templates, prefabs.mergeShipPrefab, [bullet = BulletOf(prefabs, 1)](engine::Node& root) {
-        Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, "ship_merge");
+    RegisterNumbered(templates, prefabs.mergeShipPrefab, "ship_merge", [bullet = BulletOf(prefabs, 1)](
+                                                                           engine::Node& root, const std::string& picture) {
+        Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, picture);
         engine::Node* character = Character(root);
         character->AddComponent<Base::Character::CharacterCanDieController>();
         character->AddComponent<MergeShipFighterController>();
@@ -209,7 +237,7 @@ void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefab
 /// Melee enemies ram the first ship they reach; ranged ones and bosses close in and fire.
 void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) {
     RegisterAll(templates, {prefabs.meleeEnemyPrefab}, [](engine::Node& root) {
-        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy_rammer");
         engine::Node* character = Character(root);
         character->AddComponent<EnemyController>();
         character->AddComponent<HitFighter>();
@@ -226,7 +254,7 @@ void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) 
         character->AddComponent<AutoTargetsController>();
     };
     RegisterAll(templates, {prefabs.rangeEnemyPrefab}, [ranged](engine::Node& root) {
-        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy");
+        Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy_gunship");
         ranged(root);
     });
     RegisterAll(templates, {prefabs.bossPrefab}, [ranged](engine::Node& root) {
@@ -243,14 +271,38 @@ void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) 
     });
 }
 
+/// The spark a bullet leaves where it strikes: a still effect under the bullet that each impact
+/// plays a copy of.
+engine::ParticleSystem* ImpactSpark(engine::Node& bullet) {
+    engine::Node* impact = bullet.AddChild("Impact");
+    auto* spark = impact->AddComponent<engine::ParticleSystem>();
+    spark->playOnAwake = false;
+    spark->duration = SPARK_SECONDS;
+    spark->startSize = SPARK_SIZE;
+    spark->sprite = bullet.world().Local<engine::SpriteCatalog>().Find("fx_spark");
+    spark->sortingOrder = EFFECT_ORDER;
+    return spark;
+}
+
+/// "Bullet/Main" -> "bullet_main"; "bullet" when the catalogue has no picture of that name.
+std::string BulletSprite(engine::World& world, const std::string& templateName) {
+    const size_t slash = templateName.rfind('/');
+    std::string name = "bullet_" + templateName.substr(slash == std::string::npos ? 0 : slash + 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return world.Local<engine::SpriteCatalog>().Find(name) ? name : "bullet";
+}
+
 void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) {
-    RegisterAll(templates, prefabs.bulletPrefabs, [](engine::Node& root) {
-        root.AddComponent<AttackerController>();
-        root.AddComponent<BulletController>();
-        root.AddComponent<MoveController>()->speed = BULLET_SPEED;
-        root.AddComponent<AutoDestroy>();
-        SetSprite(root, "bullet", BULLET_ORDER);
-    });
+    for (const std::string& name : prefabs.bulletPrefabs) {
+        if (name.empty()) continue;
+        templates.Register(name, [name](engine::Node& root) {
+            root.AddComponent<AttackerController>();
+            root.AddComponent<BulletController>()->impactEffect = engine::Ref<engine::ParticleSystem>(ImpactSpark(root));
+            root.AddComponent<MoveController>()->speed = BULLET_SPEED;
+            root.AddComponent<AutoDestroy>();
+            SetSprite(root, BulletSprite(root.world(), name), BULLET_ORDER);
+        });
+    }
     // The skills' shells: they end on the first enemy they meet and the skill's splash, left
     // where they end, deals the damage to everything around it.
     templates.Register(SKILL_BULLET, [](engine::Node& root) {
@@ -259,13 +311,15 @@ void RegisterBullets(engine::Templates& templates, const PrefabConfig& prefabs) 
         root.AddComponent<MoveController>()->speed = SKILL_BULLET_SPEED;
         root.AddComponent<AutoDestroy>();
         root.transform().SetLocalScale({SKILL_BULLET_SCALE, SKILL_BULLET_SCALE, 1});
-        SetSprite(root, "bullet", BULLET_ORDER);
+        SetSprite(root, BulletSprite(root.world(), SKILL_BULLET), BULLET_ORDER);
     });
     // Taps fire these at the first enemy; the player's side, so the side rule lets them hit.
     templates.Register(TAP_BULLET, [](engine::Node& root) {
         root.SetTag(Tags::Player);
         root.AddComponent<AttackerController>();
-        root.AddComponent<TapBulletController>()->trailPrefab = TAP_TRAIL;
+        auto* tap = root.AddComponent<TapBulletController>();
+        tap->trailPrefab = TAP_TRAIL;
+        tap->impactEffect = engine::Ref<engine::ParticleSystem>(ImpactSpark(root));
         root.AddComponent<TapBulletMoveStraightController>()->speed = TAP_BULLET_SPEED;
         SetSprite(root, "bullet_tap", BULLET_ORDER);
     });
@@ -293,14 +347,25 @@ void RegisterEffects(engine::Templates& templates, const VFXConfig& vfx) {
         number->text = number->txt;
         number->trans = body;
     });
-    RegisterAll(templates,
-                {vfx.mergeShipParticle, vfx.effectAtkUp, vfx.effectHpUp, vfx.effectMainShipDead, vfx.effectBuy,
-                 vfx.effectBuyEnd},
-                [](engine::Node& root) {
-                    auto* particles = root.AddComponent<engine::ParticleSystem>();
-                    particles->playOnAwake = false;
-                    particles->duration = EFFECT_SECONDS;
-                });
+    // Each one-shot effect with its particle picture and the world size it grows from.
+    const struct {
+        const std::string& name;
+        const char* picture;
+        float size;
+    } effects[] = {
+        {vfx.mergeShipParticle, "fx_buff", 1.4f}, {vfx.effectAtkUp, "fx_buff", 1.2f},
+        {vfx.effectHpUp, "fx_buff", 1.2f},        {vfx.effectMainShipDead, "fx_explosion", 2.6f},
+        {vfx.effectBuy, "fx_splash", 1.4f},       {vfx.effectBuyEnd, "fx_splash", 1.6f},
+    };
+    for (const auto& effect : effects)
+        RegisterAll(templates, {effect.name}, [picture = std::string(effect.picture), size = effect.size](engine::Node& root) {
+            auto* particles = root.AddComponent<engine::ParticleSystem>();
+            particles->playOnAwake = false;
+            particles->duration = EFFECT_SECONDS;
+            particles->sprite = root.world().Local<engine::SpriteCatalog>().Find(picture);
+            particles->startSize = size;
+            particles->sortingOrder = EFFECT_ORDER;
+        });
 }
 
 void RegisterIslands(engine::Templates& templates, const std::vector<IslandSpriteData>& backgrounds) {
