@@ -20,7 +20,10 @@ constexpr int64_t MAX_UNIX_SECONDS = 253402300799;
 
 engine::Routine Fetch(std::shared_ptr<TimeServerModule*> self, std::shared_ptr<engine::HttpRequest> request,
                       std::function<void(const engine::HttpRequest&)> done) {
-    co_await engine::WaitUntil([request] { return request->done(); });
+    // The frame's parameter keeps the request alive; a shared handle copied into a temporary of
+    // the awaited expression is released twice by GCC 12's coroutines.
+    const engine::HttpRequest* waited = request.get();
+    co_await engine::WaitUntil([waited] { return waited->done(); });
     if (*self) done(*request);
 }
 
