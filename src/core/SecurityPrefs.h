@@ -62,6 +62,9 @@ public:
     int32_t GetInt(const std::string& key, int32_t defaultValue) const;
     int64_t GetLong(const std::string& key, int64_t defaultValue) const;
     float GetFloat(const std::string& key, float defaultValue) const;
+    /// The value sealed in a stored entry's raw text (as the engine's store holds it); false
+    /// when it fails the check or the settings are unusable. Tools read saves with it.
+    bool Unseal(const std::string& stored, std::string& value) const;
     /// Whether a readable, non-empty value is stored.
     bool HasKey(const std::string& key) const;
     /// Whether any entry is stored under the key's hash, readable or not.
@@ -98,8 +101,6 @@ private:
     static std::shared_ptr<const Derived> DefaultDerived();
     std::vector<uint8_t> Cipher(const std::vector<uint8_t>& input, bool encrypt) const;
     std::string EntryKey(const std::string& key) const;
-    /// The value sealed in a stored entry; false when it fails the check.
-    bool Unseal(const std::string& stored, std::string& value) const;
     bool RefuseWrite() const;
 
     engine::Prefs& m_store;

@@ -37,6 +37,7 @@
 #include "modes/TapBulletController.h"
 #include "modes/WaveController.h"
 #include "state/PlayerSecret.h"
+#include "support/GameBinary.h"
 #include "support/GameWorld.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -47,7 +48,7 @@ namespace {
 
 /// Runs the built game and answers its exit status; its standard output goes to `out`.
 int RunBinary(const std::string& arguments, std::string& out) {
-    const std::string command = std::string(TIDEWAR_BINARY_DIR "/tidewar ") + arguments + " 2>/dev/null";
+    const std::string command = GameCommand() + arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     std::array<char, 512> buffer{};
@@ -70,32 +71,22 @@ int LastWon(const std::string& out) {
 /// Starts the game on `folder`, waits until it reports a won level past `after`, lets it play
 /// `delay` longer and kills it without warning. Answers all it printed.
 std::string KillMidRun(const TempFolder& folder, int after, std::chrono::milliseconds delay) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    const std::string data = folder.path().string();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        freopen("/dev/null", "w", stderr);
-        execl(TIDEWAR_BINARY_DIR "/tidewar", "tidewar", "--headless", "--seconds", "100000", "--data-dir", data.c_str(),
-              "--seed", "3", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
+    int output = -1;
+    const pid_t child = SpawnGame(
+        {"--headless", "--seconds", "100000", "--data-dir", folder.path().string(), "--seed", "3"}, output);
+    if (child < 0) return {};
     std::string printed;
     std::array<char, 256> buffer{};
     while (LastWon(printed) <= after) {
-        const ssize_t n = read(out[0], buffer.data(), buffer.size());
+        const ssize_t n = read(output, buffer.data(), buffer.size());
         if (n <= 0) break;
         printed.append(buffer.data(), static_cast<size_t>(n));
     }
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     // What it printed before dying is still in the pipe.
-    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) printed.append(buffer.data(), static_cast<size_t>(n));
-    close(out[0]);
+    for (ssize_t n; (n = read(output, buffer.data(), buffer.size())) > 0;) printed.append(buffer.data(), static_cast<size_t>(n));
+    close(output);
     int status = 0;
     waitpid(child, &status, 0);
     return printed;

@@ -17,6 +17,7 @@
 
 #include "engine/DataFolderLock.h"
 #include "engine/SqlitePrefs.h"
+#include "support/GameBinary.h"
 #include "support/TempFolder.h"
 #include "state/ConfigLoader.h"
 
@@ -25,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string BINARY = TIDEWAR_BINARY_DIR "/tidewar";
-
 struct Result {
     int code = -1;
     std::string out;  // standard output and error together
@@ -34,7 +33,7 @@ struct Result {
 
 Result Game(const std::string& arguments, const std::string& environment = "") {
     Result result;
-    const std::string command = environment + " " + BINARY + " " + arguments + " 2>&1";
+    const std::string command = environment + " " + GameCommand() + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 512> buffer{};
@@ -65,21 +64,7 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 class Child {
 public:
     explicit Child(const fs::path& data) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        const std::string folder = data.string();
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            freopen("/dev/null", "w", stderr);
-            execl(BINARY.c_str(), "tidewar", "--headless", "--seconds", "100000", "--data-dir", folder.c_str(),
-                  "--seed", "3", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        m_out = out[0];
+        m_pid = SpawnGame({"--headless", "--seconds", "100000", "--data-dir", data.string(), "--seed", "3"}, m_out);
     }
     ~Child() {
         if (m_pid > 0 && !m_waited) {
