@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/Product.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
 #include "core/SecureStoreSettings.h"
@@ -109,7 +110,7 @@ bool CanWrite(const std::string& file, std::string& problem) {
 /// game must not start.
 bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     exitCode = EXIT_CANNOT_START;
-    setup.dataDir = engine::DataPaths::Resolve(options.dataDir);
+    setup.dataDir = engine::DataPaths::Resolve(Product::DATA_FOLDER, options.dataDir);
     if (setup.dataDir.empty()) {
         setup.notSaving = "no data folder could be made" +
                           (options.dataDir.empty() ? std::string() : " at '" + options.dataDir + "'");
@@ -154,6 +155,8 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
 
 /// Everything a fresh world needs from the command line and the machine before the scene loads.
 void PrepareWorld(engine::World& world, const Options& options, Setup& setup) {
+    world.application().productName = Product::NAME;
+    world.application().identifier = Product::IDENTIFIER;
     world.application().persistentDataPath = setup.dataDir.string();
     world.application().systemLanguage = engine::Application::DetectSystemLanguage();
     if (!setup.dataDir.empty()) {
@@ -259,6 +262,7 @@ int RunGame(const Options& options) {
     settings.seconds = options.seconds;
     settings.screenshot = options.screenshot;
     settings.fixedStep = options.fixedStep;
+    settings.title = Product::NAME;
     // The window's library turns a stop signal into closing the window, which saves as usual;
     // ours take over once it has let them go.
     bool screenshotWritten = false;

@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace Drovik {
 
 namespace {
 
 constexpr int LETTERS = 26;
+
+// The world's writing settings: a player's choice must not outlive the world that made it.
+struct NumberFormat {
+    char decimalSeparator = '.';
+};
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -120,7 +126,7 @@ std::string NumberHelper::ToStringValue(const BigInteger& number) {
     if (number.Sign() < 0) out += '-';
     out += whole;
     if (!decimals.empty()) {
-        out += s_decimalSeparator;
+        out += DecimalSeparator();
         out += decimals;
     }
     AppendSuffix(out, power);
@@ -224,13 +230,24 @@ int NumberHelper::ToInt(std::string_view s) {
     return magnitude <= uint64_t{INT32_MAX} ? static_cast<int>(magnitude) : 0;
 }
 
+char NumberHelper::DecimalSeparator() {
+    engine::World* world = engine::World::Current();
+    return world ? world->Local<NumberFormat>().decimalSeparator : '.';
+}
+
 void NumberHelper::SetDecimalSeparator(char separator) {
-    if (separator != '.' && separator != ',') {
-        engine::Log::Warning(std::string("NumberHelper: decimal separator must be '.' or ','; keeping '") +
-                             s_decimalSeparator + "'");
+    engine::World* world = engine::World::Current();
+    if (!world) {
+        engine::Log::Warning("NumberHelper: no running world to keep the decimal separator in; keeping '.'");
         return;
     }
-    s_decimalSeparator = separator;
+    char& kept = world->Local<NumberFormat>().decimalSeparator;
+    if (separator != '.' && separator != ',') {
+        engine::Log::Warning(std::string("NumberHelper: decimal separator must be '.' or ','; keeping '") + kept +
+                             "'");
+        return;
+    }
+    kept = separator;
 }
 
 }  // namespace Drovik

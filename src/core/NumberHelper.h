@@ -35,16 +35,14 @@ public:
     static bool IsNumber(char c) { return c >= '0' && c <= '9'; }
     static bool IsCharacter(char c) { return c >= 'A' && c <= 'Z'; }
 
-    /// The separator `ToStringValue` writes: '.' (the default) or ','. Any other character is
+    /// The separator `ToStringValue` writes: '.' (the default) or ','. Kept per running world, so
+    /// every world starts with '.'. Any other character, or a call without a running world, is
     /// refused with a warning and the setting stays.
     static void SetDecimalSeparator(char separator);
-    static char DecimalSeparator() { return s_decimalSeparator; }
+    static char DecimalSeparator();
 
     /// The largest power of 1000 that has suffix letters (ZZ).
     static constexpr int MAX_SUFFIX_POWER = 702;
-
-private:
-    static inline char s_decimalSeparator = '.';
 };
 
 }  // namespace Drovik

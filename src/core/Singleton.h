@@ -1,5 +1,4 @@
 #pragma once
-#include <mutex>
 #include <string>
 
 #include "core/TypeName.h"
@@ -14,14 +13,14 @@ namespace Drovik {
 /// A component that exists once: `Instance()` answers the scene's object of type T, creating a
 /// persistent "(singleton) <T>" object when there is none. Once such a component is destroyed
 /// (the game is quitting) it answers nullptr, so nothing is re-created during teardown.
-/// T derives from `Singleton<T>`; an override of `OnDestroy` calls this one.
+/// T derives from `Singleton<T>`; an override of `OnDestroy` calls this one. The instance is kept
+/// per world and, the engine being single-threaded, needs no lock.
 template <class T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
         State& state = WorldStatic<State>();
         if (state.applicationIsQuitting) return nullptr;
-        std::lock_guard<std::recursive_mutex> guard(_lock);
         if (T* kept = state._instance.get()) return kept;
         engine::World* world = engine::World::Current();
         if (!world) return nullptr;
@@ -46,8 +45,6 @@ private:
         engine::Ref<T> _instance;
         bool applicationIsQuitting = false;
     };
-    // Creation is the framework's only locked section (re-entrant: T's Awake may ask again).
-    inline static std::recursive_mutex _lock;
 };
 
 }  // namespace Drovik

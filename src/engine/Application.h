@@ -7,16 +7,18 @@
 namespace engine {
 
 /// What the game may ask of the application. Fixed defaults, so tests see the same values on
-/// every machine; the start-up fills the device's own (`DetectSystemLanguage`, the data folder).
+/// every machine; the start-up fills the product's names and the device's own values
+/// (`DetectSystemLanguage`, the data folder).
 class Application {
 public:
     /// The current world's application (a stand-in when no world runs).
     static Application& Current();
 
     std::string version = "1.0.0";
-    std::string productName = "Tidewar";
-    /// The bundle id.
-    std::string identifier = "com.quillorn.tidewar";
+    /// Empty until the application names itself.
+    std::string productName;
+    /// The bundle id; empty until the application names itself.
+    std::string identifier;
     std::string platform = "Linux";
     bool isEditor = false;
     /// The language's English name, as "English" or "German".

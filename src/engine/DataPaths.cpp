@@ -25,18 +25,18 @@ std::string HomeFolder() {
 
 }  // namespace
 
-std::filesystem::path DataPaths::Resolve(const std::string& dataDirOption) {
-    return Resolve(dataDirOption, Env("XDG_DATA_HOME"), dataDirOption.empty() ? HomeFolder() : "");
+std::filesystem::path DataPaths::Resolve(const std::string& appFolder, const std::string& dataDirOption) {
+    return Resolve(appFolder, dataDirOption, Env("XDG_DATA_HOME"), dataDirOption.empty() ? HomeFolder() : "");
 }
 
-std::filesystem::path DataPaths::Resolve(const std::string& dataDirOption, const std::string& xdgDataHome,
-                                         const std::string& home) {
+std::filesystem::path DataPaths::Resolve(const std::string& appFolder, const std::string& dataDirOption,
+                                         const std::string& xdgDataHome, const std::string& home) {
     namespace fs = std::filesystem;
     fs::path folder;
     if (!dataDirOption.empty()) folder = dataDirOption;
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-    else if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) folder = fs::path(xdgDataHome) / APP_FOLDER;
-    else if (!home.empty()) folder = fs::path(home) / ".local" / "share" / APP_FOLDER;
+    else if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) folder = fs::path(xdgDataHome) / appFolder;
+    else if (!home.empty()) folder = fs::path(home) / ".local" / "share" / appFolder;
     if (folder.empty()) {
         Log::Error("DataPaths: no data folder: neither --data-dir, XDG_DATA_HOME nor HOME is set");
         return {};

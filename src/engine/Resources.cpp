@@ -8,12 +8,20 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path& SetRootSlot() {
+// The world's data folder: each world (each test) names its own, and none outlives it.
+struct ResourceRoot {
+    fs::path path;
+};
+
+// The folder the application names before its first world (it reads the tables then); set
+// only while no world runs, so no test world can leave it behind.
+fs::path& StartUpRoot() {
     static fs::path s_root;
     return s_root;
 }
@@ -71,11 +79,17 @@ std::optional<fs::path> Resources::PathOf(const std::string& name) {
     return real;
 }
 
-void Resources::SetRoot(const fs::path& root) { SetRootSlot() = root; }
+void Resources::SetRoot(const fs::path& root) {
+    if (World* world = World::Current()) world->Local<ResourceRoot>().path = root;
+    else StartUpRoot() = root;
+}
 
 fs::path Resources::Root() {
-    if (!SetRootSlot().empty()) return SetRootSlot();
-    return DataFolder::Locate(DataFolder::ExecutableFolder(), fs::path("..") / "share" / "tidewar");
+    if (World* world = World::Current(); world && !world->Local<ResourceRoot>().path.empty())
+        return world->Local<ResourceRoot>().path;
+    if (!StartUpRoot().empty()) return StartUpRoot();
+    // The build tree's data beside the executable; an install tree's is the application's to name.
+    return DataFolder::Locate(DataFolder::ExecutableFolder(), "data");
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {

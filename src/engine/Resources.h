@@ -9,10 +9,12 @@ namespace engine {
 /// and may leave out the extension (".txt", ".json" and ".csv" are tried in that order).
 class Resources {
 public:
-    /// Sets the data folder for the process (the game does at start); empty returns to the default.
+    /// Sets the running world's data folder; empty returns to the default. Without a running
+    /// world it sets the start-up folder, which every world without one of its own reads (the
+    /// application names it before its first world).
     static void SetRoot(const std::filesystem::path& root);
-    /// The root set, else the data folder beside the executable (`DataFolder::Locate`: the
-    /// install tree's `../share/tidewar`, then the build tree's `data`); empty when none is found.
+    /// The running world's root, else the start-up folder, else the build tree's `data` beside
+    /// the executable (`DataFolder::Locate`); empty when none is found.
     static std::filesystem::path Root();
     /// The file's whole text; empty (logged) when missing, or when the name would leave the root
     /// (absolute, "..", or through a link that points outside).

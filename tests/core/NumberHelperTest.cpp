@@ -193,6 +193,16 @@ TEST_F(NumberHelperTest, TheDecimalSeparatorSettingChangesWritingOnly) {
     EXPECT_EQ(NumberHelper::ToStringValue(1500), "1.5A");
 }
 
+TEST_F(NumberHelperTest, TheDecimalSeparatorBelongsToItsWorld) {
+    NumberHelper::SetDecimalSeparator(',');
+    {
+        engine::World next;
+        EXPECT_EQ(NumberHelper::ToStringValue(1500), "1.5A") << "a new world starts with the point";
+        NumberHelper::SetDecimalSeparator(',');
+    }
+    EXPECT_EQ(NumberHelper::ToStringValue(1500), "1,5A");
+}
+
 TEST_F(NumberHelperTest, DigitAndLetterClassesAreAsciiOnly) {
     for (char c : {'0', '5', '9'}) EXPECT_TRUE(NumberHelper::IsNumber(c)) << c;
     for (char c : {'/', ':', 'A', ' '}) EXPECT_FALSE(NumberHelper::IsNumber(c)) << c;

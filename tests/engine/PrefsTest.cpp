@@ -227,7 +227,7 @@ TEST(DataPaths, TheOptionThenXdgThenHomeDecideAndTheFolderIsMade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option + "|" + c.xdg + "|" + c.home);
-        EXPECT_EQ(DataPaths::Resolve(c.option, c.xdg, c.home), c.expected);
+        EXPECT_EQ(DataPaths::Resolve("tidewar", c.option, c.xdg, c.home), c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.expected));
     }
 }
@@ -236,8 +236,8 @@ TEST(DataPaths, NoFolderAtAllIsAnEmptyPathAndALogLine) {
     TempFolder root;
     World world;
     LogCapture log(world);
-    EXPECT_TRUE(DataPaths::Resolve("", "", "").empty());
+    EXPECT_TRUE(DataPaths::Resolve("tidewar", "", "", "").empty());
     auto blocked = root.Write("file", "x");  // a file where a folder should go
-    EXPECT_TRUE(DataPaths::Resolve((blocked / "sub").string(), "", "").empty());
+    EXPECT_TRUE(DataPaths::Resolve("tidewar", (blocked / "sub").string(), "", "").empty());
     EXPECT_EQ(log.Count(LogKind::Error), 2);
 }

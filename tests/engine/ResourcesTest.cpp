@@ -45,6 +45,17 @@ TEST_F(ResourcesTest, AMissingResourceIsEmptyAndLogged) {
     EXPECT_EQ(log.Count(LogKind::Warning, "no text resource"), 2);
 }
 
+TEST_F(ResourcesTest, TheDataFolderBelongsToItsWorld) {
+    {
+        World next;
+        EXPECT_NE(Resources::Root(), folder.path() / "data") << "a new world has not been given the folder";
+        Resources::SetRoot(folder.path());
+        EXPECT_EQ(Resources::LoadText("secret"), "outside");
+    }
+    EXPECT_EQ(Resources::Root(), folder.path() / "data");
+    EXPECT_EQ(Resources::LoadText("PrebuildData"), "[\"a\"]");
+}
+
 TEST_F(ResourcesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
     const std::string outside = (folder.path() / "secret.txt").string();
     for (const std::string& name : {outside, std::string("../secret.txt"), std::string("tables/../../secret"),

@@ -45,7 +45,7 @@ public:
         // Each drawn frame moves the game by one frame of 1/60 s, with no pacing, so a run plays
         // the same frames on every machine; the world must run on a `ManualClock`.
         bool fixedStep = false;
-        std::string title = "Tidewar";
+        std::string title;  // the window's caption, from the application
     };
 
     /// True when a display server is named in the environment.
