@@ -1,5 +1,7 @@
 #include "battle/Damage.h"
 
+#include <functional>
+
 #include "battle/DamageParts.h"
 #include "battle/RealDamge.h"
 #include "battle/WholePart.h"
@@ -9,15 +11,15 @@ using Drovik::BigInteger;
 std::shared_ptr<RealDamge> Damage::realDamage() const { return std::make_shared<RealDamge>(*this); }
 
 Damage operator+(const Damage& a, const Damage& b) {
-    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x + y; });
+    return CombineDamageParts(a, b, std::plus<>());
 }
 
 Damage operator-(const Damage& a, const Damage& b) {
-    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x - y; });
+    return CombineDamageParts(a, b, std::minus<>());
 }
 
 Damage operator*(const Damage& a, const Damage& b) {
-    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x * y; });
+    return CombineDamageParts(a, b, std::multiplies<>());
 }
 
 Damage operator/(const Damage& a, float b) {

@@ -1,5 +1,7 @@
 #include "battle/FightInfo.h"
 
+#include <functional>
+
 #include "battle/WholePart.h"
 
 void FightInfo::Copy(FightInfo& fightInfo) const {
@@ -17,36 +19,31 @@ const Damage& DamageOf(const FightInfo& f) {
     return f.damage ? *f.damage : s_none;
 }
 
+// The fields the arithmetic carries, combined field by field: `op(a.field, b.field)`; the
+// damage becomes a new object.
+template <class Op>
+FightInfo CombineParts(const FightInfo& a, const FightInfo& b, Op op) {
+    FightInfo r;
+    r.numTarget = op(a.numTarget, b.numTarget);
+    r.minAttackRange = op(a.minAttackRange, b.minAttackRange);
+    r.maxAttackRange = op(a.maxAttackRange, b.maxAttackRange);
+    r.attackSpeed = op(a.attackSpeed, b.attackSpeed);
+    r.damage = std::make_shared<Damage>(op(DamageOf(a), DamageOf(b)));
+    return r;
+}
+
 }  // namespace
 
 FightInfo operator+(const FightInfo& a, const FightInfo& b) {
-    FightInfo r;
-    r.numTarget = a.numTarget + b.numTarget;
-    r.minAttackRange = a.minAttackRange + b.minAttackRange;
-    r.maxAttackRange = a.maxAttackRange + b.maxAttackRange;
-    r.attackSpeed = a.attackSpeed + b.attackSpeed;
-    r.damage = std::make_shared<Damage>(DamageOf(a) + DamageOf(b));
-    return r;
+    return CombineParts(a, b, std::plus<>());
 }
 
 FightInfo operator-(const FightInfo& a, const FightInfo& b) {
-    FightInfo r;
-    r.numTarget = a.numTarget - b.numTarget;
-    r.minAttackRange = a.minAttackRange - b.minAttackRange;
-    r.maxAttackRange = a.maxAttackRange - b.maxAttackRange;
-    r.attackSpeed = a.attackSpeed - b.attackSpeed;
-    r.damage = std::make_shared<Damage>(DamageOf(a) - DamageOf(b));
-    return r;
+    return CombineParts(a, b, std::minus<>());
 }
 
 FightInfo operator*(const FightInfo& a, const FightInfo& b) {
-    FightInfo r;
-    r.numTarget = a.numTarget * b.numTarget;
-    r.minAttackRange = a.minAttackRange * b.minAttackRange;
-    r.maxAttackRange = a.maxAttackRange * b.maxAttackRange;
-    r.attackSpeed = a.attackSpeed * b.attackSpeed;
-    r.damage = std::make_shared<Damage>(DamageOf(a) * DamageOf(b));
-    return r;
+    return CombineParts(a, b, std::multiplies<>());
 }
 
 FightInfo operator/(const FightInfo& a, float b) {

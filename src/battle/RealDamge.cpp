@@ -1,5 +1,7 @@
 #include "battle/RealDamge.h"
 
+#include <functional>
+
 #include "battle/Damage.h"
 #include "battle/DamageParts.h"
 
@@ -11,11 +13,11 @@ RealDamge::RealDamge(const Damage& damage)
       pureDamage(damage.pureDamage) {}
 
 RealDamge operator+(const RealDamge& a, const RealDamge& b) {
-    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x + y; });
+    return CombineDamageParts(a, b, std::plus<>());
 }
 
 RealDamge operator*(const RealDamge& a, const RealDamge& b) {
-    return CombineDamageParts(a, b, [](const auto& x, const auto& y) { return x * y; });
+    return CombineDamageParts(a, b, std::multiplies<>());
 }
 
 RealDamge operator/(const RealDamge& a, int32_t b) {
