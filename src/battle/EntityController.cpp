@@ -299,8 +299,7 @@ void EntityController::OnInitStat() {
             if (auto hp = TableHP(typeShip)) SetInfo(WithHP(*hp));
             break;
         default:
-            // Merge ships and aircraft keep their template's record; the siege base's levels
-            // come with the expeditions.
+            // Merge ships, aircraft and the siege base keep their template's record.
             break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The battle effects an attack carries to what it strikes and to its carrier. The effect
-/// lists come with the effect framework.
+/// The battle effects an attack carries to what it strikes and to its carrier. It carries no
+/// effect lists.
 class FightBattleEffectInfo {
 public:
     virtual ~FightBattleEffectInfo() = default;

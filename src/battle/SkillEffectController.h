@@ -5,8 +5,8 @@
 #include "battle/SkillEffectInfo.h"
 #include "battle/TimeAffectController.h"
 
-/// Runs a skill's timed effect and calls `endSkill` when it ends or is destroyed. Sub-effect
-/// components named in the description come with the skill effects themselves.
+/// Runs a skill's timed effect and calls `endSkill` when it ends or is destroyed. It has no
+/// sub-effect components.
 class SkillEffectController : public TimeAffectController<SkillEffectInfo> {
 public:
     std::function<void()> endSkill;

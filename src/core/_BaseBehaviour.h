@@ -26,7 +26,6 @@ class DateTimeSaveData;
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
 /// start-up order makes sure it is); a record accessor never answers empty (the pool creates a
 /// default record), a group accessor answers nullptr for a group missing from the scene.
-/// Accessors are added here as their classes come to exist.
 class _BaseBehaviour : public BaseBehaviour {
 public:
     /// Activates or deactivates the own scene object.

@@ -524,7 +524,7 @@ void TweenManager::SetRandomSource(std::function<float()> uniform01) { m_random 
 
 float TweenManager::NextRandom() {
     if (m_random) return m_random();
-    // xorshift32: fixed and tiny, enough for shakes until the world's source feeds us.
+    // xorshift32: fixed and tiny, enough for shakes when no source is set.
     m_randomState ^= m_randomState << 13;
     m_randomState ^= m_randomState >> 17;
     m_randomState ^= m_randomState << 5;

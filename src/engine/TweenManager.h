@@ -133,8 +133,9 @@ public:
     // --- the frame ---
     /// Advances every tween by its clock's delta (real-time ones by the clock's real seconds).
     void Update(float scaledDelta, float unscaledDelta);
-    /// Where shakes draw from: uniform values in [0, 1). Until the world's random source is wired
-    /// in, a fixed generator of our own serves, so shakes repeat from run to run.
+    /// Where shakes draw from: uniform values in [0, 1). The world sets its shared random source
+    /// here; with an empty function a fixed generator of the manager's own serves, so shakes
+    /// repeat from run to run.
     void SetRandomSource(std::function<float()> uniform01);
 
 private:

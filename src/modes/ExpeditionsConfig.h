@@ -13,7 +13,7 @@
 
 namespace Drovik {
 
-/// The four expeditions' levels. The flow that plays them comes with the expeditions.
+/// The four expeditions' levels. Nothing plays them.
 class ExpeditionsConfig : public BaseConfig {
 public:
     std::vector<ExpBossFight> bossFights;

@@ -3,8 +3,8 @@
 
 namespace Drovik {
 
-/// The salvage mode's items, levels and tool rewards. Its rows come with the salvage mode,
-/// which also brings the reward and tool kinds they use.
+/// The salvage mode's items, levels and tool rewards: no rows, as there is no salvage mode and
+/// no reward or tool kinds for them to name.
 class SalvageConfig : public BaseConfig {};
 
 }  // namespace Drovik

@@ -81,7 +81,7 @@ EntityController* SetUpShip(engine::Node* instance, engine::Vector3 position, in
 void WaveController::LocateController() { Controllers::Add<WaveController>(this); }
 
 void WaveController::BehaviourStart() {
-    // The idle reward comes with the day clock, which prices it from `waveData`.
+    // Nothing at start: there is no idle reward to price from `waveData`.
 }
 
 void WaveController::OnEventRaise(std::string_view gameEvent, EventParam /*param*/) {

@@ -45,8 +45,8 @@ std::shared_ptr<Drovik::Game> ABTestController::FreshGame() {
 }
 
 void ABTestController::BehaviourStart() {
-    // The services' test list and the assignment come with the services; until then every
-    // player is where a new install on the newest test lands.
+    // There is no test list or assignment from the services: every player is where a new
+    // install on the newest test lands.
     std::shared_ptr<Drovik::Game> game = FreshGame();
     for (const auto& [date, action] : ResultActions()) action(*game);
     EventController::RaiseEvent(EventName::GAMEPLAY_APPLY_AB_TEST);

@@ -28,7 +28,7 @@ public:
 
     /// Puts a fresh `Game` in `Pool` in place of the previous one, sets its interstitial gap,
     /// then raises "GamePlay.APPLY_AB_TEST" with an empty payload. `config` (may be empty) is
-    /// the test whose variants the handlers will set.
+    /// the test the player is in; nothing reads its variants.
     void ApplyAbTest(std::shared_ptr<ABTestConfig> config);
 
     using ResultAction = void (*)(Drovik::Game&);

@@ -3,8 +3,7 @@
 
 namespace Drovik {
 
-/// The HUD's boss bar. So far the value the boss's hit-point bar writes; the drawing comes with
-/// the HUD.
+/// The HUD's boss bar: the value the boss's hit-point bar writes. It draws nothing itself.
 class BossHp : public _BaseBehaviour {
 public:
     /// The boss's hit points over their maximum, 0 to 1.

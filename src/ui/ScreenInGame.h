@@ -14,8 +14,8 @@ class Text;
 
 namespace Drovik {
 
-/// The battle HUD, registered in `Pool` under its own type. So far the level line and the
-/// widgets the battle writes into; the rest comes with the screens.
+/// The battle HUD, registered in `Pool` under its own type: the level line and the widgets the
+/// battle writes into.
 class ScreenInGame : public ScreenUI {
 public:
     static constexpr std::string_view LEVEL_PREFIX = "LEVEL ";

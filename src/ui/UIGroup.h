@@ -9,8 +9,8 @@
 
 namespace Drovik {
 
-/// The UI root, registered in `Pool` as a group. So far the screens the level flow names and
-/// the pointing hint hand; the screen registry comes with the screens.
+/// The UI root, registered in `Pool` as a group: the screens and popups the game opens by name
+/// and the pointing hint hand. There is no screen registry.
 class UIGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<Drovik::ScreenUI> screenInGame;

@@ -20,7 +20,7 @@ using namespace Drovik;
 
 namespace {
 
-// The tables of this registry; the progression features' tables come with their own files and
+// The tables of this registry; the progression features' tables have their own files and
 // checks.
 const std::set<std::string>& OurTables() {
     static const std::set<std::string> ours = {

@@ -9,8 +9,7 @@ namespace Drovik {
 
 /// Shows the win screen with the won level on "GamePlay.LEVEL_WIN", the lose screen with its
 /// reason on "GamePlay.LEVEL_LOSE", and on "GamePlay.NEW_GAME" hides both and writes the
-/// player's level into the HUD. The screens' registry and their transitions come with the UI
-/// controller, which takes this over.
+/// player's level into the HUD. The screens show and hide at once: there are no transitions.
 class LevelScreens : public _BaseBehaviour, public IEventListener {
 public:
     bool IsActive() const override { return true; }

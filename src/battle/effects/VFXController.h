@@ -45,7 +45,7 @@ public:
     std::string audioSource;
     engine::Ref<engine::AudioSource> audioBg;
     engine::Ref<engine::AudioLowPassFilter> audioLowPassFilter;
-    /// Whether a screen with ambient sound is open; no screen registers it yet.
+    /// Whether a screen with ambient sound is open; no screen sets it.
     bool isAmbientScreenOpen = false;
 
     /// The registered service; nullptr when the scene has none.

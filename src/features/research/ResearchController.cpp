@@ -14,7 +14,8 @@ void ResearchController::LocateController() { Controllers::Add<ResearchControlle
 bool ResearchController::IsActive() const { return node() && node()->activeSelf(); }
 
 void ResearchController::OnEventRaise(std::string_view, EventParam) {
-    // The salvage area flow ("EventRnS.GAME_OVER", "EventRnS.NEW_GAME") comes with the salvage mode.
+    // Its events ("EventRnS.GAME_OVER", "EventRnS.NEW_GAME") belong to the salvage area, which
+    // nothing raises.
 }
 
 void ResearchController::BehaviourAwake() {
