@@ -43,10 +43,6 @@
 
 namespace Drovik {
 
-void TapController::LocateController() { Controllers::Add<Drovik::TapController>(this); }
-
-bool TapController::IsActive() const { return node() && node()->activeSelf(); }
-
 void TapController::BehaviourAwake() {
     const std::string key(TAP_DAMGE_DATA);
     DataController* data = Controllers::Get<DataController>();

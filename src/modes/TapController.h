@@ -7,14 +7,12 @@
 
 #include "battle/ITextDamageEffect.h"
 #include "core/BigInteger.h"
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "features/FeatureController.h"
 #include "modes/AmmunitionType.h"
 #include "modes/TapDamgeSaveData.h"
 
@@ -31,9 +29,7 @@ class TapDamgeConfig;
 /// equipped ammunition taps fire plain tap bullets and charge no bar; with one they fire its
 /// bullet and charge the power bar, whose fill fires the ammunition's burst. It also owns the
 /// ammunition operations: summon, summon experience, equip, fuse and the badges' checks.
-class TapController : public _BaseBehaviour,
-                      public IController,
-                      public IEventListener,
+class TapController : public FeatureController<TapController>,
                       public IEventAwake,
                       public IEventStart,
                       public ITextDamageEffect {
@@ -57,8 +53,6 @@ public:
     /// The inventory's size from which the summon controls refuse to summon.
     static constexpr size_t MAX_AMMUNITION_INVENTORY = 150;
 
-    void LocateController() override;
-    bool IsActive() const override;
     /// Loads, publishes and registers the ammunition record.
     void BehaviourAwake() override;
     void BehaviourStart() override;

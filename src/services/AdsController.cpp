@@ -3,13 +3,10 @@
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "modes/Game.h"
 #include "services/ServicesController.h"
 
 namespace Drovik {
-
-bool AdsController::IsActive() const { return node() && node()->activeSelf(); }
 
 void AdsController::OnEventRaise(std::string_view gameEvent, EventParam) {
     if (gameEvent != EventName::GAMEPLAY_END_LEVEL_ADS) return;

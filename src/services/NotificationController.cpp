@@ -1,13 +1,10 @@
 #include "services/NotificationController.h"
 
 #include "core/EventName.h"
-#include "engine/Node.h"
 #include "modes/Game.h"
 #include "state/PlayerSecret.h"
 
 namespace Drovik {
-
-bool NotificationController::IsActive() const { return node() && node()->activeSelf(); }
 
 void NotificationController::OnEventRaise(std::string_view gameEvent, EventParam) {
     if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) RequestNotification();

@@ -4,21 +4,17 @@
 #include <string_view>
 
 #include "core/Controllers.h"
-#include "core/IController.h"
-#include "core/IEventListener.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "services/BaseNotification.h"
 
 namespace Drovik {
 
 /// Turns local reminders on once the player reaches the configured level.
-class NotificationController : public _BaseBehaviour, public IController, public IEventListener {
+class NotificationController : public FeatureController<NotificationController> {
 public:
     /// `levelNoti`: the player level at which reminders are set up.
     explicit NotificationController(int32_t levelNoti = 4) : m_LevelNoti(levelNoti) {}
 
-    void LocateController() override { Controllers::Add<NotificationController>(this); }
-    bool IsActive() const override;
     /// "GamePlay.LEVEL_WIN": `RequestNotification`.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Controllers.h"
-#include "core/EventName.h"
 #include "core/NumberHelper.h"
 #include "engine/Log.h"
 #include "features/accessories/AccessoriesSaveData.h"
@@ -27,15 +25,7 @@ bool HasTag(const std::vector<AircraftTags>& tags, AircraftTags tag) {
 
 }  // namespace
 
-void FleetController::LocateController() { Controllers::Add<FleetController>(this); }
-
-bool FleetController::IsActive() const { return node() && node()->activeSelf(); }
-
 void FleetController::BehaviourAwake() { multiplyFleets = StatContributors::Collect<IFleetMultiplicative>(node()); }
-
-void FleetController::OnEventRaise(std::string_view gameEvent, EventParam /*param*/) {
-    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
-}
 
 std::shared_ptr<ShootInfo> FleetController::GetMergeShipDamge(int32_t id) {
     std::shared_ptr<ShootInfo> shot = NewShot();

@@ -6,12 +6,10 @@
 
 #include "battle/ShootInfo.h"
 #include "core/BigInteger.h"
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "features/FeatureController.h"
 #include "state/IFleetMultiplicative.h"
 
 namespace Drovik {
@@ -20,20 +18,12 @@ namespace Drovik {
 /// accessories' bonuses and every fleet contributor (`IFleetMultiplicative`) on and below its
 /// object, gathered once when it wakes. Nothing is cached: every answer is new and the
 /// caller's.
-class FleetController : public _BaseBehaviour,
-                        public IController,
-                        public IEventListener,
-                        public IEventAwake,
-                        public IEventStart {
+class FleetController : public FeatureController<FleetController>, public IEventAwake, public IEventStart {
 public:
     std::vector<engine::Ref<IFleetMultiplicative>> multiplyFleets;
 
-    void LocateController() override;
-    bool IsActive() const override;
     void BehaviourAwake() override;
     void BehaviourStart() override {}
-    /// "NONE" logs "event none"; everything else is ignored.
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 
     /// The shot record of a merge ship of level `id`. A level without a row (logged once)
     /// answers the template's record with no damage.

@@ -1,7 +1,5 @@
 #include "state/GameResourcesController.h"
 
-#include "core/Controllers.h"
-#include "core/EventName.h"
 #include "engine/Log.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
@@ -11,16 +9,8 @@
 
 namespace Drovik {
 
-void GameResourcesController::LocateController() { Controllers::Add<GameResourcesController>(this); }
-
-bool GameResourcesController::IsActive() const { return node() && node()->activeSelf(); }
-
 void GameResourcesController::BehaviourAwake() {
     multiplyElements = StatContributors::Collect<IResourceMultiplicative>(node());
-}
-
-void GameResourcesController::OnEventRaise(std::string_view gameEvent, EventParam /*param*/) {
-    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
 }
 
 BigInteger GameResourcesController::GetOfflineSilver(const BigInteger& baseValue) {

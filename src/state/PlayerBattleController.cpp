@@ -28,10 +28,6 @@
 
 namespace Drovik {
 
-void PlayerBattleController::LocateController() { Controllers::Add<PlayerBattleController>(this); }
-
-bool PlayerBattleController::IsActive() const { return node() && node()->activeSelf(); }
-
 void PlayerBattleController::BehaviourAwake() {
     const std::string key(BATTLE_DATA_SECRET);
     DataController* data = Controllers::Get<DataController>();

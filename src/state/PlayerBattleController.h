@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "core/BigInteger.h"
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "features/FeatureController.h"
 #include "state/IMultiplicative.h"
 #include "state/ISummative.h"
 #include "state/PlayerInfo.h"
@@ -31,9 +29,7 @@ class BattleSaveData;
 /// its active descendants, in scene order, when it wakes and on `ReloadStats`; one added in
 /// between takes no part. Scene order: after the owners of the records the contributors read
 /// (core/SceneOrder.h), with the contributors as state/ContributorOrder.h lists them.
-class PlayerBattleController : public _BaseBehaviour,
-                               public IController,
-                               public IEventListener,
+class PlayerBattleController : public FeatureController<PlayerBattleController>,
                                public IEventAwake,
                                public IEventStart {
 public:
@@ -47,8 +43,6 @@ public:
     std::vector<engine::Ref<IMultiplicative>> multiplyStats;
     std::vector<engine::Ref<ISummative>> sumElements;
 
-    void LocateController() override;
-    bool IsActive() const override;
     /// Loads and publishes the battle record, gathers the contributors, builds the stats.
     void BehaviourAwake() override;
     /// Raises "CURRENCY_CHANGE" so the currency displays show the loaded values.

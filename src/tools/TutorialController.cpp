@@ -1,10 +1,7 @@
 #include "tools/TutorialController.h"
 
-#include "engine/Node.h"
 
 namespace Drovik {
-
-bool TutorialController::IsActive() const { return node() && node()->activeSelf(); }
 
 void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
     auto it = m_DictWaits.find(std::string(gameEvent));

@@ -6,18 +6,14 @@
 
 #include "core/Controllers.h"
 #include "core/EventYieldWait.h"
-#include "core/IController.h"
-#include "core/IEventListener.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 
 namespace Drovik {
 
 /// The tutorial's controller. Its stepwise routines wait for event names: `WaitForEvent`
 /// hands out a wait that the next raise of that name releases.
-class TutorialController : public _BaseBehaviour, public IController, public IEventListener {
+class TutorialController : public FeatureController<TutorialController> {
 public:
-    void LocateController() override { Controllers::Add<TutorialController>(this); }
-    bool IsActive() const override;
     /// Releases the wait registered under the raised name, whatever the name.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 

@@ -35,10 +35,6 @@ engine::ParticleSystem* PlayClone(engine::Node* clone) {
 
 VFXController* VFXController::Instance() { return Controllers::Get<VFXController>(); }
 
-void VFXController::LocateController() { Controllers::Add<VFXController>(this); }
-
-bool VFXController::IsActive() const { return node() && node()->activeSelf(); }
-
 void VFXController::BehaviourStart() { UpdateBGMusic(PlayerData()->isHaveMusic); }
 
 void VFXController::BehaviourUpdate(float /*deltaTime*/) {

@@ -6,17 +6,15 @@
 #include <vector>
 
 #include "core/AudioInfo.h"
-#include "core/IController.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
 #include "core/IEventUpdate.h"
-#include "core/_BaseBehaviour.h"
 #include "engine/AudioLowPassFilter.h"
 #include "engine/AudioSource.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "features/FeatureController.h"
 
 class TextAnim;
 
@@ -27,11 +25,7 @@ class SoundClipData;
 /// The scene's sounds, vibrations, damage numbers and global particles, mostly driven by
 /// events. Sounds play from a pool of sources that grows to the most heard at once; the
 /// player's switches are read when each event arrives.
-class VFXController : public _BaseBehaviour,
-                      public IController,
-                      public IEventListener,
-                      public IEventStart,
-                      public IEventUpdate {
+class VFXController : public FeatureController<VFXController>, public IEventStart, public IEventUpdate {
 public:
     static constexpr float SOUND_VOLUME = 0.3f;
     static constexpr float AMBIENT_CUTOFF = 1000;
@@ -51,8 +45,6 @@ public:
     /// The registered service; nullptr when the scene has none.
     static VFXController* Instance();
 
-    void LocateController() override;
-    bool IsActive() const override;
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     void BehaviourStart() override;
     void BehaviourUpdate(float deltaTime) override;

@@ -1,18 +1,12 @@
 #include "features/dailyquest/DailyQuestController.h"
 
-#include "core/Controllers.h"
 #include "core/EventName.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "features/FeatureRecord.h"
 #include "features/dailyquest/DailyQuestConfig.h"
 #include "state/GameConfig.h"
 
 namespace Drovik {
-
-void DailyQuestController::LocateController() { Controllers::Add<DailyQuestController>(this); }
-
-bool DailyQuestController::IsActive() const { return node() && node()->activeSelf(); }
 
 std::shared_ptr<DailyQuestConfig> DailyQuestController::Table() const {
     const auto config = Config();

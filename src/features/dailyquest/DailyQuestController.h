@@ -2,11 +2,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/dailyquest/DailyQuestSaveData.h"
 
 namespace Drovik {
@@ -14,9 +12,7 @@ namespace Drovik {
 class DailyQuestConfig;
 
 /// Owns the daily quests' record and counts the actions "DAILY_QUEST_UPDATE" reports.
-class DailyQuestController : public _BaseBehaviour,
-                             public IController,
-                             public IEventListener,
+class DailyQuestController : public FeatureController<DailyQuestController>,
                              public IEventAwake,
                              public IEventStart {
 public:
@@ -25,8 +21,6 @@ public:
     /// The loaded record; the same object `Pool` hands out.
     std::shared_ptr<DailyQuestSaveData> dailyQuestData;
 
-    void LocateController() override;
-    bool IsActive() const override;
     /// "DAILY_QUEST_UPDATE" only: adds `p1` (an amount) to the quests of kind `p0`, then
     /// recounts the quests that count completed quests.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;

@@ -2,20 +2,16 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/dailyspin/DailySpinConfig.h"
 #include "features/dailyspin/DailySpinSaveData.h"
 
 namespace Drovik {
 
 /// Owns the daily wheel's record.
-class DailySpinController : public _BaseBehaviour,
-                            public IController,
-                            public IEventListener,
+class DailySpinController : public FeatureController<DailySpinController>,
                             public IEventAwake,
                             public IEventStart {
 public:
@@ -27,9 +23,6 @@ public:
     /// The wheel table of the configuration registry; nullptr while none is published.
     std::shared_ptr<Drovik::DailySpinConfig> DailySpinConfig() const;
 
-    void LocateController() override;
-    bool IsActive() const override;
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads and publishes the record and registers it for autosave.
     void BehaviourAwake() override;
     void BehaviourStart() override {}

@@ -1,21 +1,11 @@
 #include "features/mastery/MasteryController.h"
 
-#include "core/Controllers.h"
-#include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "features/FeatureRecord.h"
 
 namespace Drovik {
-
-void MasteryController::LocateController() { Controllers::Add<MasteryController>(this); }
-
-bool MasteryController::IsActive() const { return node() && node()->activeSelf(); }
-
-void MasteryController::OnEventRaise(std::string_view gameEvent, EventParam) {
-    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
-}
 
 void MasteryController::BehaviourAwake() {
     masterySaveData = FeatureRecord::Load<MasterySaveData>(MASTERY_DATA_SECRET);

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/equipment/MissingIdLog.h"
 #include "features/mastery/MasteryConfig.h"
 #include "features/mastery/MasterySaveData.h"
@@ -15,9 +13,7 @@
 namespace Drovik {
 
 /// Owns the mastery record and publishes the mastery table.
-class MasteryController : public _BaseBehaviour,
-                          public IController,
-                          public IEventListener,
+class MasteryController : public FeatureController<MasteryController>,
                           public IEventAwake,
                           public IEventStart {
 public:
@@ -30,9 +26,6 @@ public:
 
     explicit MasteryController(std::shared_ptr<MasteryConfig> config = nullptr) : masteryConfig(std::move(config)) {}
 
-    void LocateController() override;
-    bool IsActive() const override;
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads and publishes the record, registers it for autosave, and publishes the table.
     void BehaviourAwake() override;
     void BehaviourStart() override {}

@@ -1,21 +1,10 @@
 #include "features/provision/ProvisionController.h"
 
-#include "core/Controllers.h"
-#include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "features/FeatureRecord.h"
 
 namespace Drovik {
-
-void ProvisionController::LocateController() { Controllers::Add<ProvisionController>(this); }
-
-bool ProvisionController::IsActive() const { return node() && node()->activeSelf(); }
-
-void ProvisionController::OnEventRaise(std::string_view gameEvent, EventParam) {
-    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
-}
 
 void ProvisionController::BehaviourAwake() {
     provisionSaveData = FeatureRecord::Load<ProvisionSaveData>(PROVISION_DATA_SECRET);

@@ -2,20 +2,16 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/provision/ProvisionConfig.h"
 #include "features/provision/ProvisionSaveData.h"
 
 namespace Drovik {
 
 /// Owns the provisions record, publishes the provisions table and rolls the day's market.
-class ProvisionController : public _BaseBehaviour,
-                            public IController,
-                            public IEventListener,
+class ProvisionController : public FeatureController<ProvisionController>,
                             public IEventAwake,
                             public IEventStart {
 public:
@@ -29,9 +25,6 @@ public:
     explicit ProvisionController(std::shared_ptr<ProvisionConfig> config = nullptr)
         : provisionConfig(std::move(config)) {}
 
-    void LocateController() override;
-    bool IsActive() const override;
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads and publishes the record, registers it for autosave, and publishes the table.
     void BehaviourAwake() override;
     /// Rolls the market when the record has no offers yet.

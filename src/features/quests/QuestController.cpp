@@ -1,10 +1,8 @@
 #include "features/quests/QuestController.h"
 
-#include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
-#include "engine/Node.h"
 #include "features/quests/MissionConfig.h"
 #include "features/shop/ShopSaveData.h"
 #include "state/BattleSaveData.h"
@@ -12,10 +10,6 @@
 #include "state/PlayerSecret.h"
 
 namespace Drovik {
-
-void QuestController::LocateController() { Controllers::Add<QuestController>(this); }
-
-bool QuestController::IsActive() const { return node() && node()->activeSelf(); }
 
 void QuestController::BehaviourStart() {
     const auto config = Config();

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/quests/MissionType.h"
 #include "features/quests/QuestData.h"
 
@@ -17,18 +15,12 @@ class MissionConfig;
 
 /// The guided quest chain: holds the current quest (the player record's quest number) and
 /// measures its progress whenever "GamePlay.UPDATE_QUEST" names its kind.
-class QuestController : public _BaseBehaviour,
-                        public IController,
-                        public IEventListener,
-                        public IEventAwake,
-                        public IEventStart {
+class QuestController : public FeatureController<QuestController>, public IEventAwake, public IEventStart {
 public:
     /// The row of the current quest number, or nullptr once the chain is finished. A row of
     /// the table (kept alive here), never a copy.
     const QuestData* currentQuest = nullptr;
 
-    void LocateController() override;
-    bool IsActive() const override;
     /// "GamePlay.UPDATE_QUEST" only: with a current quest whose kind is the event's `p0`, a
     /// defeat adds 1 to the saved defeat count, then the progress is measured.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;

@@ -1,6 +1,5 @@
 #include "features/research/ResearchController.h"
 
-#include "core/Controllers.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "features/FeatureRecord.h"
@@ -8,10 +7,6 @@
 #include "state/GameConfig.h"
 
 namespace Drovik {
-
-void ResearchController::LocateController() { Controllers::Add<ResearchController>(this); }
-
-bool ResearchController::IsActive() const { return node() && node()->activeSelf(); }
 
 void ResearchController::OnEventRaise(std::string_view, EventParam) {
     // Its events ("EventRnS.GAME_OVER", "EventRnS.NEW_GAME") belong to the salvage area, which

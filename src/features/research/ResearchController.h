@@ -3,11 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/equipment/MissingIdLog.h"
 #include "features/research/ResearchSaveData.h"
 #include "features/research/ResearchType.h"
@@ -18,9 +16,7 @@ class ResearchConfig;
 
 /// Owns the research record and the hook recharge: while the hook stock is below its cap, one
 /// hook comes back every `GetTimeHookCharge()` seconds of real time.
-class ResearchController : public _BaseBehaviour,
-                           public IController,
-                           public IEventListener,
+class ResearchController : public FeatureController<ResearchController>,
                            public IEventAwake,
                            public IEventStart {
 public:
@@ -35,8 +31,6 @@ public:
     /// The node the developer commands act on.
     int32_t id = 0;
 
-    void LocateController() override;
-    bool IsActive() const override;
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads, fills and publishes the record, registers it for autosave, and sets the hook cap.
     void BehaviourAwake() override;

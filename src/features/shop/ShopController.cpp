@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/Controllers.h"
-#include "core/EventName.h"
 #include "core/Pool.h"
 #include "core/RandomUtils.h"
 #include "engine/Log.h"
@@ -14,14 +12,6 @@
 #include "state/GameConfig.h"
 
 namespace Drovik {
-
-void ShopController::LocateController() { Controllers::Add<ShopController>(this); }
-
-bool ShopController::IsActive() const { return node() && node()->activeSelf(); }
-
-void ShopController::OnEventRaise(std::string_view gameEvent, EventParam /*param*/) {
-    if (gameEvent == EventName::NONE) engine::Log::Info("event none");
-}
 
 void ShopController::BehaviourAwake() {
     m_ShopSaveData = FeatureRecord::Load<ShopSaveData>(std::string(SHOP_DATA_SECRET));

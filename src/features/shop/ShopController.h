@@ -4,29 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IController.h"
 #include "core/IEventAwake.h"
-#include "core/IEventListener.h"
 #include "core/IEventStart.h"
-#include "core/_BaseBehaviour.h"
+#include "features/FeatureController.h"
 #include "features/shop/ItemSummonData.h"
 #include "features/shop/ShopSaveData.h"
 
 namespace Drovik {
 
 /// The summon shop: turns summons into items in the inventory.
-class ShopController : public _BaseBehaviour,
-                       public IController,
-                       public IEventListener,
-                       public IEventAwake,
-                       public IEventStart {
+class ShopController : public FeatureController<ShopController>, public IEventAwake, public IEventStart {
 public:
     static constexpr std::string_view SHOP_DATA_SECRET = "SHOP_DATA_SECRET";
 
-    void LocateController() override;
-    bool IsActive() const override;
-    /// Logs "event none" for "NONE"; ignores every other name.
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads the shop record, publishes it in `Pool` and registers it for autosave.
     void BehaviourAwake() override;
     void BehaviourStart() override {}
