@@ -39,19 +39,19 @@ using Drovik::BigInteger;
 
 // Stand-ins for the player-stat contributors, each answering every operation.
 struct BenchFactor : Drovik::_BaseBehaviour, Drovik::IMultiplicative {
-    BigInteger GetAtkMultiplyValue() override { return 113; }
-    BigInteger GetHpMultiplyValue() override { return 121; }
-    float GetIncomeMultiplyValue() override { return 104.5f; }
-    float GetAttackSpeedMultiplyValue() override { return 102; }
-    BigInteger GetHpRecoveryMultiplyValue() override { return 107; }
-    float GetCritDmgMultiplyValue() override { return 103; }
-    BigInteger GetSkillDamageMultiplyValue() override { return 111; }
-    BigInteger GetBonusDamgeAgainistBoss() override { return 5; }
+    BigInteger GetAtkMultiplyValue() const override { return 113; }
+    BigInteger GetHpMultiplyValue() const override { return 121; }
+    float GetIncomeMultiplyValue() const override { return 104.5f; }
+    float GetAttackSpeedMultiplyValue() const override { return 102; }
+    BigInteger GetHpRecoveryMultiplyValue() const override { return 107; }
+    float GetCritDmgMultiplyValue() const override { return 103; }
+    BigInteger GetSkillDamageMultiplyValue() const override { return 111; }
+    BigInteger GetBonusDamgeAgainistBoss() const override { return 5; }
 };
 struct BenchPoints : Drovik::_BaseBehaviour, Drovik::ISummative {
-    float GetDodge() override { return 1; }
-    float GetCritRate() override { return 0.5f; }
-    float GetCritDamage() override { return 2; }
+    float GetDodge() const override { return 1; }
+    float GetCritRate() const override { return 0.5f; }
+    float GetCritDamage() const override { return 2; }
 };
 
 std::shared_ptr<Drovik::GameConfig> MakeConfig() {

@@ -14,7 +14,7 @@ std::optional<Drovik::BigInteger> AccessoryEffect::WhileEquipped(int32_t id) {
     std::shared_ptr<Drovik::AccessoriesSaveData> record = Drovik::_BaseBehaviour::accessoriesData();
     if (!record->IsEquipAccessories(id)) return std::nullopt;
     const int32_t level = record->GetAccessoryLevel(id);
-    std::shared_ptr<Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
+    std::shared_ptr<const Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
     const Drovik::AccessoriesConfig* table =
         config && config->dataConfig ? config->dataConfig->accessoriesConfig.get() : nullptr;
     const Drovik::AccessoriesUpgradeData* row = table ? table->GetLevelData(id, level) : nullptr;

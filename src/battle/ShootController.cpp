@@ -43,7 +43,7 @@ constexpr float SIEGE_SPEED = 1;
 constexpr float SIEGE_RANGE = 5;
 
 const Drovik::DataConfig* Tables() {
-    std::shared_ptr<Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
+    std::shared_ptr<const Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
     return config ? config->dataConfig.get() : nullptr;
 }
 
@@ -124,7 +124,7 @@ std::shared_ptr<ShootInfo> GemBossRecord(const EntityController& owner) {
 
 // The main ship's own aircraft: the merge ships' shot template with the skill damage.
 std::shared_ptr<ShootInfo> MainShipAircraftRecord() {
-    std::shared_ptr<Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
+    std::shared_ptr<const Drovik::GameConfig> config = Drovik::_BaseBehaviour::Config();
     auto record = FromTemplate(config->mergeShipConfig ? config->mergeShipConfig->shootInfoDefault : nullptr,
                                SkillShotController::AircraftSkillDamage());
     record->attackSpeed = MAIN_SHIP_AIRCRAFT_SPEED;

@@ -29,7 +29,7 @@ using Drovik::BigInteger;
 using Drovik::MissingRowLog;
 
 const Drovik::PlayerShipSkillData* SkillShotController::EquippedSkillData() {
-    std::shared_ptr<Drovik::GameConfig> config = Config();
+    std::shared_ptr<const Drovik::GameConfig> config = Config();
     const Drovik::PlayerShipConfig* ships =
         config && config->dataConfig ? config->dataConfig->playerShipConfig.get() : nullptr;
     const int32_t id = BattleData()->equippedItem.shipId;

@@ -4,5 +4,5 @@
 /// Raises the player's attack by `buff` percent while it lasts.
 class TempBuffAttack : public TempStatBuff {
 public:
-    Drovik::BigInteger GetAtkMultiplyValue() override { return 100 + buff; }
+    Drovik::BigInteger GetAtkMultiplyValue() const override { return 100 + buff; }
 };

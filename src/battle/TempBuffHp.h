@@ -4,5 +4,5 @@
 /// Raises the player's hit points by `buff` percent while it lasts.
 class TempBuffHp : public TempStatBuff {
 public:
-    Drovik::BigInteger GetHpMultiplyValue() override { return 100 + buff; }
+    Drovik::BigInteger GetHpMultiplyValue() const override { return 100 + buff; }
 };

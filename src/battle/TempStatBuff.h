@@ -12,8 +12,8 @@ public:
     /// Percent; 0 once the buff has ended, so a listing that outlives it reads neutral.
     int32_t buff = 0;
 
-    Drovik::BigInteger GetBonusDamgeAgainistBoss() override { return 100; }
-    Drovik::BigInteger NeutralBonusDamgeAgainistBoss() override { return 100; }
+    Drovik::BigInteger GetBonusDamgeAgainistBoss() const override { return 100; }
+    Drovik::BigInteger NeutralBonusDamgeAgainistBoss() const override { return 100; }
 
 protected:
     /// Neutral, destroyed, then the aggregator gathers its contributors again and

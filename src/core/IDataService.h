@@ -27,19 +27,19 @@ public:
         SetString(key, jsonService->ToJson(value));
     }
 
-    virtual int32_t GetInt(const std::string& key, int32_t defaultValue) = 0;
+    virtual int32_t GetInt(const std::string& key, int32_t defaultValue) const = 0;
     /// Reads `GetInt` with the default -1: -1 (stored or absent) answers `defaultValue`, any
     /// other integer whether it is not 0.
-    virtual bool GetBool(const std::string& key, bool defaultValue) {
+    virtual bool GetBool(const std::string& key, bool defaultValue) const {
         int32_t stored = GetInt(key, -1);
         return stored == -1 ? defaultValue : stored != 0;
     }
-    virtual float GetFloat(const std::string& key, float defaultValue) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     /// The stored object rebuilt from its JSON text (members missing from it keep their
     /// constructor values), or `defaultValue` itself when nothing readable is stored.
     template <class T>
-    std::shared_ptr<T> GetObject(const std::string& key, std::shared_ptr<T> defaultValue) {
+    std::shared_ptr<T> GetObject(const std::string& key, std::shared_ptr<T> defaultValue) const {
         std::string text = GetString(key, "");
         if (text.empty()) return defaultValue;
         auto obj = jsonService->template FromJson<T>(text);
@@ -50,7 +50,7 @@ public:
     virtual void Save() = 0;
     /// Loading needs no step here: the stores never call `callback`.
     virtual void Load(std::function<void()> callback) = 0;
-    virtual bool HasKey(const std::string& key) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
 
 protected:
     std::shared_ptr<IJsonService> jsonService;

@@ -13,11 +13,15 @@ void PrefsModule::SetFloat(const std::string& key, float value) { m_prefs.SetFlo
 
 void PrefsModule::SetString(const std::string& key, const std::string& value) { m_prefs.SetString(key, value); }
 
-int32_t PrefsModule::GetInt(const std::string& key, int32_t defaultValue) { return m_prefs.GetInt(key, defaultValue); }
+int32_t PrefsModule::GetInt(const std::string& key, int32_t defaultValue) const {
+    return m_prefs.GetInt(key, defaultValue);
+}
 
-float PrefsModule::GetFloat(const std::string& key, float defaultValue) { return m_prefs.GetFloat(key, defaultValue); }
+float PrefsModule::GetFloat(const std::string& key, float defaultValue) const {
+    return m_prefs.GetFloat(key, defaultValue);
+}
 
-std::string PrefsModule::GetString(const std::string& key, const std::string& defaultValue) {
+std::string PrefsModule::GetString(const std::string& key, const std::string& defaultValue) const {
     return m_prefs.GetString(key, defaultValue);
 }
 
@@ -25,6 +29,6 @@ void PrefsModule::Save() { m_prefs.Save(); }
 
 void PrefsModule::Load(std::function<void()>) {}
 
-bool PrefsModule::HasKey(const std::string& key) { return m_prefs.HasKey(key); }
+bool PrefsModule::HasKey(const std::string& key) const { return m_prefs.HasKey(key); }
 
 }  // namespace _DrovikModules

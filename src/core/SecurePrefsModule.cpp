@@ -24,15 +24,15 @@ void SecurePrefsModule::SetString(const std::string& key, const std::string& val
     m_security.SetString(key, value);
 }
 
-int32_t SecurePrefsModule::GetInt(const std::string& key, int32_t defaultValue) {
+int32_t SecurePrefsModule::GetInt(const std::string& key, int32_t defaultValue) const {
     return m_security.GetInt(key, defaultValue);
 }
 
-float SecurePrefsModule::GetFloat(const std::string& key, float defaultValue) {
+float SecurePrefsModule::GetFloat(const std::string& key, float defaultValue) const {
     return m_security.GetFloat(key, defaultValue);
 }
 
-std::string SecurePrefsModule::GetString(const std::string& key, const std::string& defaultValue) {
+std::string SecurePrefsModule::GetString(const std::string& key, const std::string& defaultValue) const {
     return m_security.GetString(key, defaultValue);
 }
 
@@ -40,6 +40,6 @@ void SecurePrefsModule::Save() { m_security.Save(); }
 
 void SecurePrefsModule::Load(std::function<void()>) {}
 
-bool SecurePrefsModule::HasKey(const std::string& key) { return m_security.HasKey(key); }
+bool SecurePrefsModule::HasKey(const std::string& key) const { return m_security.HasKey(key); }
 
 }  // namespace _DrovikModules

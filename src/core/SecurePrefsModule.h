@@ -19,15 +19,15 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void SetString(const std::string& key, const std::string& value) override;
     /// The default for an absent, empty or non-numeric value.
-    int32_t GetInt(const std::string& key, int32_t defaultValue) override;
+    int32_t GetInt(const std::string& key, int32_t defaultValue) const override;
     /// As `GetInt`; "1.5" and "1,5" both read as 1.5.
-    float GetFloat(const std::string& key, float defaultValue) override;
+    float GetFloat(const std::string& key, float defaultValue) const override;
     /// The default for an absent or empty value.
-    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void Save() override;
     void Load(std::function<void()> callback) override;
     /// Whether a readable, non-empty value is stored: an empty text counts as absent.
-    bool HasKey(const std::string& key) override;
+    bool HasKey(const std::string& key) const override;
     /// Whether a value is stored under the key that fails its check (see `SecurityPrefs`).
     bool IsDamaged(const std::string& key) const { return m_security.IsDamaged(key); }
     /// Keeps the stored entry of a value that cannot be read before defaults replace it; the

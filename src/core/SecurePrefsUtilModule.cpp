@@ -2,6 +2,6 @@
 
 namespace _DrovikModules {
 
-bool SecurePrefsUtilModule::HasKey(const std::string& key) { return m_security.HasEntry(key); }
+bool SecurePrefsUtilModule::HasKey(const std::string& key) const { return m_security.HasEntry(key); }
 
 }  // namespace _DrovikModules

@@ -9,7 +9,7 @@ namespace _DrovikModules {
 class SecurePrefsUtilModule : public SecurePrefsModule {
 public:
     using SecurePrefsModule::SecurePrefsModule;
-    bool HasKey(const std::string& key) override;
+    bool HasKey(const std::string& key) const override;
 };
 
 }  // namespace _DrovikModules

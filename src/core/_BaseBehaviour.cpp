@@ -53,7 +53,7 @@ std::shared_ptr<Drovik::Game> _BaseBehaviour::Game() { return Pool::Get<Drovik::
 
 std::shared_ptr<PlayerSecret> _BaseBehaviour::PlayerData() { return Pool::Get<PlayerSecret>(); }
 
-std::shared_ptr<GameConfig> _BaseBehaviour::Config() { return Pool::Get<GameConfig>(); }
+std::shared_ptr<const GameConfig> _BaseBehaviour::Config() { return Pool::Get<GameConfig>(); }
 
 std::shared_ptr<BattleSaveData> _BaseBehaviour::BattleData() { return Pool::Get<BattleSaveData>(); }
 

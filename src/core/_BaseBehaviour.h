@@ -47,7 +47,7 @@ public:
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
     static std::shared_ptr<PlayerSecret> PlayerData();
-    static std::shared_ptr<GameConfig> Config();
+    static std::shared_ptr<const GameConfig> Config();
     static std::shared_ptr<BattleSaveData> BattleData();
     static std::shared_ptr<TapDamgeSaveData> TapData();
     static std::shared_ptr<AccessoriesSaveData> accessoriesData();

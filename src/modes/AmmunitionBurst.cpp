@@ -58,7 +58,7 @@ void Attach(engine::Node* target, AmmunitionType type, Grade grade, const std::s
 }  // namespace
 
 const BurstData* AmmunitionBurst::Row() const {
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     return config && config->tapDamgeConfig ? config->tapDamgeConfig->GetBurstData(type) : nullptr;
 }
 
@@ -111,7 +111,7 @@ void AmmunitionBurst::OnBurst(engine::Vector3 position) {
         return;
     }
     instance->transform().SetPosition(position);
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     const AmmunitionDisplay* display =
         config && config->tapDamgeConfig ? config->tapDamgeConfig->GetAmmunitionDisplay(type) : nullptr;
     if (display && !display->burstPrefab.empty())

@@ -14,7 +14,7 @@ namespace Drovik {
 namespace {
 
 const BurstData* RowOf(AmmunitionType type) {
-    std::shared_ptr<GameConfig> config = _BaseBehaviour::Config();
+    std::shared_ptr<const GameConfig> config = _BaseBehaviour::Config();
     return config && config->tapDamgeConfig ? config->tapDamgeConfig->GetBurstData(type) : nullptr;
 }
 

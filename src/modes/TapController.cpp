@@ -84,7 +84,7 @@ float TapController::GetTapDamgeMultiply() {
 }
 
 std::shared_ptr<const TapDamgeConfig> TapController::Table() const {
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     return config ? config->tapDamgeConfig : nullptr;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Drovik {
 
-BigInteger AmmunitionFleetMultiply::GetAircraftAtkMultiplyValue() {
+BigInteger AmmunitionFleetMultiply::GetAircraftAtkMultiplyValue() const {
     return BigInteger(100.0f + AmmunitionSubStatSum::Sum(AmmunitionAttribute::AircraftDmg));
 }
 

@@ -9,7 +9,7 @@ namespace Drovik {
 /// sub-stats, truncated. Sits on or below the fleet aggregator's object.
 class AmmunitionFleetMultiply : public _BaseBehaviour, public IFleetMultiplicative {
 public:
-    BigInteger GetAircraftAtkMultiplyValue() override;
+    BigInteger GetAircraftAtkMultiplyValue() const override;
 };
 
 }  // namespace Drovik

@@ -4,7 +4,7 @@
 
 namespace Drovik {
 
-float AmmunitionMultiply::GetAmmunitionDamge() {
+float AmmunitionMultiply::GetAmmunitionDamge() const {
     return 100.0f + AmmunitionSubStatSum::Sum(AmmunitionAttribute::Atk);
 }
 

@@ -8,7 +8,7 @@ namespace Drovik {
 /// or below the tap controller's object.
 class AmmunitionMultiply : public _BaseBehaviour, public IAmmunitionMultiply {
 public:
-    float GetAmmunitionDamge() override;
+    float GetAmmunitionDamge() const override;
 };
 
 }  // namespace Drovik

@@ -17,7 +17,7 @@ float AmmunitionSubStatSum::Sum(AmmunitionAttribute attribute) {
     for (AmmunitionAttribute rolled : item->attributes)
         if (rolled == attribute) ++count;
     if (count == 0) return 0;
-    std::shared_ptr<GameConfig> config = _BaseBehaviour::Config();
+    std::shared_ptr<const GameConfig> config = _BaseBehaviour::Config();
     if (!config || !config->tapDamgeConfig) {
         MissingRowLog::Report("Ammunition: no ammunition table; sub-stats add nothing");
         return 0;

@@ -29,7 +29,7 @@ void FleetController::BehaviourAwake() { multiplyFleets = StatContributors::Coll
 
 std::shared_ptr<ShootInfo> FleetController::GetMergeShipDamge(int32_t id) {
     std::shared_ptr<ShootInfo> shot = NewShot();
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     const MergeShipData* row = config && config->mergeShipConfig ? config->mergeShipConfig->GetMergeShipData(id) : nullptr;
     if (!row) {
         MissingRowLog::Report("FleetController: no merge-ship row for level " + std::to_string(id));
@@ -60,7 +60,7 @@ std::shared_ptr<ShootInfo> FleetController::GetAircraftDamge(int32_t id) {
             item = owned;
             break;
         }
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     const Drovik::AircraftConfig* table =
         config && config->dataConfig ? config->dataConfig->aircraftConfig.get() : nullptr;
     const AircraftData* data = table ? table->GetAircraftData(id) : nullptr;
@@ -106,7 +106,7 @@ float FleetController::GetAircraftFlySpeed() {
 }
 
 std::shared_ptr<ShootInfo> FleetController::NewShot() {
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     if (config && config->mergeShipConfig && config->mergeShipConfig->shootInfoDefault)
         return ShootInfo::FromTemplate(*config->mergeShipConfig->shootInfoDefault);
     MissingRowLog::Report("FleetController: no shot template; shots start from a blank record");

@@ -18,7 +18,7 @@ BigInteger GameResourcesController::GetOfflineSilver(const BigInteger& baseValue
 }
 
 int32_t GameResourcesController::GetExpPerCrystal() {
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     const PlayerShipConfig* table =
         config && config->dataConfig ? config->dataConfig->playerShipConfig.get() : nullptr;
     int32_t expPerCrystal = 0;

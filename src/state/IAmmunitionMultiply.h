@@ -8,7 +8,7 @@ class IAmmunitionMultiply {
 public:
     virtual ~IAmmunitionMultiply() = default;
 
-    virtual float GetAmmunitionDamge() = 0;
+    virtual float GetAmmunitionDamge() const = 0;
 };
 
 }  // namespace Drovik

@@ -9,11 +9,11 @@ class IFleetMultiplicative {
 public:
     virtual ~IFleetMultiplicative() = default;
 
-    virtual float GetAircraftFlySpeedMultiplyValue() { return 100; }
-    virtual float GetAircraftAtkSpeedMultiplyValue() { return 100; }
-    virtual float GetMiniShipAtkSpeedMultiplyValue() { return 100; }
-    virtual BigInteger GetMiniShipAtkMultiplyValue() { return 100; }
-    virtual BigInteger GetAircraftAtkMultiplyValue() { return 100; }
+    virtual float GetAircraftFlySpeedMultiplyValue() const { return 100; }
+    virtual float GetAircraftAtkSpeedMultiplyValue() const { return 100; }
+    virtual float GetMiniShipAtkSpeedMultiplyValue() const { return 100; }
+    virtual BigInteger GetMiniShipAtkMultiplyValue() const { return 100; }
+    virtual BigInteger GetAircraftAtkMultiplyValue() const { return 100; }
 };
 
 }  // namespace Drovik

@@ -11,9 +11,9 @@ class IResourceMultiplicative {
 public:
     virtual ~IResourceMultiplicative() = default;
 
-    virtual int32_t GetExpPerCrystalMultiplyValue() { return 100; }
-    virtual BigInteger GetOfflineRewardMultiplyValue() { return 100; }
-    virtual int32_t GetBattleTimeLimitAddValue() { return 0; }
+    virtual int32_t GetExpPerCrystalMultiplyValue() const { return 100; }
+    virtual BigInteger GetOfflineRewardMultiplyValue() const { return 100; }
+    virtual int32_t GetBattleTimeLimitAddValue() const { return 0; }
 };
 
 }  // namespace Drovik

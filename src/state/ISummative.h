@@ -7,9 +7,9 @@ class ISummative {
 public:
     virtual ~ISummative() = default;
 
-    virtual float GetDodge() { return 0; }
-    virtual float GetCritRate() { return 0; }
-    virtual float GetCritDamage() { return 0; }
+    virtual float GetDodge() const { return 0; }
+    virtual float GetCritRate() const { return 0; }
+    virtual float GetCritDamage() const { return 0; }
 };
 
 }  // namespace Drovik

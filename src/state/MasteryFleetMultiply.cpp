@@ -4,15 +4,15 @@
 
 namespace Drovik {
 
-float MasteryFleetMultiply::GetAircraftAtkSpeedMultiplyValue() {
+float MasteryFleetMultiply::GetAircraftAtkSpeedMultiplyValue() const {
     return 100.0f + MasteryBonusSum::SumFloat(MasteryType::AircraftSpdBonus);
 }
 
-float MasteryFleetMultiply::GetMiniShipAtkSpeedMultiplyValue() {
+float MasteryFleetMultiply::GetMiniShipAtkSpeedMultiplyValue() const {
     return 100.0f + MasteryBonusSum::SumFloat(MasteryType::MergeShipSpdBonus);
 }
 
-BigInteger MasteryFleetMultiply::GetMiniShipAtkMultiplyValue() {
+BigInteger MasteryFleetMultiply::GetMiniShipAtkMultiplyValue() const {
     return MasteryBonusSum::SumBig(MasteryType::MergeShipAtkBonus) + 100;
 }
 

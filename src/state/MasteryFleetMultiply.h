@@ -9,9 +9,9 @@ namespace Drovik {
 /// attack; neutral for the rest. Sits on or below the fleet aggregator's object.
 class MasteryFleetMultiply : public _BaseBehaviour, public IFleetMultiplicative {
 public:
-    float GetAircraftAtkSpeedMultiplyValue() override;
-    float GetMiniShipAtkSpeedMultiplyValue() override;
-    BigInteger GetMiniShipAtkMultiplyValue() override;
+    float GetAircraftAtkSpeedMultiplyValue() const override;
+    float GetMiniShipAtkSpeedMultiplyValue() const override;
+    BigInteger GetMiniShipAtkMultiplyValue() const override;
 };
 
 }  // namespace Drovik

@@ -12,9 +12,9 @@ namespace Drovik {
 /// object.
 class MasteryResourceMultiply : public _BaseBehaviour, public IResourceMultiplicative {
 public:
-    int32_t GetExpPerCrystalMultiplyValue() override;
-    BigInteger GetOfflineRewardMultiplyValue() override;
-    int32_t GetBattleTimeLimitAddValue() override;
+    int32_t GetExpPerCrystalMultiplyValue() const override;
+    BigInteger GetOfflineRewardMultiplyValue() const override;
+    int32_t GetBattleTimeLimitAddValue() const override;
 };
 
 }  // namespace Drovik

@@ -107,7 +107,7 @@ void PlayerBattleController::UpdateStatPlayer() {
     playerInfo = std::move(info);
 }
 
-BigInteger PlayerBattleController::GetAttackValue() {
+BigInteger PlayerBattleController::GetAttackValue() const {
     std::shared_ptr<AccessoriesSaveData> accessories = Accessories();
     const BigInteger atk = StatContributors::Apply(GetBaseAttack(), multiplyStats, &IMultiplicative::GetAtkMultiplyValue);
     const int64_t bonus = static_cast<int64_t>(accessories->bossDamgeIncreaseByTime) +
@@ -115,45 +115,47 @@ BigInteger PlayerBattleController::GetAttackValue() {
     return atk * bonus / 100;
 }
 
-BigInteger PlayerBattleController::GetHpValue() {
+BigInteger PlayerBattleController::GetHpValue() const {
     const BigInteger hp = StatContributors::Apply(GetBaseHP(), multiplyStats, &IMultiplicative::GetHpMultiplyValue);
     return hp * (Accessories()->hpBonus + 100) / 100;
 }
 
-BigInteger PlayerBattleController::GetHpRecover() {
+BigInteger PlayerBattleController::GetHpRecover() const {
     const float base = static_cast<float>(StatLevel(StatType::HpRecover)) * 50.0f / 100.0f + 10.0f;
     return StatContributors::Apply(BigInteger(base), multiplyStats, &IMultiplicative::GetHpRecoveryMultiplyValue);
 }
 
-float PlayerBattleController::GetDodge() { return StatContributors::Sum(0.0f, sumElements, &ISummative::GetDodge); }
+float PlayerBattleController::GetDodge() const {
+    return StatContributors::Sum(0.0f, sumElements, &ISummative::GetDodge);
+}
 
-float PlayerBattleController::GetCritRate() {
+float PlayerBattleController::GetCritRate() const {
     const float base = static_cast<float>(StatLevel(StatType::CritRate)) * 5.0f + 5.0f;
     return StatContributors::Sum(base, sumElements, &ISummative::GetCritRate);
 }
 
-float PlayerBattleController::GetCritDmg() {
+float PlayerBattleController::GetCritDmg() const {
     const float base = static_cast<float>(StatLevel(StatType::CritDmg)) * 5.0f + 105.0f;
     const float factored = StatContributors::Apply(base, multiplyStats, &IMultiplicative::GetCritDmgMultiplyValue);
     return StatContributors::Sum(factored, sumElements, &ISummative::GetCritDamage);
 }
 
-float PlayerBattleController::GetIncome() {
+float PlayerBattleController::GetIncome() const {
     const float base = 100.0f + 5.0f * static_cast<float>(StatLevel(StatType::IncomeBonus));
     return StatContributors::Apply(base, multiplyStats, &IMultiplicative::GetIncomeMultiplyValue) - 100.0f;
 }
 
-float PlayerBattleController::GetAtkSpeed() {
+float PlayerBattleController::GetAtkSpeed() const {
     const float base = static_cast<float>(StatLevel(StatType::AtkSpd)) * 20.0f / 100.0f + 1.0f;
     const float factored = StatContributors::Apply(base, multiplyStats, &IMultiplicative::GetAttackSpeedMultiplyValue);
     return factored * (static_cast<float>(Accessories()->attackSpeedBonus) + 100.0f) / 100.0f;
 }
 
-BigInteger PlayerBattleController::GetBaseAttack() { return BaseValue(TypeUpgrade::Atk, StatType::Atk); }
+BigInteger PlayerBattleController::GetBaseAttack() const { return BaseValue(TypeUpgrade::Atk, StatType::Atk); }
 
-BigInteger PlayerBattleController::GetBaseHP() { return BaseValue(TypeUpgrade::HP, StatType::Hp); }
+BigInteger PlayerBattleController::GetBaseHP() const { return BaseValue(TypeUpgrade::HP, StatType::Hp); }
 
-BigInteger PlayerBattleController::GetTapDamgeAttackValue() {
+BigInteger PlayerBattleController::GetTapDamgeAttackValue() const {
     BigInteger value = GetBaseAttack();
     if (multiplyStats.size() <= ContributorOrder::TAP_DAMAGE_LAST)
         MissingRowLog::Report("PlayerBattleController: fewer than eight factor contributors; the tap damage takes "
@@ -165,11 +167,11 @@ BigInteger PlayerBattleController::GetTapDamgeAttackValue() {
     return value;
 }
 
-BigInteger PlayerBattleController::GetSkillDamage(const BigInteger& baseValue) {
+BigInteger PlayerBattleController::GetSkillDamage(const BigInteger& baseValue) const {
     return StatContributors::Apply(baseValue, multiplyStats, &IMultiplicative::GetSkillDamageMultiplyValue);
 }
 
-BigInteger PlayerBattleController::GetBonusDamgeAgainistBoss() {
+BigInteger PlayerBattleController::GetBonusDamgeAgainistBoss() const {
     BigInteger bonus = 100;
     for (const auto& ref : multiplyStats)
         if (IMultiplicative* contributor = ref.get())
@@ -177,13 +179,17 @@ BigInteger PlayerBattleController::GetBonusDamgeAgainistBoss() {
     return bonus;
 }
 
-BigInteger PlayerBattleController::GetPowerLevel() {
+BigInteger PlayerBattleController::PowerLevel() const {
     const BigInteger atk = GetAttackValue();
     const Damage& damage = *playerInfo->fightInfo->damage;
     const BigInteger cr(damage.critRate);
     const BigInteger cd(damage.critDamage);
     const BigInteger spd(playerInfo->fightInfo->attackSpeed);
-    power = (atk * cr * cd + atk * (1 - cr)) * spd;
+    return (atk * cr * cd + atk * (1 - cr)) * spd;
+}
+
+BigInteger PlayerBattleController::GetPowerLevel() {
+    power = PowerLevel();
     return power;
 }
 
@@ -191,7 +197,7 @@ void PlayerBattleController::CheckUnlockAircraft() {
     std::shared_ptr<BattleSaveData> record = Record();
     const int32_t slot = record->equippedItem.airCraftSlot;
     if (slot > 4) return;
-    std::shared_ptr<GameConfig> config = Config();
+    std::shared_ptr<const GameConfig> config = Config();
     const Drovik::AircraftConfig* aircraft =
         config && config->dataConfig ? config->dataConfig->aircraftConfig.get() : nullptr;
     const AircraftSlotUnlockData* row = aircraft ? aircraft->GetUnlockData(slot) : nullptr;
@@ -209,20 +215,20 @@ void PlayerBattleController::CheckUnlockAircraft() {
     if (stageReached && missionReached) record->equippedItem.airCraftSlot += 1;
 }
 
-void PlayerBattleController::DebugStat() {
+void PlayerBattleController::DebugStat() const {
     engine::Log::Error("Atk: " + GetAttackValue().ToString());
     engine::Log::Error("Hp: " + GetHpValue().ToString());
     engine::Log::Error("Income: " + std::to_string(GetIncome()));
     engine::Log::Error("HpRecover: " + GetHpRecover().ToString());
 }
 
-std::shared_ptr<BattleSaveData> PlayerBattleController::Record() {
+std::shared_ptr<BattleSaveData> PlayerBattleController::Record() const {
     return battleSaveData ? battleSaveData : BattleData();
 }
 
-std::shared_ptr<AccessoriesSaveData> PlayerBattleController::Accessories() { return accessoriesData(); }
+std::shared_ptr<AccessoriesSaveData> PlayerBattleController::Accessories() const { return accessoriesData(); }
 
-int32_t PlayerBattleController::StatLevel(StatType type) {
+int32_t PlayerBattleController::StatLevel(StatType type) const {
     if (std::shared_ptr<StatUpgradeSaveData> stat = Record()->GetStats(type)) return stat->level;
     // The record's completion adds every stat; a level-1 stat is the safe reading of a gap.
     MissingRowLog::Report("PlayerBattleController: no upgrade level for stat " +
@@ -230,8 +236,8 @@ int32_t PlayerBattleController::StatLevel(StatType type) {
     return 1;
 }
 
-BigInteger PlayerBattleController::BaseValue(TypeUpgrade type, StatType level) {
-    std::shared_ptr<GameConfig> config = Config();
+BigInteger PlayerBattleController::BaseValue(TypeUpgrade type, StatType level) const {
+    std::shared_ptr<const GameConfig> config = Config();
     const UpgradeConfig* table =
         config && config->dataConfig ? config->dataConfig->statConfig.get() : nullptr;
     const StatsData* row = table ? table->GetStat(type) : nullptr;

@@ -56,36 +56,38 @@ public:
     void UpdateStatPlayer();
 
     // --- The formulas (every factor run in contributor order, truncating after each step).
-    BigInteger GetAttackValue();
-    BigInteger GetHpValue();
-    BigInteger GetHpRecover();
-    float GetDodge();
+    BigInteger GetAttackValue() const;
+    BigInteger GetHpValue() const;
+    BigInteger GetHpRecover() const;
+    float GetDodge() const;
     /// May exceed 100; the built record clamps.
-    float GetCritRate();
-    float GetCritDmg();
+    float GetCritRate() const;
+    float GetCritDmg() const;
     /// The income bonus percent: (100 + 5 × income level) × every income factor − 100.
-    float GetIncome();
-    float GetAtkSpeed();
+    float GetIncome() const;
+    float GetAtkSpeed() const;
     /// The upgrade rows' value at the stat's level, truncated.
-    BigInteger GetBaseAttack();
-    BigInteger GetBaseHP();
+    BigInteger GetBaseAttack() const;
+    BigInteger GetBaseHP() const;
     /// The base attack × the attack factors of the contributors at the tap-damage positions.
-    BigInteger GetTapDamgeAttackValue();
-    BigInteger GetSkillDamage(const BigInteger& baseValue);
+    BigInteger GetTapDamgeAttackValue() const;
+    BigInteger GetSkillDamage(const BigInteger& baseValue) const;
     /// The boss-damage factor: 100 plus every contributor's answer above its own neutral one.
-    BigInteger GetBonusDamgeAgainistBoss();
-    /// The power score from the attack and the built record's rates; stored in `power`.
+    BigInteger GetBonusDamgeAgainistBoss() const;
+    /// The power score from the attack and the built record's rates.
+    BigInteger PowerLevel() const;
+    /// `PowerLevel`, stored in `power`.
     BigInteger GetPowerLevel();
     /// Opens the next aircraft slot (at most one per call) when its conditions are met.
     void CheckUnlockAircraft();
     /// Attack, hit points, income bonus and regeneration to the error log.
-    void DebugStat();
+    void DebugStat() const;
 
 private:
-    std::shared_ptr<BattleSaveData> Record();
-    std::shared_ptr<AccessoriesSaveData> Accessories();
-    int32_t StatLevel(StatType type);
-    BigInteger BaseValue(TypeUpgrade type, StatType level);
+    std::shared_ptr<BattleSaveData> Record() const;
+    std::shared_ptr<AccessoriesSaveData> Accessories() const;
+    int32_t StatLevel(StatType type) const;
+    BigInteger BaseValue(TypeUpgrade type, StatType level) const;
 };
 
 }  // namespace Drovik

@@ -28,14 +28,14 @@ public:
 
     template <class C>
     static BigInteger Apply(BigInteger value, const std::vector<engine::Ref<C>>& contributors,
-                            BigInteger (C::*factor)()) {
+                            BigInteger (C::*factor)() const) {
         for (const auto& ref : contributors)
             if (C* contributor = ref.get()) value = value * (contributor->*factor)() / 100;
         return value;
     }
 
     template <class C>
-    static float Apply(float value, const std::vector<engine::Ref<C>>& contributors, float (C::*factor)()) {
+    static float Apply(float value, const std::vector<engine::Ref<C>>& contributors, float (C::*factor)() const) {
         for (const auto& ref : contributors)
             if (C* contributor = ref.get()) value = value * (contributor->*factor)() / 100.0f;
         return value;
@@ -43,7 +43,7 @@ public:
 
     /// 32-bit steps; a step beyond the 32-bit range saturates instead of wrapping.
     template <class C>
-    static int32_t Apply(int32_t value, const std::vector<engine::Ref<C>>& contributors, int32_t (C::*factor)()) {
+    static int32_t Apply(int32_t value, const std::vector<engine::Ref<C>>& contributors, int32_t (C::*factor)() const) {
         for (const auto& ref : contributors) {
             C* contributor = ref.get();
             if (!contributor) continue;
@@ -56,7 +56,7 @@ public:
 
     /// `start` plus every contributor's answer, in order.
     template <class C, class T>
-    static T Sum(T start, const std::vector<engine::Ref<C>>& contributors, T (C::*part)()) {
+    static T Sum(T start, const std::vector<engine::Ref<C>>& contributors, T (C::*part)() const) {
         for (const auto& ref : contributors)
             if (C* contributor = ref.get()) start = start + (contributor->*part)();
         return start;

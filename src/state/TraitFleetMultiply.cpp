@@ -18,8 +18,8 @@ BigInteger TraitBonus(TraitType type) {
 
 }  // namespace
 
-BigInteger TraitFleetMultiply::GetAircraftAtkMultiplyValue() { return TraitBonus(TraitType::AircraftAtk); }
+BigInteger TraitFleetMultiply::GetAircraftAtkMultiplyValue() const { return TraitBonus(TraitType::AircraftAtk); }
 
-BigInteger TraitFleetMultiply::GetMiniShipAtkMultiplyValue() { return TraitBonus(TraitType::MergeShipAtk); }
+BigInteger TraitFleetMultiply::GetMiniShipAtkMultiplyValue() const { return TraitBonus(TraitType::MergeShipAtk); }
 
 }  // namespace Drovik

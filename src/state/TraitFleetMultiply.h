@@ -9,8 +9,8 @@ namespace Drovik {
 /// of the kind, locked or not. Sits on or below the fleet aggregator's object.
 class TraitFleetMultiply : public _BaseBehaviour, public IFleetMultiplicative {
 public:
-    BigInteger GetAircraftAtkMultiplyValue() override;
-    BigInteger GetMiniShipAtkMultiplyValue() override;
+    BigInteger GetAircraftAtkMultiplyValue() const override;
+    BigInteger GetMiniShipAtkMultiplyValue() const override;
 };
 
 }  // namespace Drovik

@@ -31,7 +31,7 @@ namespace {
 /// A tap-factor contributor answering a fixed percent.
 struct FixedTapFactor : _BaseBehaviour, IAmmunitionMultiply {
     float percent = 0;
-    float GetAmmunitionDamge() override { return percent; }
+    float GetAmmunitionDamge() const override { return percent; }
 };
 
 Item MakeItem(Grade grade, AmmunitionType type = AmmunitionType::FireBolt, std::vector<AmmunitionAttribute> stats = {}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventName.h"
+#include "core/Pool.h"
 #include "features/blessing/BlessingType.h"
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
@@ -106,7 +107,7 @@ TEST(GameControllerRoutes, AnUpgradeChangeRecomputesOnlyThePriceItNames) {
     };
     for (const Case& c : cases) {
         ControllerScene s;
-        _BaseBehaviour::Config()->mergeShipConfig = std::make_shared<MergeShipConfig>();
+        Pool::Get<GameConfig>()->mergeShipConfig = std::make_shared<MergeShipConfig>();
         auto battle = _BaseBehaviour::BattleData();
         battle->buyShipCost = battle->mergeShipCost = 100;
         battle->shipUpgradeAtkCount = battle->shipUpgradeHpCount = 2;

@@ -42,41 +42,41 @@ struct ScriptedFactor : Drovik::_BaseBehaviour, Drovik::IMultiplicative {
     ScriptedFactor() = default;
     explicit ScriptedFactor(BigInteger atk_) : atk(std::move(atk_)) {}
 
-    BigInteger GetAtkMultiplyValue() override { return atk; }
-    BigInteger GetHpMultiplyValue() override { return hp; }
-    float GetIncomeMultiplyValue() override { return income; }
-    float GetAttackSpeedMultiplyValue() override { return speed; }
-    BigInteger GetHpRecoveryMultiplyValue() override { return recovery; }
-    float GetCritDmgMultiplyValue() override { return critDmg; }
-    BigInteger GetSkillDamageMultiplyValue() override { return skill; }
-    BigInteger GetBonusDamgeAgainistBoss() override { return boss; }
-    BigInteger NeutralBonusDamgeAgainistBoss() override { return bossNeutral; }
+    BigInteger GetAtkMultiplyValue() const override { return atk; }
+    BigInteger GetHpMultiplyValue() const override { return hp; }
+    float GetIncomeMultiplyValue() const override { return income; }
+    float GetAttackSpeedMultiplyValue() const override { return speed; }
+    BigInteger GetHpRecoveryMultiplyValue() const override { return recovery; }
+    float GetCritDmgMultiplyValue() const override { return critDmg; }
+    BigInteger GetSkillDamageMultiplyValue() const override { return skill; }
+    BigInteger GetBonusDamgeAgainistBoss() const override { return boss; }
+    BigInteger NeutralBonusDamgeAgainistBoss() const override { return bossNeutral; }
 };
 
 /// A player-stat point contributor whose answers the test sets.
 struct ScriptedPoints : Drovik::_BaseBehaviour, Drovik::ISummative {
     float dodge = 0, critRate = 0, critDamage = 0;
-    float GetDodge() override { return dodge; }
-    float GetCritRate() override { return critRate; }
-    float GetCritDamage() override { return critDamage; }
+    float GetDodge() const override { return dodge; }
+    float GetCritRate() const override { return critRate; }
+    float GetCritDamage() const override { return critDamage; }
 };
 
 struct ScriptedFleet : Drovik::_BaseBehaviour, Drovik::IFleetMultiplicative {
     float flySpeed = 100, aircraftSpeed = 100, shipSpeed = 100;
     BigInteger shipAtk = 100, aircraftAtk = 100;
-    float GetAircraftFlySpeedMultiplyValue() override { return flySpeed; }
-    float GetAircraftAtkSpeedMultiplyValue() override { return aircraftSpeed; }
-    float GetMiniShipAtkSpeedMultiplyValue() override { return shipSpeed; }
-    BigInteger GetMiniShipAtkMultiplyValue() override { return shipAtk; }
-    BigInteger GetAircraftAtkMultiplyValue() override { return aircraftAtk; }
+    float GetAircraftFlySpeedMultiplyValue() const override { return flySpeed; }
+    float GetAircraftAtkSpeedMultiplyValue() const override { return aircraftSpeed; }
+    float GetMiniShipAtkSpeedMultiplyValue() const override { return shipSpeed; }
+    BigInteger GetMiniShipAtkMultiplyValue() const override { return shipAtk; }
+    BigInteger GetAircraftAtkMultiplyValue() const override { return aircraftAtk; }
 };
 
 struct ScriptedResource : Drovik::_BaseBehaviour, Drovik::IResourceMultiplicative {
     int32_t exp = 100, seconds = 0;
     BigInteger silver = 100;
-    int32_t GetExpPerCrystalMultiplyValue() override { return exp; }
-    BigInteger GetOfflineRewardMultiplyValue() override { return silver; }
-    int32_t GetBattleTimeLimitAddValue() override { return seconds; }
+    int32_t GetExpPerCrystalMultiplyValue() const override { return exp; }
+    BigInteger GetOfflineRewardMultiplyValue() const override { return silver; }
+    int32_t GetBattleTimeLimitAddValue() const override { return seconds; }
 };
 
 

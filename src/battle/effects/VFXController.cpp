@@ -43,7 +43,7 @@ void VFXController::BehaviourUpdate(float /*deltaTime*/) {
 }
 
 void VFXController::OnEventRaise(std::string_view gameEvent, EventParam param) {
-    const std::shared_ptr<GameConfig> config = Config();
+    const std::shared_ptr<const GameConfig> config = Config();
     const VFXConfig* vfx = config ? config->vfxConfig.get() : nullptr;
     const std::shared_ptr<PlayerSecret> player = PlayerData();
     const bool sound = player->isHaveSound;
@@ -125,7 +125,7 @@ void VFXController::UpdateBGMusic(bool isActive) {
 }
 
 TextAnim* VFXController::PlayDamgeEffect(engine::Vector3 position, const std::string& text) {
-    const std::shared_ptr<GameConfig> config = Config();
+    const std::shared_ptr<const GameConfig> config = Config();
     if (!config || !config->vfxConfig) return nullptr;
     engine::Node* clone = TemplateHelper::Clone(config->vfxConfig->txtDamgeEffect);
     if (!clone) return nullptr;
@@ -145,7 +145,7 @@ void VFXController::PlayDamgeEffect(engine::Vector3 position, const std::string&
 }
 
 void VFXController::PlayMergeEffect(engine::Vector3 position) {
-    const std::shared_ptr<GameConfig> config = Config();
+    const std::shared_ptr<const GameConfig> config = Config();
     if (!config || !config->vfxConfig) return;
     engine::Node* clone = TemplateHelper::Clone(config->vfxConfig->mergeShipParticle);
     if (!clone) return;
@@ -154,7 +154,7 @@ void VFXController::PlayMergeEffect(engine::Vector3 position) {
 }
 
 void VFXController::PlayerMainShipDeadEffect() {
-    const std::shared_ptr<GameConfig> config = Config();
+    const std::shared_ptr<const GameConfig> config = Config();
     if (!config || !config->vfxConfig) return;
     engine::Node* clone = TemplateHelper::Clone(config->vfxConfig->effectMainShipDead, node());
     if (!clone) return;
@@ -163,7 +163,7 @@ void VFXController::PlayerMainShipDeadEffect() {
 }
 
 void VFXController::EffectBuy(engine::Node* start, engine::Node* end) {
-    const std::shared_ptr<GameConfig> config = Config();
+    const std::shared_ptr<const GameConfig> config = Config();
     engine::World* world = engine::World::Current();
     if (!config || !config->vfxConfig || !start || !end || !world) return;
     engine::Node* mover = TemplateHelper::Clone(config->vfxConfig->effectBuy);
