@@ -2,7 +2,10 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/SplineFollower.h"
-#include "modes/AircraftSlot.h"
+
+namespace Drovik {
+class AircraftSlot;
+}
 
 /// An aircraft's flight along its slot's path: the slot binding the merge board makes and the
 /// fly-speed bonus a wind burst gives.
@@ -15,8 +18,5 @@ public:
     void SetIncreaseMoveSpeed(float increase) { increaseMoveSpeed = increase; }
 
     /// The follower flies the slot's path from now on.
-    void SetSlot(Drovik::AircraftSlot* slot) {
-        engine::SplineFollower* follower = splineFollower.get();
-        if (follower && slot) follower->SetSpline(slot->splineComputer.get());
-    }
+    void SetSlot(Drovik::AircraftSlot* slot);
 };

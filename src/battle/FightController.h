@@ -25,7 +25,12 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "modes/GamePlayGroup.h"
+
+namespace fight_detail {
+/// The level flow's side rule (`GamePlayGroup::isCanAttack`), out of line so that every
+/// fighter's header need not include the level flow, which includes the fighters back.
+bool IsCanAttack(const engine::Node* attacker, const engine::Node* candidate);
+}  // namespace fight_detail
 
 /// Every attacker: holds its record (T is `FightInfo` or `ShootInfo`), runs an attack timer of
 /// 1 / attack speed seconds and, when the timer allows, turns the record's damage into an
@@ -107,7 +112,7 @@ public:
     }
     /// The side rule between the two objects, then every `ICheckFight` under the fighter.
     bool CheckCanAttack(EntityController* candidate) override {
-        if (!candidate || !Drovik::GamePlayGroup::isCanAttack(node(), candidate->node())) return false;
+        if (!candidate || !fight_detail::IsCanAttack(node(), candidate->node())) return false;
         for (const FightCheck& check : FightChecks())
             if (check.owner && !check.check->checkFight(this, candidate)) return false;
         return true;
