@@ -22,10 +22,13 @@ const char* EventParam::Value::KindName(Kind kind) {
 }
 
 void EventParam::Value::LogMismatch(const std::string& wanted) const {
-    std::string held = KindName(kind());
-    if (auto* e = std::get_if<EnumSlot>(&m_Data)) held += " " + TypeName(e->type);
-    if (auto* o = std::get_if<ObjectSlot>(&m_Data)) held += " " + TypeName(o->type);
-    engine::Log::Error("EventParam: a slot holding " + held + " was read as " + wanted);
+    // Appended piece by piece: GCC 12 misreads `"literal" + std::string` as an overlapping copy.
+    std::string text = "EventParam: a slot holding ";
+    text += KindName(kind());
+    if (auto* e = std::get_if<EnumSlot>(&m_Data)) text.append(" ").append(TypeName(e->type));
+    if (auto* o = std::get_if<ObjectSlot>(&m_Data)) text.append(" ").append(TypeName(o->type));
+    text.append(" was read as ").append(wanted);
+    engine::Log::Error(text);
 }
 
 }  // namespace Drovik

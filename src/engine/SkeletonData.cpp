@@ -23,7 +23,12 @@ SkeletonData& SkeletonData::AddAnimation(SkeletonClip clip) {
 SkeletonData& SkeletonData::AddAnimation(const std::string& clipName, float duration,
                                          std::vector<std::pair<std::string, float>> events) {
     SkeletonClip clip{clipName, duration, {}};
-    for (auto& [eventName, time] : events) clip.events.push_back({eventName, time});
+    for (auto& [eventName, time] : events) {
+        SkeletonClip::Event event;
+        event.name = std::move(eventName);
+        event.time = time;
+        clip.events.push_back(std::move(event));
+    }
     return AddAnimation(std::move(clip));
 }
 

@@ -83,7 +83,11 @@ std::map<RevAdType, std::vector<int32_t>> AdjustAnalyticEventConfig::GetListMile
     for (const auto& [type, prefix] : prefixes) {
         std::string line = std::string(RevAdTypeName(type)) + ":";
         const auto& list = milestones[type];
-        for (size_t i = 0; i < list.size(); ++i) line += (i ? "," : "") + std::to_string(list[i]);
+        for (size_t i = 0; i < list.size(); ++i) {
+            // Appended piece by piece: GCC 12 misreads `literal + std::string` as an overlapping copy.
+            if (i) line += ',';
+            line += std::to_string(list[i]);
+        }
         engine::Log::Warning(line);
     }
     return milestones;

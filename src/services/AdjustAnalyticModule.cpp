@@ -45,7 +45,11 @@ void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, 
     }
     if (m_Sdk) m_Sdk->TrackEvent(token->second, revenue, "USD");
     std::string line = "Adjust push event: " + eventName + " " + SecretText::LastFour(token->second);
-    if (revenue) line += " " + std::to_string(*revenue) + " " + AnalyticEvent::ParamsToJson(param);
+    // Appended piece by piece: GCC 12 misreads `literal + std::string` as an overlapping copy.
+    if (revenue) {
+        line.append(" ").append(std::to_string(*revenue));
+        line.append(" ").append(AnalyticEvent::ParamsToJson(param));
+    }
     engine::Log::Info(line);
 }
 

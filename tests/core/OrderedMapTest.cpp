@@ -46,7 +46,8 @@ TEST(OrderedMap, EnumeratesInInsertionOrder) {
 TEST(OrderedMap, ReferencesSurviveLaterInsertions) {
     OrderedMap<int, std::string> map;
     std::string& first = map[1];
-    for (int i = 2; i < 200; ++i) map[i] = "x";
+    // A string, not the literal: GCC 12 misreads the literal's copy as overlapping.
+    for (int i = 2; i < 200; ++i) map[i] = std::string("x");
     first = "kept";
     EXPECT_EQ(map.at(1), "kept");
 }

@@ -207,7 +207,7 @@ TEST_F(SecureStoreTest, ABackUpKeepsTheStoredEntryAsItIsAndOnlyTheNewestOne) {
     EXPECT_EQ(security.BackUp("PlayerData"), "") << "nothing stored, nothing kept";
     security.SetString("PlayerData", "{\"level\":9}");
     const std::string entryKey = OnlyEntryKey();
-    for (const std::string damaged : {std::string("first damage"), std::string("second damage")}) {
+    for (const std::string& damaged : {std::string("first damage"), std::string("second damage")}) {
         prefs.SetString(entryKey, damaged);
         EXPECT_EQ(security.BackUp("PlayerData"), "PlayerData.backup");
         EXPECT_EQ(prefs.GetString("PlayerData.backup"), damaged);

@@ -151,7 +151,9 @@ TEST_F(ShippedProgressionData, QuestChainAndDailyTablesAreNumberedAsTheirReaders
         others += row.questType == DailyQuestType::COMPLETEDAILYQUEST ? 0 : 1;
     }
     for (const DailyQuestData& row : dailies->datas)
-        if (row.questType == DailyQuestType::COMPLETEDAILYQUEST) EXPECT_LE(row.questValue, others);
+        if (row.questType == DailyQuestType::COMPLETEDAILYQUEST) {
+            EXPECT_LE(row.questValue, others);
+        }
 
     auto spin = Table<DailySpinConfig>(ConfigLoader::DAILY_SPIN);
     ASSERT_FALSE(spin->datas.empty());

@@ -167,7 +167,8 @@ TEST(AnalyticSinkTest, AHeldListKeepsTheNewestThousandAndNoneOnceTheStartFailed)
     setUp->ready = false;
     auto sdk = std::make_shared<RecordingAnalyticsSdk>();
     FirebaseAnalyticModule sink(setUp, sdk, {});
-    for (int i = 0; i < 1005; ++i) sink.PushEvent("e" + std::to_string(i), 1, {});
+    // The name built by appending: GCC 12 misreads `literal + std::string` as an overlapping copy.
+    for (int i = 0; i < 1005; ++i) sink.PushEvent(std::string("e").append(std::to_string(i)), 1, {});
     EXPECT_EQ(sink.cachedCount(), 1000u);
     EXPECT_EQ(log.Count(engine::LogKind::Warning, "the oldest are dropped"), 1) << "logged once";
     setUp->ready = true;
