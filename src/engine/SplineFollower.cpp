@@ -23,7 +23,7 @@ void SplineFollower::Start() { Place(); }
 void SplineFollower::Update() {
     SplineComputer* path = m_spline.get();
     if (!follow || !path || followSpeed == 0) return;
-    float distance = followSpeed * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    float distance = followSpeed * speedUnit * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     if (!m_forward) distance = -distance;
     float length = path->CalculateLength();
     if (length <= 0) return;

@@ -6,14 +6,17 @@
 
 namespace engine {
 
-/// Moves its node along a spline at `followSpeed` world units per second of scaled time
-/// (unscaled with `useUnscaledTime`); a negative speed goes backwards.
+/// Moves its node along a spline at `followSpeed` × `speedUnit` world units per second of
+/// scaled time (unscaled with `useUnscaledTime`); a negative speed goes backwards.
 class SplineFollower : public Component {
 public:
     /// At an end: stop there (`Clamp`), start over (`Loop`) or turn back (`PingPong`).
     enum class Wrap { Clamp, Loop, PingPong };
 
     float followSpeed = 1;
+    /// World units one unit of `followSpeed` covers a second, for speeds kept in a unit of
+    /// their own (percents, say).
+    float speedUnit = 1;
     bool follow = true;
     Wrap wrapMode = Wrap::Loop;
     /// Turns the node's up axis along the direction of travel.

@@ -20,7 +20,7 @@ void WindCanonBurstEffect::ApplyToAircraft(int32_t increase) {
         EntityController* aircraft = ref.get();
         if (!aircraft) continue;
         if (auto* movement = aircraft->node()->GetComponentInChildren<AircraftMovement>())
-            movement->SetIncreaseMoveSpeed(static_cast<float>(increase));
+            movement->SetIncreaseMoveSpeed(increase);
         if (auto* shooter = aircraft->node()->GetComponentInChildren<ShootController>())
             shooter->IncreaseAttackSpeed(increase);
     }

@@ -318,3 +318,14 @@ TEST_F(SplineFixture, FollowerMovesByDistanceAndWraps) {
     EXPECT_EQ(ends, 2);
     EXPECT_NEAR(plane->transform().position().x, 11.3f, 0.1f);
 }
+
+TEST_F(SplineFixture, FollowerSpeedCountsInItsUnit) {
+    Node* plane = world.CreateNode("Plane");
+    auto* follower = plane->AddComponent<SplineFollower>();
+    follower->SetSpline(path);
+    follower->followSpeed = 150;
+    follower->speedUnit = 0.02f;  // 3 world units a second
+    world.Step(FRAME);
+    RunFor(world, 1.0 - FRAME);
+    EXPECT_NEAR(plane->transform().position().x, 13.0f, 0.01f);
+}
