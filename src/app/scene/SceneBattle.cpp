@@ -2,6 +2,9 @@
 // coming from above, the main ship in front of the fleet, and the merge board behind it at the
 // bottom. Ships in range stop short of their target, so a boss halts above the main ship and
 // never over the board.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -9,11 +12,14 @@
 #include "app/scene/SceneSteps.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
+#include "engine/SplineComputer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "modes/AircraftSlot.h"
 #include "modes/CameraShake.h"
 #include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
+#include "state/EquippedItem.h"
 #include "state/GameConfig.h"
 
 namespace Drovik {
@@ -31,6 +37,13 @@ constexpr float BOARD_ROW_GAP = 1.25f;
 constexpr int BOARD_COLUMNS = 5;
 // Where the first background's islands lie: off the boss's and the main ship's lane.
 constexpr engine::Vector3 ISLAND_PLACE{-2.9f, 4.6f, 0};
+// The flight paths: loops around the middle of the field, each slot's a little wider and
+// taller than the one before, so the aircraft keep apart and on screen.
+constexpr float FLIGHT_CENTRE_Y = -0.5f;
+constexpr float FLIGHT_HALF_WIDTH = 2.4f;
+constexpr float FLIGHT_HALF_HEIGHT = 1.2f;
+constexpr float FLIGHT_GROWTH = 0.35f;
+constexpr int FLIGHT_POINTS = 8;
 // The sea is a screen of water, a little larger so a camera shake shows no edge.
 constexpr float SEA_SCALE = 1.08f;
 
@@ -64,6 +77,28 @@ void AddMergeSlots(GamePlayGroup& group) {
         const float y = BOARD_FRONT_Y - static_cast<float>(slot / BOARD_COLUMNS) * BOARD_ROW_GAP;
         place->transform().SetPosition({x, y, 0});
         group.mergeShipTrans.emplace_back(place);
+    }
+}
+
+/// One closed loop per aircraft slot, the slot's path.
+void AddFlightSlots(engine::Node& battle, GamePlayGroup& group) {
+    engine::Node* flights = battle.AddChild("FlightSlots");
+    for (int slot = 0; slot < EquippedItem::AIRCRAFT_SLOTS; ++slot) {
+        engine::Node* place = flights->AddChild("Flight" + std::to_string(slot));
+        place->transform().SetPosition({0, FLIGHT_CENTRE_Y, 0});
+        auto* path = place->AddComponent<engine::SplineComputer>();
+        path->closed = true;
+        const float grow = 1 + FLIGHT_GROWTH * static_cast<float>(slot);
+        std::vector<engine::Vector3> points;
+        for (int i = 0; i < FLIGHT_POINTS; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / FLIGHT_POINTS;
+            points.push_back({std::cos(angle) * FLIGHT_HALF_WIDTH * std::min(grow, 1.6f),
+                              std::sin(angle) * FLIGHT_HALF_HEIGHT * grow, 0});
+        }
+        path->SetPoints(std::move(points));
+        auto* flight = place->AddComponent<AircraftSlot>();
+        flight->splineComputer = path;
+        group.aircraftSlots.emplace_back(flight);
     }
 }
 
@@ -108,6 +143,7 @@ void SceneSteps::AddBattle(engine::Node& root, const GameConfig& config) {
     AddAnchors(*battle, *group);
     AddMergeSlots(*group);
     AddBoardTiles(*battle, group->mergeShipTrans);
+    AddFlightSlots(*battle, *group);
     AddIslands(*battle, config);
 }
 

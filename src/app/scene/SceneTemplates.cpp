@@ -7,12 +7,17 @@
 
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneSteps.h"
+#include "battle/AircraftController.h"
+#include "battle/AircraftFighterController.h"
+#include "battle/AircraftMovement.h"
+#include "battle/AttackSkillController.h"
 #include "battle/AttackerController.h"
 #include "battle/AutoTargetController.h"
 #include "battle/AttackSpeedSkillController.h"
 #include "battle/AutoTargetsController.h"
 #include "battle/BarrierController.h"
 #include "battle/BasicSkillController.h"
+#include "battle/BomberSkillController.h"
 #include "battle/AttackMulitplyByEnemyHp.h"
 #include "battle/BonusDamgeAgainistBoss.h"
 #include "battle/BossHpBar.h"
@@ -45,6 +50,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteCatalog.h"
+#include "engine/SplineFollower.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/TextMesh.h"
@@ -53,6 +59,8 @@
 #include "modes/BurstBullet.h"
 #include "modes/TapBulletController.h"
 #include "modes/TapBulletMoveStraightController.h"
+#include "features/aircraft/AircraftConfig.h"
+#include "state/DataConfig.h"
 #include "state/GameConfig.h"
 #include "state/PrefabConfig.h"
 #include "state/VFXConfig.h"
@@ -72,6 +80,13 @@ constexpr float SKILL_BULLET_SPEED = 14.0f;
 constexpr float SKILL_BULLET_SCALE = 1.6f;
 // World units the tap bullet's trail hangs behind it.
 constexpr float TAP_TRAIL_OFFSET = 0.36f;
+// World units an aircraft flies a second for each point of the fleet's fly speed (100 at
+// the start, so 2.5 units a second).
+constexpr float AIRCRAFT_SPEED_UNIT = 0.025f;
+// The accessory skills of the aircraft: three shells every 6 s, each splashing 1.5 units.
+constexpr int32_t AIRCRAFT_SKILL_TARGETS = 3;
+constexpr float AIRCRAFT_SKILL_COOLDOWN = 6;
+constexpr float AIRCRAFT_SKILL_AOE = 150;
 // World units between a ship's picture and its hit-point bar.
 constexpr float HP_BAR_GAP = 0.18f;
 constexpr float BOSS_HP_BAR_SCALE = 1.8f;
@@ -234,6 +249,69 @@ void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefab
     });
 }
 
+/// The picture of an aircraft by its first role tag.
+std::string AircraftSprite(const std::vector<AircraftTags>& tags) {
+    for (AircraftTags tag : tags) {
+        switch (tag) {
+            case AircraftTags::Fighter:
+            case AircraftTags::Stealth: return "aircraft_fighter";
+            case AircraftTags::Helicopter: return "aircraft_helicopter";
+            case AircraftTags::Bomber:
+            case AircraftTags::Attack: return "aircraft_bomber";
+            case AircraftTags::Drone:
+            case AircraftTags::Patrol: return "aircraft_recon";
+            case AircraftTags::Transport: return "aircraft_transport";
+            case AircraftTags::None: break;
+        }
+    }
+    return "aircraft";
+}
+
+/// One accessory skill under the aircraft's fighter object, where its target feed finds it.
+template <class Skill>
+void AddAircraftSkill(engine::Node& character) {
+    engine::Node* node = character.AddChild("Skill");
+    // The projectiles take the skill's tag, which the side rule reads.
+    node->SetTag(character.tag());
+    auto* skill = node->AddComponent<Skill>();
+    skill->bulletPrefab = SKILL_BULLET;
+    skill->numberTarget = AIRCRAFT_SKILL_TARGETS;
+    skill->timeCooldown = AIRCRAFT_SKILL_COOLDOWN;
+    skill->aoe = AIRCRAFT_SKILL_AOE;
+}
+
+/// Aircraft fly their slot's loop, fire at what is on screen with them and, when a bomber or an
+/// attack plane, use the accessory skill of their role. They sail under the merge ships' tag:
+/// the enemies' side rule never picks them, as nothing brings a sunk aircraft back.
+/// Template n is aircraft n.
+void RegisterAircraft(engine::Templates& templates, const PrefabConfig& prefabs, const AircraftConfig* table) {
+    for (size_t i = 0; i < prefabs.aircraftPrefabs.size(); ++i) {
+        if (prefabs.aircraftPrefabs[i].empty()) continue;
+        const std::vector<AircraftTags>* found = table ? table->GetAircraftTags(static_cast<int32_t>(i)) : nullptr;
+        const std::vector<AircraftTags> tags = found ? *found : std::vector<AircraftTags>{};
+        templates.Register(prefabs.aircraftPrefabs[i], [bullet = BulletOf(prefabs, 1), tags](engine::Node& root) {
+            root.SetTag(Tags::MergeShip);
+            root.SetLayer(engine::Layers::NameToLayer("Player"));
+            root.AddComponent<EntityController>()->typeShip = TypeShip::Aircraft;
+            SetSprite(root, AircraftSprite(tags), SHIP_ORDER + 1);
+            root.AddComponent<AircraftController>()->spr = root.GetComponent<engine::SpriteRenderer>();
+            auto* follower = root.AddComponent<engine::SplineFollower>();
+            follower->speedUnit = AIRCRAFT_SPEED_UNIT;
+            follower->applyRotation = true;
+            root.AddComponent<AircraftMovement>()->splineFollower = follower;
+            engine::Node* character = Character(root);
+            // Idle between attacks; its pool reset starts a re-equipped aircraft idle.
+            character->AddComponent<Base::Character::CharacterCanDieController>();
+            character->AddComponent<AircraftFighterController>();
+            character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
+            const auto has = [&tags](AircraftTags tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); };
+            if (has(AircraftTags::Bomber)) AddAircraftSkill<BomberSkillController>(*character);
+            if (has(AircraftTags::Attack)) AddAircraftSkill<AttackSkillController>(*character);
+            character->AddComponent<AutoTargetsController>();
+        });
+    }
+}
+
 /// Melee enemies ram the first ship they reach; ranged ones and bosses close in and fire.
 void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) {
     RegisterAll(templates, {prefabs.meleeEnemyPrefab}, [](engine::Node& root) {
@@ -394,6 +472,7 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     const PrefabConfig& prefabs = config.prefabConfig ? *config.prefabConfig : empty;
     RegisterMainShips(templates, prefabs);
     RegisterMergeShips(templates, prefabs);
+    RegisterAircraft(templates, prefabs, config.dataConfig ? config.dataConfig->aircraftConfig.get() : nullptr);
     RegisterEnemies(templates, prefabs);
     RegisterBullets(templates, prefabs);
     templates.Register(AUDIO_SOURCE, [](engine::Node& root) { root.AddComponent<engine::AudioSource>(); });
