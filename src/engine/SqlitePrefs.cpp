@@ -86,8 +86,9 @@ bool SqlitePrefs::Open() {
     if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(m_db, 250);
-    // The rollback journal with full syncs: a process killed mid-save leaves the previous commit.
-    return Exec("PRAGMA journal_mode=DELETE") && Exec("PRAGMA synchronous=FULL") &&
+    // Full syncs: a process killed mid-save leaves the previous commit. The journal mode is left
+    // as the file has it until the first save (see Save).
+    return Exec("PRAGMA synchronous=FULL") &&
            Exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
 }
 
@@ -127,6 +128,9 @@ bool SqlitePrefs::Load() {
 bool SqlitePrefs::Save() {
     if (!m_db) return false;
     if (!HasPendingChanges()) return true;
+    // A write-ahead log syncs once a commit where the rollback journal syncs three times; a store
+    // that cannot keep one (no shared memory on its file system) stays on the rollback journal.
+    if (!m_writeAhead) m_writeAhead = UseWriteAheadLog();
     if (!Exec("BEGIN IMMEDIATE")) {
         m_problem = "cannot start saving to '" + m_path.string() + "' (" + LastError() + ")";
         Log::Error("Prefs: " + m_problem + "; the changes stay pending");
@@ -167,6 +171,13 @@ bool SqlitePrefs::WriteChanges() {
 
 bool SqlitePrefs::Exec(const char* sql) {
     return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefs::UseWriteAheadLog() {
+    // The pragma answers the mode in force, which stays the old one when the change is refused.
+    Statement pragma(m_db, "PRAGMA journal_mode=WAL");
+    if (!pragma.ok() || sqlite3_step(pragma.get()) != SQLITE_ROW) return false;
+    return ColumnText(pragma.get(), 0) == "wal";
 }
 
 void SqlitePrefs::Close() {

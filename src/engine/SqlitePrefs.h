@@ -35,6 +35,7 @@ private:
     bool Open();
     bool Load();
     bool Exec(const char* sql);
+    bool UseWriteAheadLog();
     bool WriteChanges();
     void Close();
     std::string LastError() const;
@@ -42,6 +43,7 @@ private:
     std::filesystem::path m_path;
     sqlite3* m_db = nullptr;
     std::string m_problem;
+    bool m_writeAhead = false;
 };
 
 }  // namespace engine

@@ -130,6 +130,24 @@ TEST_F(SqlitePrefsTest, DeleteAllThenSaveEmptiesTheFileButKeepsLaterSets) {
     EXPECT_EQ(Open()->Keys(), std::vector<std::string>{"new"});
 }
 
+// Saves go through a write-ahead log beside the file; a store that closes folds it back, so the
+// one file is the whole save again (a player copying it keeps everything).
+TEST_F(SqlitePrefsTest, AClosedStoreLeavesItsWholeSaveInItsOneFile) {
+    {
+        auto prefs = Open();
+        for (int i = 0; i < 3; ++i) {
+            prefs->SetInt("level", i);
+            ASSERT_TRUE(prefs->Save());
+        }
+        EXPECT_TRUE(std::filesystem::exists(file().string() + "-wal")) << "saves use the write-ahead log";
+    }
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-shm"));
+    TempFolder copy;
+    copy.Write(SqlitePrefs::FILE_NAME, folder.Read(SqlitePrefs::FILE_NAME));
+    EXPECT_EQ(SqlitePrefs(copy.path()).GetInt("level"), 2);
+}
+
 TEST_F(SqlitePrefsTest, AFailedSaveKeepsItsChangesForTheNextSave) {
     auto prefs = Open();
     prefs->SetString("key", "value");
