@@ -1,14 +1,19 @@
 #include "services/AdsMock.h"
 
+#include "engine/Screen.h"
+#include "services/AdsStateData.h"
+
 namespace Drovik {
 
 void AdsMock::Load(AdsEnum, Callback callback) {
-    if (callback) callback(m_IsTestLoaded ? AdsEventArgs::DONE : AdsEventArgs::FAIL);
+    AdsStateData::SafeInvoke(callback, m_IsTestLoaded ? AdsEventArgs::DONE : AdsEventArgs::FAIL);
 }
 
 void AdsMock::Show(AdsEnum, Callback callback) {
     ++m_ShowCount;
-    if (callback) callback(isRewarded ? AdsEventArgs::DONE_NO_SKIP : AdsEventArgs::DONE_SKIP);
+    AdsStateData::SafeInvoke(callback, isRewarded ? AdsEventArgs::DONE_NO_SKIP : AdsEventArgs::DONE_SKIP);
 }
+
+float AdsMock::GetBannerHeight() { return engine::Screen::Current().dpi / 160 * 50; }
 
 }  // namespace Drovik

@@ -5,18 +5,25 @@
 
 namespace Drovik {
 
-/// The placeholder advertisement service. Every show "plays" at once and its result comes back
-/// inside the call: rewarded (`DONE_NO_SKIP`) or closed before the end (`DONE_SKIP`), as
-/// `isRewarded` says, whatever the kind and the loaded flag.
+/// The placeholder advertisement service, in place until the mediation module is ready. Every
+/// show "plays" at once and its result comes at the next dispatcher pump: rewarded
+/// (`DONE_NO_SKIP`), or closed before the end (`DONE_SKIP`) when `isRewarded` is false,
+/// whatever the kind and the loaded flag.
 class AdsMock : public IAdsService {
 public:
     /// `isTestLoaded`: what `IsLoaded` and `Load` report.
     explicit AdsMock(bool isTestLoaded, bool isRewarded_ = true)
         : isRewarded(isRewarded_), m_IsTestLoaded(isTestLoaded) {}
 
+    std::string GetInfo(AdsEnum) override { return "AdsMock"; }
+    bool IsAcceptGDPR() override { return true; }
     void Load(AdsEnum type, Callback callback) override;
     void Show(AdsEnum type, Callback callback) override;
+    void SetOnClick(AdsEnum, std::function<void()>) override {}
     bool IsLoaded(AdsEnum) override { return m_IsTestLoaded; }
+    void Hide(AdsEnum) override {}
+    double GetEcpm(AdsEnum) override { return 0; }
+    float GetBannerHeight() override;
 
     /// How a show ends: true rewarded, false closed.
     bool isRewarded;

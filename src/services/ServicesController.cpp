@@ -22,6 +22,12 @@
 #include "modes/Game.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
+#include "services/ApplovinModule.h"
+#include "services/SimulatedMediation.h"
+#include "state/BattleSaveData.h"
+#include "state/PlayerSecret.h"
+#include "ui/ToastGroup.h"
+#include "ui/UIGroup.h"
 #include "services/AnalyticEventMock.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
@@ -48,6 +54,20 @@ engine::Routine OneSecondTick(engine::Ref<ServicesController> self) {
         if (!services) co_return;
         EventController::RaiseEvent(EventName::SERVICE_COUNT_ONE_SEC, EventParam(services));
     }
+}
+
+// Keeps one advertisement of the kind ready: loading one that is ready or loading does nothing.
+engine::Routine LoadLoop(engine::Ref<ServicesController> self, AdsEnum kind, float period) {
+    while (true) {
+        ServicesController* services = self.get();
+        if (!services) co_return;
+        if (kind != AdsEnum::INTERSTITIAL || !Pool::Get<ServiceData>()->isNoAds) services->Ads()->Load(kind, {});
+        co_await engine::WaitRealtime(period);
+    }
+}
+
+void AddAdsVip() {
+    if (auto battle = _BaseBehaviour::BattleData()) battle->AddAdsVip(1);
 }
 
 }  // namespace
@@ -187,6 +207,45 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
         social->SetAdvertiserTracking(isHaveIDFA);
         if (ServicesController* services = self.get()) services->RaiseInitEvent(EventName::SERVICE_FACEBOOK_LOADED);
     });
+    InitAdsAfterGDPR();
+}
+
+void ServicesController::InitAdsAfterGDPR() {
+    SimulatedPlatform& platform = Platform();
+    const bool verbose = world().prefs().GetInt(ApplovinModule::APPLOVIN_VERBOSE_LOGGING, 0) != 0;
+    auto module = std::make_shared<ApplovinModule>(platform.Mediation(), platform.Attribution(), platform.IsAndroid(),
+                                                   verbose);
+    // The revenue action first: an impression may be paid as soon as the service is up.
+    std::weak_ptr<ServiceData> record = m_ServiceData;
+    module->onAdRevenueAction = [record](AdsEnum kind, float revenue) {
+        if (auto data = record.lock()) data->OnAdRevenue(kind, revenue);
+    };
+    m_Ads = module;
+    engine::Ref<ServicesController> self(this);
+    const ServicesConfig empty;
+    const ServicesConfig& c = config ? *config : empty;
+    module->Init(
+        c.listApplovinHackConfig, c.ApplovinConfig, c.AmazonConfig, true, true,
+        [self](bool result) {
+            if (ServicesController* services = self.get(); services && result)
+                services->RaiseInitEvent(EventName::SERVICE_INIT_AD_DONE);
+        },
+        [self](const std::string& name, float value, const AnalyticEvent::Params& params) {
+            if (ServicesController* services = self.get()) services->PushEvent(name, value, params);
+        });
+    engine::Log::Info("Ads:" + module->GetInfo(AdsEnum::INTERSTITIAL));
+    module->SetOnClick(AdsEnum::BANNER_BOTTOM, [self] {
+        if (ServicesController* services = self.get()) services->PushEvent("click_banner_ads");
+    });
+}
+
+std::shared_ptr<SimulatedMediation> ServicesController::Mediation() { return Platform().Mediation(); }
+
+void ServicesController::StartLoadLoop(AdsEnum kind) {
+    auto module = std::dynamic_pointer_cast<ApplovinModule>(Ads());
+    if (!module) return;
+    const float period = module->HasAlternates(kind) ? 20.0f : 3.0f;
+    engine::StartRoutine(this, LoadLoop(engine::Ref<ServicesController>(this), kind, period));
 }
 
 void ServicesController::InitAnalyticAndSetupAbTest() {
@@ -239,6 +298,11 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, EventParam) {
         PushCachedEvents();
         // The remote-configuration store is the plain store, whose load never calls back.
         if (gameEvent == EventName::SERVICE_FIREBASE_LOADED) DataRemote()->Load([] {});
+    } else if (gameEvent == EventName::SERVICE_INIT_AD_DONE) {
+        Ads()->Load(bannerPos, {});
+        SetActiveBanner(bannerPos, true);
+        StartLoadLoop(AdsEnum::INTERSTITIAL);
+        StartLoadLoop(AdsEnum::REWARD);
     } else if (gameEvent == EventName::SERVICE_ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }
@@ -411,33 +475,109 @@ bool ServicesController::IsNoAds() {
 
 double ServicesController::Now() const { return engine::Time::realtimeSinceStartup(); }
 
+bool ServicesController::InCoolDown(float timeCondition) const {
+    return lastFullAdsTime >= 0 && Now() - lastFullAdsTime < timeCondition;
+}
+
+bool ServicesController::IsConfigNoAds() {
+    engine::Log::Info("config:" + std::string(config ? ServicesConfig::FILE : "none"));
+    return config && config->IsNoAds;
+}
+
+bool ServicesController::IsRewardLoaded() {
+    if (world().application().isEditor) return m_IsRewardLoaded;
+    return Ads()->IsLoaded(AdsEnum::REWARD);
+}
+
+bool ServicesController::IsCanShowFullAds() { return Ads()->IsLoaded(AdsEnum::INTERSTITIAL); }
+
+bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
+    return !InCoolDown(timeCondition) && IsCanShowFullAds();
+}
+
+void ServicesController::ShowRewardAds(std::function<void()> closeCallback, std::function<void()> skipCallback,
+                                       bool isResetInterCD) {
+    Bind();
+    if (world().application().isEditor || (config && config->IsNoAds) || m_ServiceData->isNoAdsReward) {
+        AddAdsVip();
+        if (closeCallback) closeCallback();
+        return;
+    }
+    if (!IsRewardLoaded()) {
+        ToastGroup* toasts = Pool::Get<ToastGroup>();
+        ToastNotify* toast = toasts ? toasts->Notify() : nullptr;
+        if (toast) toast->ShowAdsNotReady();
+        else engine::Log::Warning(std::string("ServicesController: no toast to show \"") + ToastNotify::ADS_NOT_READY + "\"");
+        return;
+    }
+    engine::Log::Info("Show reward ads");
+    if (!Ads()->IsLoaded(AdsEnum::REWARD)) {
+        if (m_ServiceData->isInterFallbackForReward) {
+            AddAdsVip();
+            ShowFullAds({}, std::move(closeCallback), std::move(skipCallback));
+        } else if (skipCallback) {
+            skipCallback();
+        }
+        return;
+    }
+    engine::Ref<ServicesController> self(this);
+    Ads()->Show(AdsEnum::REWARD, [self, closeCallback = std::move(closeCallback), skipCallback = std::move(skipCallback),
+                                  isResetInterCD](const AdsEventArgs& result) {
+        ServicesController* services = self.get();
+        if (result.isSuccess && services) {
+            if (isResetInterCD) services->lastFullAdsTime = services->Now();
+            EventController::RaiseEvent(EventName::GAMEPLAY_SHOW_REWARD_ADS);
+            if (services->m_AdjustAnalytic) services->m_AdjustAnalytic->PushEventRewardAd();
+            services->PushEvent("show_reward_ad");
+            const int64_t count = services->GetEventCount("show_reward_ad");
+            EventController::RaiseEvent(EventName::SERVICE_PUSH_SHOW_REWARD, EventParam(nullptr, count));
+            EventController::RaiseEvent(EventName::SERVICE_ON_SRA_DONE);
+        }
+        if (result.isSuccess && !result.isSkip) {
+            AddAdsVip();
+            if (closeCallback) closeCallback();
+        } else if (skipCallback) {
+            skipCallback();
+        }
+    });
+}
+
 bool ServicesController::ShowFullAdsWithTime(float timeCondition, std::function<void()> closeCallback,
-                                             std::function<void()> canShowCallback) {
-    const bool inGap = lastFullAdsTime >= 0 && Now() - lastFullAdsTime < timeCondition;
-    if (IsNoAds() || inGap) {
+                                             std::function<void()> canShowCallback, const std::string& position) {
+    if (IsNoAds() || InCoolDown(timeCondition)) {
         if (closeCallback) closeCallback();
         return false;
     }
-    ShowFullAds(std::move(closeCallback), std::move(canShowCallback));
+    ShowFullAds(std::move(closeCallback), std::move(canShowCallback), {}, position);
     return true;
 }
 
 void ServicesController::ShowFullAds(std::function<void()> closeCallback, std::function<void()> canShowCallback,
-                                     std::function<void()> cantShowCallback) {
+                                     std::function<void()> cantShowCallback, const std::string& position) {
     if (IsNoAds()) {
         engine::Log::Info("show full ads");
         if (closeCallback) closeCallback();
         return;
     }
+    // The placeholder service "shows" what it never loaded: not loaded is a failed show.
+    if (!Ads()->IsLoaded(AdsEnum::INTERSTITIAL)) {
+        if (cantShowCallback) cantShowCallback();
+        if (closeCallback) closeCallback();
+        return;
+    }
     engine::Ref<ServicesController> self(this);
-    Ads()->Show(AdsEnum::INTERSTITIAL, [self, closeCallback = std::move(closeCallback),
+    Ads()->Show(AdsEnum::INTERSTITIAL, [self, position, closeCallback = std::move(closeCallback),
                                         canShowCallback = std::move(canShowCallback),
                                         cantShowCallback = std::move(cantShowCallback)](const AdsEventArgs& result) {
         ServicesController* services = self.get();
         if (result.isSuccess) {
             if (services) {
-                services->PushEvent("show_full_ad");
+                services->PushEvent("show_full_ad", position, 1, {});
+                if (services->m_AdjustAnalytic) services->m_AdjustAnalytic->PushEventFullAd();
                 services->lastFullAdsTime = services->Now();
+                const int64_t count = services->GetEventCount("show_full_ad");
+                if (count > 0 && count < 100)
+                    EventController::RaiseEvent(EventName::SERVICE_PUSH_SHOW_INTER, EventParam(nullptr, count));
             }
             if (canShowCallback) canShowCallback();
         } else if (cantShowCallback) {
@@ -445,6 +585,20 @@ void ServicesController::ShowFullAds(std::function<void()> closeCallback, std::f
         }
         if (closeCallback) closeCallback();
     });
+}
+
+void ServicesController::ActiveNoAds(bool isActive) {
+    Bind();
+    m_ServiceData->isNoAds = m_ServiceData->isNoAdsReward = isActive;
+    SaveData();
+    SetActiveBanner(AdsEnum::BANNER_BOTTOM, !isActive);
+}
+
+void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
+    Bind();
+    if (m_ServiceData->isNoAds && isActive) return;
+    if (isActive) Ads()->Show(bannerType, {});
+    else Ads()->Hide(bannerType);
 }
 
 }  // namespace Drovik

@@ -38,6 +38,8 @@
 namespace Drovik {
 
 class AdjustAnalyticModule;
+class ApplovinModule;
+class SimulatedMediation;
 
 /// The services hub: the stores, advertisements, purchases and analytics behind one facade.
 ///
@@ -66,8 +68,11 @@ public:
 
     /// Set in the scene; the consent step reads it. May be missing: defaults then hold.
     std::shared_ptr<ServicesConfig> config;
-    /// Real seconds since start-up of the last interstitial; negative while none was shown.
-    double lastFullAdsTime = -1;
+    /// Real seconds since start-up of the last interstitial or cool-down restart. It starts at
+    /// 0, so the first interstitial of a run waits its cool-down counted from start-up.
+    double lastFullAdsTime = 0;
+    /// Where the banner shows.
+    AdsEnum bannerPos = AdsEnum::BANNER_BOTTOM;
     /// How the simulated outside services answer; read from data/platform-services.json at
     /// binding when not set before.
     std::optional<PlatformServicesConfig> platformConfig;
@@ -143,15 +148,36 @@ public:
     int32_t rateUsCount() const { return m_RateUsCount; }
 
     // --- advertisements ---
-    /// Shows an interstitial when advertisements are allowed and none was shown yet or at least
-    /// `timeCondition` real seconds passed since the last one; answers whether it tried.
+    /// Shows a rewarded advertisement. `closeCallback` runs when the reward is earned (or
+    /// granted without one: advertisements off, or rewarded ones switched off by the no-ads
+    /// pack); `skipCallback` when it is not. With none ready the "not ready" toast shows and
+    /// neither runs; closed before its reward, nothing runs either. `isResetInterCD` restarts
+    /// the interstitial cool-down after a watched one.
+    void ShowRewardAds(std::function<void()> closeCallback, std::function<void()> skipCallback = {},
+                       bool isResetInterCD = true);
+    /// Shows an interstitial when advertisements are allowed and at least `timeCondition` real
+    /// seconds passed since the last one (or since start-up); answers whether it tried.
     /// `closeCallback` runs after the advertisement closes, or at once when none is shown;
     /// `canShowCallback` only after one was shown. Callbacks may be empty.
     bool ShowFullAdsWithTime(float timeCondition, std::function<void()> closeCallback,
-                             std::function<void()> canShowCallback = {});
-    /// Shows an interstitial when advertisements are allowed, without the gap check.
+                             std::function<void()> canShowCallback = {}, const std::string& position = "");
+    /// Shows an interstitial when advertisements are allowed, without the cool-down check. One
+    /// that is not loaded is a failed show: `cantShowCallback`, then `closeCallback`.
     void ShowFullAds(std::function<void()> closeCallback, std::function<void()> canShowCallback = {},
-                     std::function<void()> cantShowCallback = {});
+                     std::function<void()> cantShowCallback = {}, const std::string& position = "");
+    /// The no-ads switch: interstitials, the banner and rewarded advertisements off (rewards
+    /// granted at once), saved.
+    void ActiveNoAds(bool isActive);
+    /// Shows or hides the banner; never shows it with no-ads on.
+    void SetActiveBanner(AdsEnum bannerType, bool isActive);
+    bool IsRewardLoaded();
+    bool IsCanShowFullAds();
+    bool IsCanShowFullAdsWithTime(float timeCondition);
+    /// Restarts the interstitial cool-down now.
+    void ResetTimeShowFullAds() { lastFullAdsTime = Now(); }
+    bool IsConfigNoAds();
+    /// The simulated mediation service behind the live advertisement module.
+    std::shared_ptr<SimulatedMediation> Mediation();
 
 private:
     void Bind();
@@ -166,7 +192,10 @@ private:
     template <class F>
     void EachSink(const char* what, F&& call);
     bool IsNoAds();
+    bool InCoolDown(float timeCondition) const;
     double Now() const;
+    void InitAdsAfterGDPR();
+    void StartLoadLoop(AdsEnum kind);
 
     bool m_IsInit = false;
     bool m_IsInitAllServices = false;
@@ -194,6 +223,8 @@ private:
     std::shared_ptr<IInAppPurchaseService> m_IAP;
     std::vector<std::shared_ptr<IAnalyticEvent>> m_ListAnalytics;
     int32_t m_RateUsCount = 0;
+    // Stands in the development editor for whether a rewarded advertisement is loaded.
+    bool m_IsRewardLoaded = false;
 };
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "services/AnalyticEvent.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/SecretText.h"
+#include "services/SimulatedMediation.h"
 #include "services/sdk/IAnalyticsSdk.h"
 #include "services/sdk/IAttributionSdk.h"
 #include "services/sdk/ISocialSdk.h"
@@ -174,6 +175,11 @@ std::shared_ptr<ISocialSdk> SimulatedPlatform::Social() {
 std::shared_ptr<IAttributionSdk> SimulatedPlatform::Attribution() {
     if (!m_Attribution) m_Attribution = std::make_shared<SimulatedAttributionSdk>(m_Config.attributionSdkVersion, m_Journal);
     return m_Attribution;
+}
+
+std::shared_ptr<SimulatedMediation> SimulatedPlatform::Mediation() {
+    if (!m_Mediation) m_Mediation = std::make_shared<SimulatedMediation>(m_Config.mediation, m_Config.reachable);
+    return m_Mediation;
 }
 
 bool SimulatedPlatform::IsAndroid() const {

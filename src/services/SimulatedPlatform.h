@@ -10,6 +10,7 @@ namespace Drovik {
 class IAnalyticsSdk;
 class ISocialSdk;
 class IAttributionSdk;
+class SimulatedMediation;
 
 /// Our platform's outside services, simulated: the analytics, social, attribution and
 /// advertising services answer through the main-thread dispatcher as `config` sets, and the
@@ -27,6 +28,7 @@ public:
     std::shared_ptr<IAnalyticsSdk> Analytics();
     std::shared_ptr<ISocialSdk> Social();
     std::shared_ptr<IAttributionSdk> Attribution();
+    std::shared_ptr<SimulatedMediation> Mediation();
     bool IsAndroid() const;
 
 private:
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<IAnalyticsSdk> m_Analytics;
     std::shared_ptr<ISocialSdk> m_Social;
     std::shared_ptr<IAttributionSdk> m_Attribution;
+    std::shared_ptr<SimulatedMediation> m_Mediation;
 };
 
 }  // namespace Drovik

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "ui/ScreenShop.h"
 #include "ui/ScreenUI.h"
+#include "ui/popups/PopupSuggestNoads.h"
 #include "ui/popups/PopupSummonAmmunition.h"
 
 namespace Drovik {
@@ -18,6 +19,7 @@ public:
     engine::Ref<Drovik::ScreenUI> screenLevelLose;
     engine::Ref<Drovik::ScreenShop> screenShop;
     engine::Ref<Drovik::PopupSummonAmmunition> popupSummonAmmunition;
+    engine::Ref<Drovik::PopupSuggestNoads> popupSuggestNoads;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 
@@ -28,6 +30,7 @@ public:
     Drovik::ScreenUI* ScreenLevelLose() const { return screenLevelLose.get(); }
     Drovik::ScreenShop* ScreenShop() const { return screenShop.get(); }
     Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const { return popupSummonAmmunition.get(); }
+    Drovik::PopupSuggestNoads* PopupSuggestNoads() const { return popupSuggestNoads.get(); }
     void HideHandSuggest() { isHandSuggestShown = false; }
 };
 

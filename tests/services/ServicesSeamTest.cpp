@@ -15,6 +15,7 @@
 #include "services/AdsController.h"
 #include "services/AdsMock.h"
 #include "services/ConsentController.h"
+#include "services/MainThreadDispatcher.h"
 #include "services/ConsentMock.h"
 #include "services/NotificationController.h"
 #include "services/ServiceData.h"
@@ -129,13 +130,17 @@ TEST_F(ServicesSeamTest, PushesAndUserPropertiesReachThePlaceholderSink) {
 
 // ---------------------------------------------------------------- advertisements
 
-TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSays) {
+TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSaysAtTheNextPump) {
+    engine::World world;
     for (bool isRewarded : {true, false}) {
         for (AdsEnum kind : {AdsEnum::REWARD, AdsEnum::INTERSTITIAL}) {
             AdsMock ads(false, isRewarded);
             std::vector<AdsEventArgs> results;
             ads.Show(kind, [&](const AdsEventArgs& r) { results.push_back(r); });
-            ASSERT_EQ(results.size(), 1u);
+            EXPECT_TRUE(results.empty()) << "never inside the call";
+            MainThreadDispatcher::Current().Pump(0);
+            MainThreadDispatcher::Current().Pump(1);
+            ASSERT_EQ(results.size(), 1u) << "once";
             EXPECT_TRUE(results[0].isSuccess);
             EXPECT_EQ(results[0].isSkip, !isRewarded) << "rewarded: " << isRewarded;
             EXPECT_FALSE(ads.IsLoaded(kind)) << "the loaded flag is the constructor's";
@@ -153,11 +158,14 @@ TEST_F(ServicesSeamTest, InterstitialsKeepTheirGapAndCloseAtOnceWhenNotShown) {
     auto show = [&](float gap) {
         closes = shows = 0;
         const bool tried = services.ShowFullAdsWithTime(gap, [&] { ++closes; }, [&] { ++shows; });
+        world.Step(FRAME);  // a shown advertisement answers at the next pump
         EXPECT_EQ(closes, 1) << "the close callback runs in every case";
         return tried && shows == 1;
     };
 
-    EXPECT_TRUE(show(30)) << "none shown yet: no gap to wait";
+    EXPECT_FALSE(show(30)) << "the first waits its gap from start-up";
+    StepSeconds(31);
+    EXPECT_TRUE(show(30));
     StepSeconds(20);
     EXPECT_FALSE(show(30));
     StepSeconds(11);
@@ -184,9 +192,12 @@ TEST_F(ServicesSeamTest, TheEndOfALostLevelStartsANewGameAfterTheInterstitialOrA
     world.Step(FRAME);
     auto ads = std::make_shared<AdsMock>(true);
     scene.services->SetAds(ads);
-    for (int shown : {1, 1}) {  // the second follows at once: inside the 30-second gap
+    // At start-up inside the 30-second gap; after it one shows; the next follows inside the gap.
+    for (auto [wait, shown] : {std::pair{0.0, 0}, std::pair{31.0, 1}, std::pair{0.0, 1}}) {
+        StepSeconds(wait);
         scene.recorder->events.clear();
         EventController::RaiseEvent(EventName::GAMEPLAY_END_LEVEL_ADS);
+        world.Step(FRAME);
         EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_NEW_GAME), 1);
         EXPECT_EQ(ads->showCount(), shown);
     }
