@@ -54,7 +54,7 @@ public:
     /// Revenue bookkeeping of each paid impression (the hub sets the service record's).
     AdRevenueAction onAdRevenueAction;
     bool isInit() const { return m_IsInit; }
-    /// The units handed to the service at its start, without duplicates or empties.
+    /// The units handed to the service at its start, each once, none empty.
     const std::vector<std::string>& listAdsUnit() const { return m_ListAdsUnit; }
     /// Whether the kind has alternate units; they act only off Android, where none are built.
     bool HasAlternates(AdsEnum) const { return false; }
