@@ -32,6 +32,8 @@
 #include "engine/World.h"
 #include "modes/ExpeditionsConfig.h"
 #include "modes/WaveController.h"
+#include "features/traits/TraitController.h"
+#include "ui/UIGroup.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
 #include "state/PlayerBattleController.h"
@@ -91,6 +93,11 @@ std::optional<BigInteger> TableHP(TypeShip type) {
     const auto& save = Drovik::Pool::Get<Drovik::BattleSaveData>()->expeditionSave;
     const Drovik::ExpeditionData* row = nullptr;
     switch (type) {
+        case TypeShip::ExpeditionBaseSiege: {
+            auto* waves = Drovik::Controllers::Get<Drovik::WaveController>();
+            row = table->GetBaseSiegeData(waves ? waves->expeditionLevel : 1);
+            break;
+        }
         case TypeShip::ExpeditionGemBoss: row = table->GetBossFightData(save.bossLevel); break;
         case TypeShip::ExpeditionCrystalBoss: row = table->GetCrystalHuntData(save.crystalLevel); break;
         case TypeShip::ExpeditionHydra: row = table->GetHydraAssaultData(save.hydraAssaultLevel); break;
@@ -267,6 +274,7 @@ bool EntityController::isCollide(const engine::Node* obj1, const engine::Node* o
 }
 
 void EntityController::OnDie() {
+    if (typeShip == TypeShip::ExpeditionBaseSiege) return OnSiegeLevelDone();
     if (VFXController* vfx = vfxController.get()) vfx->PlayDeadEffect();
     auto* waves = Drovik::Controllers::Get<Drovik::WaveController>();
     if (waves) waves->RemoveEnemy(this);
@@ -283,6 +291,33 @@ void EntityController::OnDie() {
     if ((waves = Drovik::Controllers::Get<Drovik::WaveController>())) waves->CheckWin();
 }
 
+void EntityController::OnSiegeLevelDone() {
+    auto* waves = Drovik::Controllers::Get<Drovik::WaveController>();
+    const Drovik::ExpeditionsConfig* table = Expeditions();
+    if (!waves || !table) {
+        engine::Log::Error("EntityController: a siege level ended without the wave controller or its table");
+        return;
+    }
+    BigInteger curHp;
+    const int32_t level = table->GetLevelBaseSiege(totalDamageGet, curHp);
+    if (curHp.IsZero()) {
+        // Every row's hit points are spent: no level is left to fight, so the siege is won
+        // with the last row as the completed level. The bar stays at 0; setting it would
+        // signal the death again.
+        waves->expeditionLevel = level + 1;
+        waves->WinBaseSiege();
+        return;
+    }
+    waves->expeditionLevel = level;
+    if (auto* traits = Drovik::Controllers::Get<Drovik::TraitController>()) traits->CreateBaseSiege();
+    if (HPBar* bar = hpController.get()) bar->SetCurHP(curHp);
+    Drovik::UIGroup* ui = Drovik::Pool::Get<Drovik::UIGroup>();
+    if (Drovik::PopupExpedition* popup = ui ? ui->PopupExpedition() : nullptr) {
+        popup->UpdateUI();
+        popup->PlaySiegeEffect();
+    }
+}
+
 void EntityController::OnUpLevel(int32_t /*level*/) {}
 
 void EntityController::OnInitStat() {
@@ -296,15 +331,21 @@ void EntityController::OnInitStat() {
         case TypeShip::ExpeditionGemBoss:
         case TypeShip::ExpeditionCrystalBoss:
         case TypeShip::ExpeditionHydra:
+        case TypeShip::ExpeditionBaseSiege:
             if (auto hp = TableHP(typeShip)) SetInfo(WithHP(*hp));
             break;
         default:
-            // Merge ships, aircraft and the siege base keep their template's record.
+            // Merge ships and aircraft keep their template's record.
             break;
     }
 }
 
 void EntityController::OnUpdateStat() {
+    if (typeShip == TypeShip::ExpeditionBaseSiege) {
+        // A new siege level: the new maximum, and the bar full again.
+        if (auto hp = TableHP(typeShip)) SetInfo(WithHP(*hp));
+        return;
+    }
     if (typeShip != TypeShip::MainShip) return;
     auto record = PlayerRecord();
     if (!record) return;

@@ -28,7 +28,8 @@ namespace engine {
 class Node;
 }
 
-/// Every damageable thing of a battle: main ship, merge ships, aircraft, enemies, bosses. Holds
+/// Every damageable thing of a battle: main ship, merge ships, aircraft, enemies, bosses, the
+/// expeditions' ships, the siege base and the hydra. Holds
 /// the stat record, resolves the hits that reach it, dispatches its death, and keeps the list
 /// of live entities that targeting searches.
 ///
@@ -120,6 +121,9 @@ protected:
     std::shared_ptr<EntityInfo> info = std::make_shared<EntityInfo>();
 
 private:
+    /// The siege base does not die when its hit points run out: its accumulated damage sets
+    /// the siege level, the guns reset at it, and the bar keeps what is left of that level.
+    void OnSiegeLevelDone();
     static void Register(EntityController* entity);
     static void Unregister(EntityController* entity);
     static bool IsRegistered(EntityController* entity);

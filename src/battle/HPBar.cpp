@@ -43,9 +43,10 @@ void HPBar::OnUpdate(const BigInteger& value) {
     transform().SetLocalScale({ratio, scale.y, 1});
     if (value == 0 && die) {
         // An entity dies once: its callback is cleared before it runs, so a hit landing
-        // during the death cannot start it again, and a rebind made by the death stays.
+        // during the death cannot start it again, and a rebind made by the death stays. The
+        // siege base keeps it: each time its hit points run out it moves up a level.
         auto callback = die;
-        if (entity) die = nullptr;
+        if (entity && entity->typeShip != TypeShip::ExpeditionBaseSiege) die = nullptr;
         callback();
     }
 }

@@ -4,5 +4,5 @@
 #include "core/EventName.h"
 
 void OneDieTrigger::OnDie() {
-    Drovik::EventController::RaiseEventDelay(0.2f, Drovik::EventName::WAVE_START, Drovik::EventParam(this, id));
+    Drovik::EventController::RaiseEventDelay(WAVE_START_DELAY, Drovik::EventName::WAVE_START, Drovik::EventParam(this, id));
 }

@@ -92,6 +92,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) 
         {EventName::GAMEPLAY_LEVEL_LOSE, &GameController::HandleLevelLose},
         {EventName::GAMEPLAY_CHECKLOSE, &GameController::HandleCheckLose},
         {EventName::GAMEPLAY_LEVEL_SKIP, &GameController::HandleLevelSkip},
+        {EventName::WAVE_START, &GameController::HandleWaveStart},
         {EventName::EQUIP_SHIP, &GameController::HandleEquipShip},
         {EventName::EQUIP_GEAR, &GameController::HandleEquipGear},
         {EventName::EQUIP_AIRCRAFT, &GameController::HandleEquipAircraft},
@@ -136,6 +137,10 @@ void GameController::HandleCheckLose(const EventParam& /*param*/) {
 
 void GameController::HandleLevelSkip(const EventParam& /*param*/) {
     if (GamePlayGroup* group = GamePlay()) group->SetFinishPlay();
+}
+
+void GameController::HandleWaveStart(const EventParam& param) {
+    if (WaveController* waves = Wave()) waves->CreateWaveExpedition(param.p0.GetInt(-1), -1);
 }
 
 void GameController::HandleEquipShip(const EventParam& /*param*/) {

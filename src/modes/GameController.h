@@ -50,6 +50,8 @@ private:
     void HandleLevelLose(const EventParam& param);
     void HandleCheckLose(const EventParam& param);
     void HandleLevelSkip(const EventParam& param);
+    /// The next wave of the running expedition, at its level; p0 is the expedition id.
+    void HandleWaveStart(const EventParam& param);
     void HandleEquipShip(const EventParam& param);
     /// Weapon (1) or armour (0) by the first slot, the id in the second.
     void HandleEquipGear(const EventParam& param);

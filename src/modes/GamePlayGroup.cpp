@@ -88,7 +88,7 @@ void GamePlayGroup::CheckLose() {
     EntityController* current = ship.get();
     HPBar* bar = current ? current->hpController.get() : nullptr;
     if (!bar || !bar->isDie()) return;
-    if (WaveController* waves = Wave(); waves && waves->isExpedition) return;  // the expedition decides
+    if (EndExpedition(LoseType::Dead)) return;
     SetGameOver(false, SUNK_DELAY, EventParam(this, LoseType::Dead));
 }
 
@@ -140,9 +140,16 @@ void GamePlayGroup::Update() {
         bossTime -= engine::Time::deltaTime();
         return;
     }
-    if (WaveController* waves = Wave(); !waves || !waves->isExpedition)
-        SetGameOver(false, 0, EventParam(this, LoseType::Time));
+    if (!EndExpedition(LoseType::Time)) SetGameOver(false, 0, EventParam(this, LoseType::Time));
     isCountingBossTime = false;
+}
+
+bool GamePlayGroup::EndExpedition(LoseType why) {
+    WaveController* waves = Wave();
+    if (!waves || !waves->isExpedition) return false;
+    if (waves->expeditionMode == WaveController::EXPEDITION_SIEGE) waves->WinBaseSiege();
+    else EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_LOSE, EventParam(this, why));
+    return true;
 }
 
 bool GamePlayGroup::isCanAttack(const engine::Node* obj1, const engine::Node* obj2) {

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "modes/AircraftSlot.h"
+#include "modes/LoseType.h"
 #include "ui/ScreenUI.h"
 
 class EntityController;
@@ -69,7 +70,8 @@ public:
     void OnResetAll();
     /// (Re)builds the main ship from the equipped ship, full hit points.
     void LoadPlayerShipData();
-    /// After a hit on the main ship: a sunk ship loses the level 2 real seconds later.
+    /// After a hit on the main ship: a sunk ship loses the level 2 real seconds later, or
+    /// ends the running expedition.
     void CheckLose();
     /// Decides the running level once: every later win or loss of it does nothing. A loss
     /// slows the battle to a tenth until the lose event.
@@ -131,7 +133,7 @@ public:
 
 protected:
     void Start() override;
-    /// The boss timer, in game time.
+    /// The boss or expedition timer, in game time.
     void Update() override;
 
 private:
@@ -140,6 +142,9 @@ private:
     bool m_isMergeJumping = false;
     std::vector<std::function<void()>> m_waitingBoardActions;
 
+    /// A run-out timer or a sunk ship during an expedition: the base siege is won (it has no
+    /// last wave), any other expedition lost for `why`. False when no expedition runs.
+    bool EndExpedition(LoseType why);
     void FinishMergeJump();
     /// Queues `action` behind a running merge jump; false (nothing queued) when none runs.
     bool WaitForMergeJump(std::function<void()> action);

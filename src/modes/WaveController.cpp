@@ -31,6 +31,15 @@
 #include "state/MissingRowLog.h"
 #include "state/PlayerSecret.h"
 #include "state/PrefabConfig.h"
+#include "core/NumberHelper.h"
+#include "core/Pool.h"
+#include "engine/Ease.h"
+#include "engine/Sequence.h"
+#include "features/quests/MissionType.h"
+#include "features/traits/TraitController.h"
+#include "modes/ExpeditionsConfig.h"
+#include "state/DataConfig.h"
+#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -58,8 +67,9 @@ engine::Camera* BattleCamera() {
     return group ? group->mainCamera.get() : nullptr;
 }
 
-/// The spawned entity, set up as the wave's: id, kind, the row's picture, stats from the row.
-EntityController* SetUpShip(engine::Node* instance, engine::Vector3 position, int32_t id, TypeShip type,
+}  // namespace
+
+EntityController* WaveController::SetUpShip(engine::Node* instance, engine::Vector3 position, int32_t id, TypeShip type,
                             const EnemyShip* row) {
     if (!instance) return nullptr;
     instance->transform().SetPosition(position);
@@ -76,16 +86,25 @@ EntityController* SetUpShip(engine::Node* instance, engine::Vector3 position, in
     entity->InitStats();
     return entity;
 }
-}  // namespace
-
 void WaveController::LocateController() { Controllers::Add<WaveController>(this); }
 
 void WaveController::BehaviourStart() {
     // Nothing at start: there is no idle reward to price from `waveData`.
 }
 
-void WaveController::OnEventRaise(std::string_view gameEvent, EventParam /*param*/) {
-    if (gameEvent == EventName::GAMEPLAY_NEW_WAVE) {
+void WaveController::OnEventRaise(std::string_view gameEvent, EventParam param) {
+    if (gameEvent == EventName::GAMEPLAY_EXPEDITION_WIN || gameEvent == EventName::GAMEPLAY_EXPEDITION_LOSE) {
+        // An expedition ends once: a second end (the main ship hit again after sinking, a timer
+        // and a death in one frame) must not pay, spend a key or restart the wave again.
+        if (!isExpedition) {
+            engine::Log::Warning("WaveController: an expedition end without a running expedition is ignored");
+            return;
+        }
+        if (gameEvent == EventName::GAMEPLAY_EXPEDITION_LOSE) return OnExpeditionOver(false, param.p0.GetInt());
+        if (OnExpeditionWin) OnExpeditionWin();
+        OnExpeditionOver(true, static_cast<int32_t>(LoseType::None));
+        EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_UPDATE, EventParam(this, true));
+    } else if (gameEvent == EventName::GAMEPLAY_NEW_WAVE) {
         StartWave();
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
         BattleData()->isLoseBossFight = false;
@@ -295,6 +314,254 @@ void WaveController::EnterBossFight() {
     curWave = 4;
     BattleData()->isLoseBossFight = false;
     EventController::RaiseEvent(EventName::GAMEPLAY_NEW_WAVE);
+}
+
+// --------------------------------------------------------------------------- expeditions
+
+namespace {
+constexpr float BOSS_EXPEDITION_TIME = 40;
+constexpr float HYDRA_EXPEDITION_TIME = 60;
+constexpr int32_t EXPEDITION_WAVES = 5;
+constexpr int32_t DAILY_QUEST_CLEARBOSSFIGHT = 2;
+constexpr int32_t DAILY_QUEST_CLEARCRYSTALHUNT = 3;
+constexpr float HYDRA_START_Y = -9.5f;
+constexpr float HYDRA_TOP_Y = 10;
+constexpr float HYDRA_STAND_Y = 5;
+constexpr float HYDRA_RISE = 4;
+constexpr float HYDRA_SCALE = 0.7f;
+
+const ExpeditionsConfig* Expeditions() {
+    auto config = _BaseBehaviour::Config();
+    return config->dataConfig ? config->dataConfig->expeditionConfig.get() : nullptr;
+}
+
+PopupExpedition* ExpeditionPopup() {
+    UIGroup* ui = Pool::Get<UIGroup>();
+    return ui ? ui->PopupExpedition() : nullptr;
+}
+
+/// The template id of an expedition ship: the saved level cycles through the boss rows.
+int32_t CycledBossId(int32_t savedLevel) {
+    const EnemyConfig* table = Enemies();
+    const int32_t rows = table ? static_cast<int32_t>(table->bosses.size()) : 0;
+    return rows > 0 ? savedLevel % rows + 1 : 1;
+}
+
+/// The template under the enemy group, turned to face the player's side.
+engine::Node* CloneExpeditionShip(const std::string& prefab) {
+    engine::Node* instance = prefab.empty() ? nullptr : TemplateHelper::Clone(prefab, EnemyParent());
+    if (instance) instance->transform().SetRotation(engine::Quaternion::Euler(0, 0, 180));
+    return instance;
+}
+}  // namespace
+
+void WaveController::StartExpedition(int32_t id, int32_t level) {
+    if (id < EXPEDITION_BOSS || id > EXPEDITION_HYDRA) {
+        engine::Log::Error("WaveController: there is no expedition " + std::to_string(id) + "; the level goes on");
+        return;
+    }
+    ResetWave();
+    world().tweens().DelayedCall(EXPEDITION_DELAY, [this, id, level] { CreateWaveExpedition(id, level); }, true)
+        .SetId(WAVE_TWEEN);
+    GamePlayGroup* group = GamePlay();
+    if (group) {
+        const float limit = id == EXPEDITION_HYDRA ? HYDRA_EXPEDITION_TIME : BOSS_EXPEDITION_TIME;
+        GameResourcesController* resources = GameResources();
+        group->bossTime = resources ? resources->GetBattleTimeLimit(limit) : limit;
+    }
+    isExpedition = true;
+    curWaveExpedition = 0;
+    // The panel names the expedition from the start, before its first wave sets the rest.
+    expeditionMode = id;
+    if (PopupExpedition* popup = ExpeditionPopup()) {
+        popup->Show();
+        popup->UpdateUI();
+    }
+    if (group) group->LoadPlayerShipData();
+}
+
+void WaveController::CreateWaveExpedition(int32_t id, int32_t level) {
+    if (!isExpedition) return;
+    const ExpeditionsConfig* table = Expeditions();
+    switch (id) {
+        case EXPEDITION_BOSS:
+        case EXPEDITION_CRYSTAL:
+            if (++curWaveExpedition > EXPEDITION_WAVES) {
+                const ExpeditionData* row = !table ? nullptr
+                                            : id == EXPEDITION_BOSS
+                                                ? static_cast<const ExpeditionData*>(table->GetBossFightData(expeditionLevel))
+                                                : table->GetCrystalHuntData(expeditionLevel);
+                WinExpedition(id == EXPEDITION_BOSS ? RewardType::Gem : RewardType::Crystal, row ? row->reward : "0");
+                return;
+            }
+            CreateExpeditionShip(id, level);
+            break;
+        case EXPEDITION_SIEGE:
+            expeditionLevel = 1;
+            expeditionMode = EXPEDITION_SIEGE;
+            if (auto* traits = Controllers::Get<TraitController>()) traits->CreateBaseSiege();
+            else engine::Log::Error("WaveController: no trait controller to build the siege base");
+            if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
+            break;
+        case EXPEDITION_HYDRA:
+            if (++curWaveExpedition > 1) {
+                const ExpHydraAssault* row = table ? table->GetHydraAssaultData(expeditionLevel) : nullptr;
+                WinExpedition(RewardType::Shell, row ? row->reward : "0");
+                return;
+            }
+            CreateWaveHydra(level);
+            break;
+        default:
+            engine::Log::Error("WaveController: a wave of no expedition (" + std::to_string(id) + ") is ignored");
+            return;
+    }
+    if (PopupExpedition* popup = ExpeditionPopup()) popup->UpdateUI();
+}
+
+void WaveController::CreateExpeditionShip(int32_t id, int32_t level) {
+    EntityController* ship = nullptr;
+    if (id == EXPEDITION_BOSS) {
+        ship = CreateBossGem(GetEnemySpawnPosition());
+    } else {
+        engine::Camera* camera = BattleCamera();
+        const engine::Bounds bounds = camera ? Extension::OrthographicBounds(camera) : engine::Bounds{};
+        ship = CreateBossCrystal({bounds.min().x, bounds.max().y - 3, 0});
+    }
+    if (!ship) {
+        // Nobody to fight would only ever end on time; the expedition is lost now instead.
+        engine::Log::Error("WaveController: the expedition ship could not be made; the expedition is lost");
+        EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_LOSE, EventParam(this, LoseType::None));
+        return;
+    }
+    if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
+    enemies.emplace_back(ship);
+    if (level > 0) expeditionLevel = level;
+    expeditionMode = id;
+}
+
+void WaveController::CreateWaveHydra(int32_t level) {
+    if (level > 0) expeditionLevel = level;
+    expeditionMode = EXPEDITION_HYDRA;
+    EntityController* hydra = CreateBossHydra();
+    if (!hydra) {
+        engine::Log::Error("WaveController: the hydra could not be made; the expedition is lost");
+        EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_LOSE, EventParam(this, LoseType::None));
+        return;
+    }
+    enemies.emplace_back(hydra);
+    hydra->isInvincible = true;
+    hydra->SetIsCanAttack(false);
+    engine::Node* body = hydra->node();
+    body->transform().SetPosition({0, HYDRA_START_Y, 0});
+    engine::TweenManager& tweens = world().tweens();
+    const engine::Ref<EntityController> target(hydra);
+    engine::Sequence entrance = tweens.CreateSequence();
+    entrance.Append(tweens.MoveY(body, HYDRA_TOP_Y, HYDRA_RISE).SetEase(engine::Ease::InQuart));
+    entrance.AppendCallback([target] {
+        if (EntityController* h = target.get()) {
+            h->transform().SetRotation(engine::Quaternion::Euler(0, 0, 180));
+            h->transform().SetLocalScale({HYDRA_SCALE, HYDRA_SCALE, HYDRA_SCALE});
+        }
+    });
+    entrance.Append(tweens.MoveY(body, HYDRA_STAND_Y, HYDRA_RISE).SetEase(engine::Ease::OutQuart));
+    entrance.SetId(std::string(TWEEN_HYDRA)).OnComplete([target] {
+        if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
+        if (EntityController* h = target.get()) {
+            h->isInvincible = false;
+            h->SetIsCanAttack(true);
+        }
+    });
+}
+
+EntityController* WaveController::CreateBossGem(engine::Vector3 position) {
+    const PrefabConfig* prefabs = Prefabs();
+    const EnemyConfig* table = Enemies();
+    const int32_t id = CycledBossId(BattleData()->expeditionSave.bossLevel);
+    engine::Node* instance = prefabs ? CloneExpeditionShip(prefabs->bossGemPrefab) : nullptr;
+    return SetUpShip(instance, position, id, TypeShip::ExpeditionGemBoss, table ? table->GetBossData(id) : nullptr);
+}
+
+EntityController* WaveController::CreateBossCrystal(engine::Vector3 position) {
+    const PrefabConfig* prefabs = Prefabs();
+    const int32_t id = CycledBossId(BattleData()->expeditionSave.crystalLevel);
+    engine::Node* instance = prefabs ? CloneExpeditionShip(prefabs->bossCrystalPrefab) : nullptr;
+    return SetUpShip(instance, position, id, TypeShip::ExpeditionCrystalBoss, nullptr);
+}
+
+EntityController* WaveController::CreateBossHydra() {
+    const PrefabConfig* prefabs = Prefabs();
+    engine::Node* instance =
+        prefabs && !prefabs->bossHydraPrefab.empty() ? TemplateHelper::Clone(prefabs->bossHydraPrefab, EnemyParent()) : nullptr;
+    return SetUpShip(instance, instance ? instance->transform().position() : engine::Vector3{}, -1,
+                     TypeShip::ExpeditionHydra, nullptr);
+}
+
+void WaveController::WinExpedition(RewardType rewardType, const std::string& reward) {
+    UIGroup* ui = Pool::Get<UIGroup>();
+    if (Drovik::PopupReward* popup = ui ? ui->PopupReward() : nullptr)
+        popup->SetData(rewardType, NumberHelper::ToBigInt(reward));
+    else engine::Log::Error("WaveController: no reward popup to pay the expedition");
+    EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_WIN);
+}
+
+void WaveController::WinBaseSiege() {
+    if (!isExpedition || expeditionMode != EXPEDITION_SIEGE) return;
+    const ExpeditionsConfig* table = Expeditions();
+    const ExpBaseSiege* row = table ? table->GetBaseSiegeData(expeditionLevel - 1) : nullptr;
+    WinExpedition(RewardType::TraitPoint, row ? row->reward : "1");
+}
+
+void WaveController::RaiseExpeditionRecord() {
+    ExpeditionSaveData& save = BattleData()->expeditionSave;
+    auto raise = [this](int32_t& saved) {
+        // Only the highest unlocked level unlocks the next.
+        if (expeditionLevel >= saved) saved += 1;
+    };
+    auto quest = [this](MissionType mission, int32_t daily) {
+        EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_QUEST, EventParam(this, mission));
+        EventController::RaiseEvent(EventName::DAILY_QUEST_UPDATE, EventParam(this, daily, 1));
+    };
+    switch (expeditionMode) {
+        case EXPEDITION_BOSS:
+            raise(save.bossLevel);
+            quest(MissionType::BOSSFIGHT, DAILY_QUEST_CLEARBOSSFIGHT);
+            break;
+        case EXPEDITION_CRYSTAL:
+            raise(save.crystalLevel);
+            quest(MissionType::CRYSTALHUNT, DAILY_QUEST_CLEARCRYSTALHUNT);
+            break;
+        case EXPEDITION_SIEGE:
+            // The record is the last completed level, and a weaker run never lowers it.
+            save.baseSiegeLevel = std::max(save.baseSiegeLevel, expeditionLevel - 1);
+            break;
+        case EXPEDITION_HYDRA: raise(save.hydraAssaultLevel); break;
+        default: break;
+    }
+}
+
+void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
+    world().tweens().Kill(std::string(TWEEN_HYDRA));
+    GamePlayGroup* group = GamePlay();
+    if (isWin) {
+        if (group) group->LoadPlayerShipData();
+        RaiseExpeditionRecord();
+    }
+    if (group) {
+        group->isCountingBossTime = false;
+        group->bossTime = 0;
+    }
+    // The base owns its guns: it takes them off the enemy list before the reset recycles it.
+    if (auto* traits = Controllers::Get<TraitController>()) traits->DestroyBaseSiege();
+    ResetWave();
+    if (PopupExpedition* popup = ExpeditionPopup()) popup->Hide();
+    isExpedition = false;
+    curWave -= 1;
+    if (isWin) {
+        EventController::RaiseEvent(EventName::GAMEPLAY_NEW_WAVE);
+        return;
+    }
+    const float delay = loseType == static_cast<int32_t>(LoseType::Dead) ? GamePlayGroup::SUNK_DELAY : 0.0f;
+    if (group) group->SetGameOver(false, delay, EventParam(this, static_cast<LoseType>(loseType)));
 }
 
 }  // namespace Drovik

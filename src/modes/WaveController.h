@@ -14,16 +14,20 @@
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Vector3.h"
+#include "battle/TypeShip.h"
+#include "features/reward/RewardType.h"
 #include "modes/WaveData.h"
 
 class EntityController;
 
 namespace engine {
+class Node;
 class ParticleSystem;
 }
 
 namespace Drovik {
 
+class EnemyShip;
 class WaveConfig;
 
 /// The waves of a main level: four waves of the level row's enemies, then the boss with its
@@ -52,9 +56,11 @@ public:
     int32_t numEnemy = 0;
     /// 0 before the first wave, 1 to 5 during the level (5 = the boss), 6 once won.
     int32_t curWave = 0;
-    /// Expedition state.
+    /// Waves played in the boss fight, crystal hunt and hydra assault.
     int32_t curWaveExpedition = 0;
+    /// The level played; for the base siege the level reached.
     int32_t expeditionLevel = 0;
+    /// The id of the running expedition (`EXPEDITION_BOSS` to `EXPEDITION_HYDRA`).
     int32_t expeditionMode = 0;
     /// Enemies to spawn in the wave.
     int32_t toalEnemy = 0;
@@ -67,6 +73,35 @@ public:
     std::function<void()> OnExpeditionWin;
     /// Called by the boss-warning popup when it shows.
     std::function<void()> OnCreateBoss;
+
+    // --- expeditions ---
+    static constexpr int32_t EXPEDITION_BOSS = 0;
+    static constexpr int32_t EXPEDITION_CRYSTAL = 1;
+    static constexpr int32_t EXPEDITION_SIEGE = 2;
+    static constexpr int32_t EXPEDITION_HYDRA = 3;
+    /// Real seconds between an expedition's start and its first wave.
+    static constexpr float EXPEDITION_DELAY = 2.0f;
+    /// Identifier of the hydra's entrance.
+    static constexpr const char* TWEEN_HYDRA = "TWEEN_HYDRA";
+
+    /// Suspends the running level for expedition `id` at `level`: its enemies go, the first
+    /// expedition wave comes 2 real seconds later. An id outside 0 to 3 is refused (logged)
+    /// before anything of the level is touched.
+    void StartExpedition(int32_t id, int32_t level);
+    /// The next wave of the running expedition; `level` <= 0 keeps `expeditionLevel`. The boss
+    /// fight and crystal hunt are won after five waves, the hydra assault after one.
+    void CreateWaveExpedition(int32_t id, int32_t level);
+    EntityController* CreateBossGem(engine::Vector3 position);
+    EntityController* CreateBossCrystal(engine::Vector3 position);
+    EntityController* CreateBossHydra();
+    /// Back to the level: a win pays the record and restarts the interrupted wave, a loss
+    /// loses the level with `loseType`.
+    void OnExpeditionOver(bool isWin, int32_t loseType);
+    /// The siege has no last wave: its end by time or a sunk ship is a win, paying the trait
+    /// points of the last completed level.
+    void WinBaseSiege();
+    /// A hydra assault at level 1.
+    void TestExpedition() { StartExpedition(EXPEDITION_HYDRA, 1); }
 
     void LocateController() override;
     bool IsActive() const override { return node() && node()->activeSelf(); }
@@ -101,6 +136,17 @@ private:
     /// A wave (or its boss) of which nothing could be made ends by losing the level.
     void LoseUnmadeWave(const std::string& what);
     static const WaveData* FallbackRow(const WaveConfig& table, int32_t level);
+    /// The spawned entity, set up as the wave's: id, kind, the row's picture (when a row is
+    /// given), stats from its table.
+    static EntityController* SetUpShip(engine::Node* instance, engine::Vector3 position, int32_t id, TypeShip type,
+                                       const EnemyShip* row);
+    /// Fills the reward popup with the reward of the level played and raises the win.
+    void WinExpedition(RewardType rewardType, const std::string& reward);
+    /// The wave of the boss fight or crystal hunt: one ship of that kind.
+    void CreateExpeditionShip(int32_t id, int32_t level);
+    void CreateWaveHydra(int32_t level);
+    /// Raises the saved level of the expedition just won, when it was the highest unlocked.
+    void RaiseExpeditionRecord();
 
     engine::RoutineHandle m_SpawnRoutine;
     bool m_IsEnemyRemoved = false;

@@ -6,6 +6,8 @@
 #include "ui/ScreenShop.h"
 #include "ui/ScreenUI.h"
 #include "ui/popups/PopupSuggestNoads.h"
+#include "ui/popups/PopupExpedition.h"
+#include "ui/popups/PopupReward.h"
 #include "ui/popups/PopupSummonAmmunition.h"
 
 namespace Drovik {
@@ -20,6 +22,8 @@ public:
     engine::Ref<Drovik::ScreenShop> screenShop;
     engine::Ref<Drovik::PopupSummonAmmunition> popupSummonAmmunition;
     engine::Ref<Drovik::PopupSuggestNoads> popupSuggestNoads;
+    engine::Ref<Drovik::PopupExpedition> popupExpedition;
+    engine::Ref<Drovik::PopupReward> popupReward;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 
@@ -31,6 +35,8 @@ public:
     Drovik::ScreenShop* ScreenShop() const { return screenShop.get(); }
     Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const { return popupSummonAmmunition.get(); }
     Drovik::PopupSuggestNoads* PopupSuggestNoads() const { return popupSuggestNoads.get(); }
+    Drovik::PopupExpedition* PopupExpedition() const { return popupExpedition.get(); }
+    Drovik::PopupReward* PopupReward() const { return popupReward.get(); }
     void HideHandSuggest() { isHandSuggestShown = false; }
 };
 

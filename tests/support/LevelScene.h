@@ -2,6 +2,7 @@
 // A small main-level scene: event controller with an event recorder, optionally the game controller,
 // the wave controller, the battle group with camera and anchors, the UI screens, and tables of
 // one enemy, one boss (with two escort points) and one player ship.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,13 +57,17 @@ inline Drovik::WaveData Row(int32_t id, int32_t enemyCount) {
 
 class LevelScene {
 public:
+    /// Adds to the scene, under the event controller's node, once the rest is built.
+    using Extra = std::function<void(LevelScene& scene, engine::Node& root)>;
+
     /// `withGameController`: the game controller runs the level loop from its start step.
-    explicit LevelScene(std::vector<Drovik::WaveData> rows, bool withGameController = false, uint32_t seed = 7) {
+    explicit LevelScene(std::vector<Drovik::WaveData> rows, bool withGameController = false, uint32_t seed = 7,
+                        Extra extra = {}) {
         world.logSinks().SetStderr(false);
         world.random().InitState(seed);
         SetUpTables(std::move(rows));
         SetUpTemplates();
-        world.LoadScene([this, withGameController](engine::World& w) {
+        world.LoadScene([this, withGameController, extra](engine::World& w) {
             engine::Node* root = w.CreateNode("EventController");
             root->AddComponent<Drovik::EventController>();
             events = root->AddChild("Events")->AddComponent<EventRecorder>();
@@ -82,6 +87,7 @@ public:
             ui->screenInGame = uiNode->AddChild("InGame")->AddComponent<Drovik::ScreenUI>();
             ui->screenLevelWin = uiNode->AddChild("Win")->AddComponent<Drovik::ScreenUI>();
             ui->screenLevelLose = uiNode->AddChild("Lose")->AddComponent<Drovik::ScreenUI>();
+            if (extra) extra(*this, *root);
         });
     }
 

@@ -1,9 +1,59 @@
 #include "features/traits/TraitController.h"
 
+#include "battle/EntityController.h"
+#include "core/TemplateHelper.h"
+#include "engine/Log.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
 #include "features/FeatureRecord.h"
+#include "modes/BaseSiegeController.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/WaveController.h"
 
 namespace Drovik {
 
 void TraitController::BehaviourAwake() { traitSaveData = FeatureRecord::Load<TraitSaveData>(TRAIT_SAVE_DATA); }
+
+namespace {
+constexpr float SIEGE_START_Y = 9.5f;
+constexpr float SIEGE_STAND_Y = 4.5f;
+constexpr float SIEGE_SLIDE = 10;
+}  // namespace
+
+void TraitController::CreateBaseSiege() {
+    if (BaseSiegeController* base = baseSiege.get()) {
+        UpdateBaseSiegeStat();
+        base->PlayEffect();
+        return;
+    }
+    GamePlayGroup* group = GamePlay();
+    engine::Node* instance =
+        baseSiegePrefab.empty() ? nullptr : TemplateHelper::Clone(baseSiegePrefab, group ? group->baseSiegeGroup.get() : nullptr);
+    auto* base = instance ? instance->GetComponent<BaseSiegeController>() : nullptr;
+    if (!base) {
+        engine::Log::Error("TraitController: the siege base template \"" + baseSiegePrefab +
+                           "\" has no BaseSiegeController");
+        if (instance) TemplateHelper::Destroy(instance);
+        return;
+    }
+    baseSiege = base;
+    instance->transform().SetPosition({0, SIEGE_START_Y, 0});
+    world().tweens().MoveY(instance, SIEGE_STAND_Y, SIEGE_SLIDE).SetId(std::string(TWEEN_SIEGE));
+    UpdateBaseSiegeStat();
+}
+
+void TraitController::UpdateBaseSiegeStat() {
+    if (BaseSiegeController* base = baseSiege.get()) base->Init();
+}
+
+void TraitController::DestroyBaseSiege() {
+    world().tweens().Kill(std::string(TWEEN_SIEGE));
+    BaseSiegeController* base = baseSiege.get();
+    baseSiege = nullptr;
+    if (!base) return;
+    if (WaveController* waves = Wave())
+        for (EntityController* gun : base->Guns()) waves->RemoveEnemy(gun);
+    world().Destroy(base->node());
+}
 
 }  // namespace Drovik

@@ -1,15 +1,19 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/IEventAwake.h"
 #include "core/IEventStart.h"
 #include "features/FeatureController.h"
+#include "engine/Ref.h"
 #include "features/traits/TraitSaveData.h"
 
 namespace Drovik {
 
-/// Owns the trait record.
+class BaseSiegeController;
+
+/// Owns the trait record, and the siege base of the base-siege expedition.
 class TraitController : public FeatureController<TraitController>, public IEventAwake, public IEventStart {
 public:
     static constexpr const char* TRAIT_SAVE_DATA = "TRAIT_SAVE_DATA";
@@ -20,6 +24,23 @@ public:
     /// Loads and publishes the record and registers it for autosave.
     void BehaviourAwake() override;
     void BehaviourStart() override {}
+
+    // --- the siege base ---
+    /// Identifier of the base's slide into the view.
+    static constexpr const char* TWEEN_SIEGE = "TWEEN_SIEGE";
+    /// The base's template (a `BaseSiegeController` at its root).
+    std::string baseSiegePrefab;
+    /// The base in the scene; empty between sieges.
+    engine::Ref<BaseSiegeController> baseSiege;
+
+    /// Without a base: clones it above the view and slides it in over 10 s of game time, its
+    /// guns at the current siege level. With one: its guns reset at the current level and
+    /// its level-up effects play, where it stands.
+    void CreateBaseSiege();
+    /// Makes or resets the base's guns at the current siege level.
+    void UpdateBaseSiegeStat();
+    /// Stops the slide, takes the guns off the wave's enemies and destroys the base.
+    void DestroyBaseSiege();
 };
 
 }  // namespace Drovik
