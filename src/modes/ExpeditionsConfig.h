@@ -13,7 +13,7 @@
 
 namespace Drovik {
 
-/// The four expeditions' levels. Nothing plays them.
+/// The four expeditions' levels.
 class ExpeditionsConfig : public BaseConfig {
 public:
     std::vector<ExpBossFight> bossFights;
