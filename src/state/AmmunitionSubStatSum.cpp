@@ -6,8 +6,7 @@
 #include "modes/AmmunitionItem.h"
 #include "modes/TapDamgeConfig.h"
 #include "modes/TapDamgeSaveData.h"
-#include "state/GameConfig.h"
-#include "state/MissingRowLog.h"
+#include "state/ContributorTables.h"
 
 namespace Drovik {
 
@@ -17,12 +16,9 @@ float AmmunitionSubStatSum::Sum(AmmunitionAttribute attribute) {
     for (AmmunitionAttribute rolled : item->attributes)
         if (rolled == attribute) ++count;
     if (count == 0) return 0;
-    std::shared_ptr<const GameConfig> config = _BaseBehaviour::Config();
-    if (!config || !config->tapDamgeConfig) {
-        MissingRowLog::Report("Ammunition: no ammunition table; sub-stats add nothing");
-        return 0;
-    }
-    const float value = config->tapDamgeConfig->GetAmmunitionSubStat(attribute, item->level);
+    const TapDamgeConfig* table = ContributorTables::Ammunition();
+    if (!table) return 0;
+    const float value = table->GetAmmunitionSubStat(attribute, item->level);
     float sum = 0;
     for (int32_t i = 0; i < count; ++i) sum += value;
     return sum;

@@ -3,6 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+namespace engine {
+class Component;
+class Node;
+}  // namespace engine
+
 namespace Drovik {
 
 /// Where the stat contributors sit in the battle scene and in which order: the scene builder
@@ -68,6 +73,9 @@ public:
     static constexpr std::size_t TAP_DAMAGE_FIRST = 4;
     static constexpr std::size_t TAP_DAMAGE_LAST = 7;
     static_assert(PLAYER_FACTORS.size() > TAP_DAMAGE_LAST, "the tap damage needs eight factor contributors");
+
+    /// Adds the contributor component of `kind` to `node` and answers it; the node owns it.
+    static engine::Component* Add(engine::Node& node, Kind kind);
 
     /// The component class name of a kind.
     static constexpr std::string_view Name(Kind kind) {

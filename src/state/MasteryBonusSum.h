@@ -15,6 +15,12 @@ public:
     static float SumFloat(MasteryType type);
     static int32_t SumInt(MasteryType type);
     static BigInteger SumBig(MasteryType type);
+
+    /// The same walk over the node's capped or growing bonus (`MasteryData::GetMasteryBonusData`:
+    /// the last row past a cap, 2 more a level for an uncapped node), as the player's factors
+    /// read it; that look-up reports a row it lacks itself.
+    static float CappedFloat(MasteryType type);
+    static BigInteger CappedBig(MasteryType type);
 };
 
 }  // namespace Drovik

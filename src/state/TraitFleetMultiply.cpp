@@ -1,25 +1,15 @@
 #include "state/TraitFleetMultiply.h"
 
-#include <memory>
-
-#include "core/Pool.h"
-#include "features/traits/TraitSaveData.h"
+#include "state/TraitBonusSum.h"
 
 namespace Drovik {
 
-namespace {
-
-BigInteger TraitBonus(TraitType type) {
-    BigInteger total = 100;
-    for (const auto& trait : Pool::Get<TraitSaveData>()->listTrait)
-        if (trait && trait->type == type) total += trait->bonus;
-    return total;
+BigInteger TraitFleetMultiply::GetAircraftAtkMultiplyValue() const {
+    return BigInteger(TraitBonusSum::Traits(TraitType::AircraftAtk)) + 100;
 }
 
-}  // namespace
-
-BigInteger TraitFleetMultiply::GetAircraftAtkMultiplyValue() const { return TraitBonus(TraitType::AircraftAtk); }
-
-BigInteger TraitFleetMultiply::GetMiniShipAtkMultiplyValue() const { return TraitBonus(TraitType::MergeShipAtk); }
+BigInteger TraitFleetMultiply::GetMiniShipAtkMultiplyValue() const {
+    return BigInteger(TraitBonusSum::Traits(TraitType::MergeShipAtk)) + 100;
+}
 
 }  // namespace Drovik

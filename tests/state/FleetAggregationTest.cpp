@@ -34,26 +34,6 @@ void AddFleetContributors(StatScene& s) {
     s.FleetNode()->AddComponent<AmmunitionFleetMultiply>();
 }
 
-MasteryData Node(int32_t id, MasteryType type, std::vector<std::pair<int32_t, std::string>> rows) {
-    MasteryData node;
-    node.id = id;
-    node.type = type;
-    for (auto& [level, bonus] : rows) {
-        MasteryBonusData row;
-        row.level = level;
-        row.bonus = bonus;
-        node.masteryBonusDatas.push_back(row);
-    }
-    return node;
-}
-
-void Raise(int32_t id, int32_t level) {
-    auto node = std::make_shared<MasteryNodeData>();
-    node->id = id;
-    node->level = level;
-    Pool::Get<MasterySaveData>()->dictMasteryNode.insert_or_assign(id, node);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- fly speed
@@ -225,22 +205,22 @@ TEST(FleetContributors, MasteryAddsTheRowOfEachRaisedNodesExactLevel) {
     World world;
     LogCapture logs(world);
     auto table = std::make_shared<MasteryConfig>();
-    table->datas = {Node(1, MasteryType::MergeShipAtkBonus, {{1, "1"}, {2, "5"}}),
-                    Node(2, MasteryType::MergeShipAtkBonus, {{2, "6"}, {3, "8"}}),
-                    Node(3, MasteryType::AircraftSpdBonus, {{1, "2.5"}}),
-                    Node(4, MasteryType::MergeShipSpdBonus, {{1, "9"}}),  // never raised
-                    Node(5, MasteryType::AdmiralExpBonus, {{1, "50"}}),
-                    Node(6, MasteryType::OfflineSilverBonus, {{1, "20"}}),
-                    Node(7, MasteryType::BossLimitTimeBonus, {{1, "4"}, {2, "5"}}),
-                    Node(8, MasteryType::MergeShipAtkBonus, {{1, "40"}})};  // raised past its rows
+    table->datas = {MasteryNode(1, MasteryType::MergeShipAtkBonus, {{1, "1"}, {2, "5"}}),
+                    MasteryNode(2, MasteryType::MergeShipAtkBonus, {{2, "6"}, {3, "8"}}),
+                    MasteryNode(3, MasteryType::AircraftSpdBonus, {{1, "2.5"}}),
+                    MasteryNode(4, MasteryType::MergeShipSpdBonus, {{1, "9"}}),  // never raised
+                    MasteryNode(5, MasteryType::AdmiralExpBonus, {{1, "50"}}),
+                    MasteryNode(6, MasteryType::OfflineSilverBonus, {{1, "20"}}),
+                    MasteryNode(7, MasteryType::BossLimitTimeBonus, {{1, "4"}, {2, "5"}}),
+                    MasteryNode(8, MasteryType::MergeShipAtkBonus, {{1, "40"}})};  // raised past its rows
     Pool::Set(table);
-    Raise(1, 2);
-    Raise(2, 3);
-    Raise(3, 1);
-    Raise(5, 1);
-    Raise(6, 1);
-    Raise(7, 2);
-    Raise(8, 4);
+    RaiseMasteryNode(1, 2);
+    RaiseMasteryNode(2, 3);
+    RaiseMasteryNode(3, 1);
+    RaiseMasteryNode(5, 1);
+    RaiseMasteryNode(6, 1);
+    RaiseMasteryNode(7, 2);
+    RaiseMasteryNode(8, 4);
     StatScene scene;
     scene.Load(world, [](StatScene& s) { s.ResourcesNode()->AddComponent<MasteryResourceMultiply>(); });
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/BigInteger.h"
@@ -11,9 +12,12 @@
 #include "core/EventController.h"
 #include "core/IController.h"
 #include "core/IEventListener.h"
+#include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Node.h"
 #include "engine/World.h"
+#include "features/mastery/MasteryData.h"
+#include "features/mastery/MasterySaveData.h"
 #include "modes/TapController.h"
 #include "services/ServicesController.h"
 #include "state/DataConfig.h"
@@ -79,6 +83,31 @@ struct ScriptedResource : Drovik::_BaseBehaviour, Drovik::IResourceMultiplicativ
     int32_t GetBattleTimeLimitAddValue() const override { return seconds; }
 };
 
+
+/// A mastery node with its bonus rows (level, bonus text).
+inline Drovik::MasteryData MasteryNode(int32_t id, Drovik::MasteryType type,
+                                       std::vector<std::pair<int32_t, std::string>> rows,
+                                       int32_t maxLevel = Drovik::MasteryData::UNLIMITED) {
+    Drovik::MasteryData node;
+    node.id = id;
+    node.type = type;
+    node.maxLevel = maxLevel;
+    for (auto& [level, bonus] : rows) {
+        Drovik::MasteryBonusData row;
+        row.level = level;
+        row.bonus = bonus;
+        node.masteryBonusDatas.push_back(row);
+    }
+    return node;
+}
+
+/// Stores the player's level of a mastery node in the pooled record.
+inline void RaiseMasteryNode(int32_t id, int32_t level) {
+    auto node = std::make_shared<Drovik::MasteryNodeData>();
+    node->id = id;
+    node->level = level;
+    Drovik::Pool::Get<Drovik::MasterySaveData>()->dictMasteryNode.insert_or_assign(id, node);
+}
 
 /// A configuration with the main ship's attack and hit-point rows.
 inline std::shared_ptr<Drovik::GameConfig> MakeConfig(float atkInit = 10, float atkPerLevel = 5, float hpInit = 100,

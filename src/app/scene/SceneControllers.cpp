@@ -1,5 +1,8 @@
 // The scene builder's services and controllers: the persistent services, the event
 // controller's members in walk order and their stat contributors, and the level flow.
+#include <array>
+#include <cstddef>
+
 #include "app/scene/BuiltScene.h"
 #include "app/scene/LevelReport.h"
 #include "app/scene/LevelScreens.h"
@@ -30,17 +33,13 @@
 #include "services/ServicesController.h"
 #include "services/ServicesDeployment.h"
 #include "state/ConfigLoader.h"
-#include "state/AmmunitionFleetMultiply.h"
-#include "state/AmmunitionMultiply.h"
+#include "state/ContributorOrder.h"
 #include "state/DataConfig.h"
 #include "state/FleetController.h"
 #include "state/GameConfig.h"
 #include "state/GameResourcesController.h"
-#include "state/MasteryFleetMultiply.h"
-#include "state/MasteryResourceMultiply.h"
 #include "state/PlayerBattleController.h"
 #include "state/DateTimeController.h"
-#include "state/TraitFleetMultiply.h"
 #include "tools/TutorialController.h"
 
 namespace Drovik {
@@ -74,13 +73,19 @@ void AddFeatures(engine::Node& root, BuiltScene& built, const SceneTables& table
     built.AddMember<QuestController>(&root, "Quest");
 }
 
-/// The contributors, in their fixed order, on the aggregators they feed.
-void AddContributors(FleetController& fleet, GameResourcesController& resources, TapController& tap) {
-    fleet.node()->AddComponent<MasteryFleetMultiply>();
-    fleet.node()->AddComponent<TraitFleetMultiply>();
-    fleet.node()->AddComponent<AmmunitionFleetMultiply>();
-    resources.node()->AddComponent<MasteryResourceMultiply>();
-    tap.node()->AddComponent<AmmunitionMultiply>();
+template <std::size_t N>
+void AddAll(engine::Node& node, const std::array<ContributorOrder::Kind, N>& kinds) {
+    for (ContributorOrder::Kind kind : kinds) ContributorOrder::Add(node, kind);
+}
+
+/// The contributors, in their written order, on the aggregators they feed.
+void AddContributors(PlayerBattleController& player, FleetController& fleet, GameResourcesController& resources,
+                     TapController& tap) {
+    AddAll(*player.node(), ContributorOrder::PLAYER_FACTORS);
+    AddAll(*player.node(), ContributorOrder::PLAYER_POINTS);
+    AddAll(*fleet.node(), ContributorOrder::FLEET);
+    AddAll(*resources.node(), ContributorOrder::RESOURCES);
+    AddAll(*tap.node(), ContributorOrder::AMMUNITION);
 }
 
 }  // namespace
@@ -108,7 +113,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     built.AddMember<DateTimeController>(root, "DateTime");
     TapController* tap = AddTap(*root, built);
     AddFeatures(*root, built, tables);
-    built.AddMember<PlayerBattleController>(root, "PlayerBattle");
+    PlayerBattleController* player = built.AddMember<PlayerBattleController>(root, "PlayerBattle");
     FleetController* fleet = built.AddMember<FleetController>(root, "Fleet");
     GameResourcesController* resources = built.AddMember<GameResourcesController>(root, "GameResources");
     built.AddMember<GameController>(root, "Game");
@@ -116,7 +121,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     built.AddMember<VFXController>(root, "VFX")->audioSource = AUDIO_SOURCE;
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
-    AddContributors(*fleet, *resources, *tap);
+    AddContributors(*player, *fleet, *resources, *tap);
     return root;
 }
 

@@ -1,0 +1,9 @@
+#include "state/LevelSum.h"
+
+#include "state/ShipTalentSum.h"
+
+namespace Drovik {
+
+float LevelSum::GetCritDamage() const { return ShipTalentSum::Exact(ShipTalent::CritDamge); }
+
+}  // namespace Drovik

@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/JsonFields.h"
+
+namespace Drovik {
+
+/// A configuration table the spreadsheet import can fill: its data file, what a row of each
+/// of its lists looks like, and how to check that a filled table still reads as the game reads
+/// it. The importer works on the table's JSON tree; the typed table only describes and checks.
+struct SheetTable {
+    using Tree = nlohmann::ordered_json;
+    /// Names of an enumeration's members, in value order from 0.
+    using EnumNames = std::vector<std::string>;
+    using Enums = std::vector<std::pair<std::string, EnumNames>>;
+
+    /// One list member of the table that rows can fill.
+    struct List {
+        std::string member;
+        /// A default-constructed row as it is written: member names in declared order, and by
+        /// their kind of value what a cell converts to.
+        Tree defaultRow;
+        /// Row members that are enumerations: written as numbers, named in the sheet.
+        Enums enums;
+
+        const EnumNames* EnumOf(const std::string& field) const {
+            for (const auto& [name, names] : enums)
+                if (name == field) return &names;
+            return nullptr;
+        }
+    };
+
+    /// The command's name for it ("waves").
+    std::string name;
+    /// Under the data folder ("config/waves.json").
+    std::string file;
+    std::vector<List> lists;
+    /// Reads a table tree into the typed table: the failure's message, or empty when it reads.
+    std::function<std::string(const Tree& table)> check;
+
+    /// The description of the list `member`; nullptr when it has none.
+    const List* ListOf(const std::string& member) const {
+        for (const List& list : lists)
+            if (list.member == member) return &list;
+        return nullptr;
+    }
+
+    /// The table `Table`, with no list described yet.
+    template <class Table>
+    static SheetTable Of(std::string name, std::string file) {
+        SheetTable table;
+        table.name = std::move(name);
+        table.file = std::move(file);
+        table.check = [](const Tree& tree) -> std::string {
+            try {
+                Table typed;
+                JsonFields::FromTree(tree, typed);
+                return "";
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        };
+        return table;
+    }
+
+    /// Describes the list `member`, whose rows are `Row`s.
+    template <class Row>
+    SheetTable&& With(std::string member, Enums rowEnums = {}) && {
+        List list{std::move(member), Tree(), std::move(rowEnums)};
+        JsonFields::ToTree(list.defaultRow, Row{});
+        lists.push_back(std::move(list));
+        return std::move(*this);
+    }
+};
+
+}  // namespace Drovik

@@ -1,0 +1,51 @@
+#include "tools/sheets/SheetTables.h"
+
+#include "features/quests/MissionConfig.h"
+#include "modes/WaveConfig.h"
+#include "state/ConfigLoader.h"
+#include "state/LevelSelectConfig.h"
+#include "state/MergeShipConfig.h"
+#include "state/PlayerShipConfig.h"
+
+namespace Drovik {
+
+namespace {
+
+const SheetTable::EnumNames STAT_TYPES = {"Atk", "Hp", "CritRate", "CritDmg", "AtkSpd", "HpRecover", "IncomeBonus"};
+const SheetTable::EnumNames REWARD_TYPES = {"Gem",  "BossKey",    "CrystalKey",   "Crystal", "Gold",  "Tool",
+                                            "Gear", "GoldResearch", "Hook",       "TraitPoint", "Net", "Vaccum",
+                                            "Money", "Shell",     "Sphere",       "Bullet"};
+const SheetTable::EnumNames MISSION_TYPES = {"DEFEAT", "ENHANCEATK", "ENHANCEHP", "CLEAR",     "BUY",
+                                             "MERGE",  "GEAR",       "AIRCRAFT",  "BOSSFIGHT", "CRYSTALHUNT"};
+
+std::vector<SheetTable> Build() {
+    std::vector<SheetTable> tables;
+    tables.push_back(SheetTable::Of<WaveConfig>("waves", ConfigLoader::WAVES).With<WaveData>("waveData"));
+    tables.push_back(SheetTable::Of<MissionConfig>("missions", ConfigLoader::MISSIONS)
+                         .With<QuestData>("datas", {{"rewardType", REWARD_TYPES}, {"type", MISSION_TYPES}}));
+    tables.push_back(SheetTable::Of<LevelSelectConfig>("level-select", ConfigLoader::LEVEL_SELECT)
+                         .With<PlayerExpData>("datas")
+                         .With<LevelSelectData>("data", {{"type", STAT_TYPES}}));
+    tables.push_back(
+        SheetTable::Of<PlayerShipConfig>("player-ships", ConfigLoader::PLAYER_SHIPS).With<PlayerShipLevelData>("data"));
+    tables.push_back(SheetTable::Of<MergeShipConfig>("merge-ships", ConfigLoader::MERGE_SHIPS)
+                         .With<MergeShipData>("Data")
+                         .With<MergeShipCostData>("DataCost")
+                         .With<UpFleetGemData>("DataFleetGem"));
+    return tables;
+}
+
+}  // namespace
+
+const std::vector<SheetTable>& SheetTables::All() {
+    static const std::vector<SheetTable> tables = Build();
+    return tables;
+}
+
+const SheetTable* SheetTables::Find(const std::string& name) {
+    for (const SheetTable& table : All())
+        if (table.name == name) return &table;
+    return nullptr;
+}
+
+}  // namespace Drovik

@@ -1,0 +1,105 @@
+#pragma once
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+/// A one-request HTTP server on 127.0.0.1 that answers with a fixed status and body, in a
+/// thread of its own. It waits at most a few seconds for its request and then stops by itself.
+class LoopbackServer {
+public:
+    LoopbackServer(int status, std::string body) : m_status(status), m_body(std::move(body)) {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t size = sizeof address;
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, 1) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            std::abort();
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~LoopbackServer() {
+        m_stop = true;
+        m_thread.join();
+        close(m_listener);
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    /// The request as it arrived: request line, headers and body.
+    std::string request() const {
+        std::lock_guard lock(m_mutex);
+        return m_request;
+    }
+
+private:
+    static constexpr int WAIT_MS = 100;
+    static constexpr int MAX_WAITS = 50;
+
+    void Serve() {
+        pollfd wait{m_listener, POLLIN, 0};
+        for (int i = 0; i < MAX_WAITS && !m_stop; ++i)
+            if (poll(&wait, 1, WAIT_MS) > 0) {
+                const int client = accept(m_listener, nullptr, nullptr);
+                if (client >= 0) {
+                    Answer(client);
+                    close(client);
+                }
+                return;
+            }
+    }
+
+    void Answer(int client) {
+        std::string text;
+        char buffer[4096];
+        pollfd wait{client, POLLIN, 0};
+        while (!Complete(text) && poll(&wait, 1, WAIT_MS * MAX_WAITS) > 0) {
+            const ssize_t got = recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<size_t>(got));
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_request = text;
+        }
+        const std::string answer = "HTTP/1.1 " + std::to_string(m_status) + " Fixture\r\nContent-Type: application/json\r\n" +
+                                   "Content-Length: " + std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" +
+                                   m_body;
+        size_t sent = 0;
+        while (sent < answer.size()) {
+            const ssize_t put = send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+            if (put <= 0) break;
+            sent += static_cast<size_t>(put);
+        }
+    }
+
+    // Headers read and as much body as they announce.
+    static bool Complete(const std::string& text) {
+        const size_t end = text.find("\r\n\r\n");
+        if (end == std::string::npos) return false;
+        size_t length = 0;
+        const size_t at = text.find("Content-Length: ");
+        if (at != std::string::npos && at < end) length = std::strtoul(text.c_str() + at + 16, nullptr, 10);
+        return text.size() >= end + 4 + length;
+    }
+
+    int m_status;
+    std::string m_body;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::string m_request;
+};
