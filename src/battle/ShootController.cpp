@@ -18,7 +18,6 @@
 #include "features/accessories/AccessoriesSaveData.h"
 #include "modes/EnemyConfig.h"
 #include "modes/ExpeditionsConfig.h"
-#include "modes/GamePlayGroup.h"
 #include "modes/WaveController.h"
 #include "state/BattleSaveData.h"
 #include "state/DataConfig.h"
@@ -273,7 +272,6 @@ void ShootController::EndShoot(engine::Node* bullet) {
     const float range = info->splashInfo->maxAttackRange;
     bullet->transform().SetLocalScale(bullet->transform().localScale() * range);
     splash->SetInfo(info->splashInfo);
-    if (Drovik::GamePlayGroup* group = GamePlay()) group->CameraShake();
 }
 
 void ShootController::PlaySoundShoot() {
