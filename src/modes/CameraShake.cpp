@@ -6,18 +6,36 @@
 
 namespace Drovik {
 
-void CameraShake::Shake(float strength) { engine::StartRoutine(this, Shaking(strength)); }
+void CameraShake::Shake(float strength) {
+    m_strength = strength;
+    m_elapsed = 0;
+    if (m_isShaking) return;
+    m_rest = transform().localPosition();
+    m_routine = engine::StartRoutine(this, Shaking());
+    m_isShaking = !m_routine.empty();
+}
 
-engine::Routine CameraShake::Shaking(float strength) {
+engine::Routine CameraShake::Shaking() {
     engine::Transform& camera = transform();
-    const engine::Vector3 before = camera.localPosition();
-    for (float elapsed = 0; elapsed < DURATION; elapsed += engine::Time::unscaledDeltaTime()) {
+    while (m_elapsed < DURATION) {
         // Offsets about the origin, at the camera's depth: the battle camera sits at x = y = 0.
-        camera.SetLocalPosition({m_random.Range(-1.0f, 1.0f) * strength, m_random.Range(-1.0f, 1.0f) * strength,
+        camera.SetLocalPosition({m_random.Range(-1.0f, 1.0f) * m_strength, m_random.Range(-1.0f, 1.0f) * m_strength,
                                  camera.position().z});
+        m_elapsed += engine::Time::unscaledDeltaTime();
         co_await engine::NextFrame{};
     }
-    camera.SetLocalPosition(before);
+    Rest();
+}
+
+void CameraShake::Rest() {
+    if (!m_isShaking) return;
+    m_isShaking = false;
+    transform().SetLocalPosition(m_rest);
+}
+
+void CameraShake::OnDisable() {
+    engine::StopRoutine(m_routine);
+    Rest();
 }
 
 }  // namespace Drovik
