@@ -5,6 +5,7 @@
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/quests/QuestController.h"
 #include "modes/Game.h"
+#include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
@@ -64,5 +65,6 @@ std::shared_ptr<AccessoriesSaveData> _BaseBehaviour::accessoriesData() { return 
 std::shared_ptr<DateTimeSaveData> _BaseBehaviour::TimeData() { return Pool::Get<DateTimeSaveData>(); }
 
 GamePlayGroup* _BaseBehaviour::GamePlay() { return Pool::Get<GamePlayGroup>(); }
+GameModeManager* _BaseBehaviour::GameMode() { return Pool::Get<GameModeManager>(); }
 
 }  // namespace Drovik

@@ -16,6 +16,7 @@ class GameResourcesController;
 class WaveController;
 class QuestController;
 class GamePlayGroup;
+class GameModeManager;
 class BattleSaveData;
 class TapDamgeSaveData;
 class AccessoriesSaveData;
@@ -56,6 +57,7 @@ public:
 
     // --- groups (Pool) ---
     static GamePlayGroup* GamePlay();
+    static Drovik::GameModeManager* GameMode();
 };
 
 }  // namespace Drovik

@@ -23,8 +23,16 @@
 #include "state/GameConfig.h"
 #include "state/PlayerShipConfig.h"
 #include "state/PrefabConfig.h"
-#include "ui/UIGroup.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
 #include "modes/CameraShake.h"
+#include "modes/GameModeManager.h"
+#include "ui/BackgroundAnim.h"
+#include "ui/IslandPattern.h"
+#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -37,6 +45,7 @@ void GamePlayGroup::Start() {
         m_mainCamSize = camera->orthographicSize;
         m_mainCamPos = camera->node()->transform().position();
     }
+    if (GameModeManager* modes = GameMode()) modes->SetNewMode(GamePlayMode::Main);
 }
 
 bool GamePlayGroup::IsWin() const {
@@ -52,6 +61,7 @@ void GamePlayGroup::SetNewLevel(int32_t /*level*/) {
     EventController::RaiseEvent(EventName::GAMEPLAY_NEW_WAVE);
     LoadPlayerShipData();
     isCountingBossTime = false;
+    StartIslandSpawn();
 }
 
 void GamePlayGroup::OnResetAll() {
@@ -64,8 +74,8 @@ void GamePlayGroup::LoadPlayerShipData() {
     ship = nullptr;
     if (engine::Node* holder = mainShip.get()) holder->SetActive(true);
     auto config = Config();
+    const std::string prefab = EquippedShipPrefab();
     const int32_t shipId = BattleData()->equippedItem.shipId;
-    const std::string prefab = config->prefabConfig ? config->prefabConfig->GetShipPrefab(shipId) : std::string();
     engine::Node* instance = prefab.empty() ? nullptr : TemplateHelper::Clone(prefab, mainShip.get());
     if (instance) {
         instance->transform().SetLocalPosition({});
@@ -84,6 +94,24 @@ void GamePlayGroup::LoadPlayerShipData() {
     if (previous && previous != ship.get()) previous->DestroyMe();
 }
 
+std::string GamePlayGroup::EquippedShipPrefab() {
+    const PrefabConfig* prefabs = Config()->prefabConfig.get();
+    if (!prefabs) return {};
+    auto battle = BattleData();
+    const int32_t saved = battle->equippedItem.shipId;
+    const std::string prefab = prefabs->GetShipPrefab(saved);
+    if (!prefab.empty() && world().templates().Has(prefab)) return prefab;
+    constexpr int32_t FIRST_SHIP = 1;
+    const std::string first = prefabs->GetShipPrefab(FIRST_SHIP);
+    if (saved == FIRST_SHIP || first.empty()) return prefab;
+    // A save from another table, or a damaged one: without a flagship no level is ever decided.
+    engine::Log::Error("GamePlayGroup: no flagship template for the saved ship " + std::to_string(saved) +
+                       "; the first flagship is equipped");
+    battle->equippedItem.shipId = FIRST_SHIP;
+    EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);
+    return first;
+}
+
 void GamePlayGroup::CheckLose() {
     EntityController* current = ship.get();
     HPBar* bar = current ? current->hpController.get() : nullptr;
@@ -96,8 +124,11 @@ void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
     auto game = Game();
     if (game->isGameOver) return;
     game->isGameOver = true;
-    if (isWin) game->BgIndex += 1;
-    else engine::Time::SetTimeScale(LOSE_TIME_SCALE, "GamePlayGroup");
+    StopIslandSpawn();
+    if (isWin) {
+        game->BgIndex += 1;
+        if (BackgroundAnim* background = bgAnim.get()) background->BackgroundChange();
+    } else engine::Time::SetTimeScale(LOSE_TIME_SCALE, "GamePlayGroup");
     const std::string_view name = isWin ? EventName::GAMEPLAY_LEVEL_WIN : EventName::GAMEPLAY_LEVEL_LOSE;
     if (delay > 0) EventController::RaiseEventDelayRealtime(delay, name, param);
     else EventController::RaiseEvent(name, param);
@@ -106,6 +137,51 @@ void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
 void GamePlayGroup::CameraShake() {
     engine::Camera* camera = mainCamera.get();
     if (auto* shake = camera ? camera->node()->GetComponent<Drovik::CameraShake>() : nullptr) shake->Shake(SHAKE_STRENGTH);
+}
+
+void GamePlayGroup::StartIslandSpawn() {
+    if (isStartSpawnIsland) return;
+    isSpawningIsland = true;
+    islandSpawnRotine = engine::StartRoutine(this, IslandSpawning());
+    isStartSpawnIsland = true;
+}
+
+engine::Routine GamePlayGroup::IslandSpawning() {
+    if (!isSpawningIsland) co_return;
+    SpawnIsland();
+    co_await engine::WaitSeconds(ISLAND_SECONDS);
+    islandSpawnRotine = engine::StartRoutine(this, IslandSpawning());
+}
+
+void GamePlayGroup::StopIslandSpawn() {
+    for (const auto& island : listIsland)
+        if (engine::Node* alive = island.get()) world().Destroy(alive);
+    listIsland.clear();
+    engine::StopRoutine(islandSpawnRotine);
+    isSpawningIsland = false;
+    isStartSpawnIsland = false;
+}
+
+void GamePlayGroup::SpawnIsland() {
+    if (listIslandPattern.empty()) return;
+    const std::string& pattern =
+        listIslandPattern[world().random().Range(0, static_cast<int32_t>(listIslandPattern.size()))];
+    engine::Node* island = world().templates().Instantiate(pattern, node());
+    if (!island) {
+        engine::Log::Error("GamePlayGroup: no island template " + pattern);
+        return;
+    }
+    const std::shared_ptr<const GameConfig> config = Config();
+    const IslandSpriteData* art = config->GetIslandSpriteData(Game()->BgIndex);
+    if (auto* drift = island->GetComponent<IslandPattern>(); drift && art && !art->listSprite.empty()) {
+        const engine::SpriteCatalog& sprites = world().Local<engine::SpriteCatalog>();
+        for (const auto& renderer : drift->listSprIsland)
+            if (engine::SpriteRenderer* sprite = renderer.get())
+                sprite->sprite = sprites.Find(
+                    art->listSprite[world().random().Range(0, static_cast<int32_t>(art->listSprite.size()))]);
+    }
+    island->transform().SetPosition(ISLAND_START);
+    listIsland.emplace_back(island);
 }
 
 void GamePlayGroup::CameraZoomEffect(engine::Node* target) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/EventParam.h"
@@ -7,6 +8,8 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Camera.h"
 #include "engine/Ref.h"
+#include "engine/RoutineHandle.h"
+#include "engine/Routine.h"
 #include "engine/Vector3.h"
 #include "modes/AircraftSlot.h"
 #include "modes/LoseType.h"
@@ -20,9 +23,11 @@ class Node;
 
 namespace Drovik {
 
+class BackgroundAnim;
+
 /// The main battle scene's group: the scene's anchors, the main ship of the running level, the
 /// boss timer, the top screen, and the single step that decides a level. Also the merge
-/// board's ships and the aircraft.
+/// board's ships and the aircraft, and the drifting islands.
 class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     /// Identifier of the first-buy and first-merge camera zoom.
@@ -32,12 +37,17 @@ public:
     /// Real seconds between a sunk main ship and the lose event, so the slowed battle shows.
     static constexpr float SUNK_DELAY = 2.0f;
     static constexpr float SHAKE_STRENGTH = 0.05f;
+    /// Game seconds between two islands, and where each one comes in.
+    static constexpr float ISLAND_SECONDS = 40;
+    static constexpr engine::Vector3 ISLAND_START{0, 10, 0};
 
     /// The screen on top.
     engine::Ref<ScreenUI> GameState;
     /// The battle camera: bullets leaving its view may go.
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> uiCamera;
+    /// The scrolling battle background; a won level moves it to the next set.
+    engine::Ref<BackgroundAnim> bgAnim;
     /// Parents of the enemies, the main ship, the aircraft and the siege base.
     engine::Ref<engine::Node> shipGroup;
     engine::Ref<engine::Node> enemyGroup;
@@ -50,6 +60,16 @@ public:
     std::vector<engine::Ref<EntityController>> mergeShips;
     /// The aircraft entities present.
     std::vector<engine::Ref<EntityController>> aircrafts;
+
+    /// Templates of the decorative islands; each carries an `IslandPattern`.
+    std::vector<std::string> listIslandPattern;
+    /// The islands now drifting through the battle.
+    std::vector<engine::Ref<engine::Node>> listIsland;
+    /// The island routine may place islands.
+    bool isSpawningIsland = true;
+    /// The island routine has been started; a second start does nothing until a stop.
+    bool isStartSpawnIsland = false;
+    engine::RoutineHandle islandSpawnRotine;
 
     /// Seconds left on the boss or expedition timer, in game time.
     float bossTime = 0;
@@ -83,6 +103,16 @@ public:
     void CameraZoomEffect(engine::Node* target);
     /// One shake of the battle camera, strength 0.05; nothing without a `CameraShake` on it.
     void CameraShake();
+
+    // --- the island decorations
+    /// Starts the island routine unless it was started already: one island at once, then one
+    /// every 40 s of game time. Switching the group off ends the routine but keeps it counted
+    /// as started, so islands come back only after the next stop and start.
+    void StartIslandSpawn();
+    /// The islands vanish at once and the routine stops.
+    void StopIslandSpawn();
+    /// One island from a random template, dressed from the current background's art, at the top.
+    void SpawnIsland();
 
     /// The side rule, by tags: "Enemy" and "EnemyCantBeAttack" may attack "Player"; "Player"
     /// and "MergeShip" may attack "Enemy". So no attack reaches "EnemyCantBeAttack", and none
@@ -145,6 +175,12 @@ private:
     /// A run-out timer or a sunk ship during an expedition: the base siege is won (it has no
     /// last wave), any other expedition lost for `why`. False when no expedition runs.
     bool EndExpedition(LoseType why);
+
+    engine::Routine IslandSpawning();
+    /// The equipped flagship's template; a saved id the templates lack falls back to the
+    /// first flagship, and the record is mended.
+    std::string EquippedShipPrefab();
+
     void FinishMergeJump();
     /// Queues `action` behind a running merge jump; false (nothing queued) when none runs.
     bool WaitForMergeJump(std::function<void()> action);

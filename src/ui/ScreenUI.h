@@ -8,6 +8,9 @@ namespace Drovik {
 /// is on top; showing and hiding switch the screen's object.
 class ScreenUI : public _BaseBehaviour {
 public:
+    /// While this screen is open the background music is muffled.
+    bool isHaveAmbientSound = false;
+
     virtual void Show() { node()->SetActive(true); }
     virtual void Hide() { node()->SetActive(false); }
 };

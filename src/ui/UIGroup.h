@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/IGroup.h"
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
@@ -12,8 +14,8 @@
 
 namespace Drovik {
 
-/// The UI root, registered in `Pool` as a group: the screens and popups the game opens by name
-/// and the pointing hint hand. There is no screen registry.
+/// The UI root, registered in `Pool` as a group: the screens and popups the game opens by name,
+/// the list of every screen below it, and the pointing hint hand.
 class UIGroup : public _BaseBehaviour, public IGroup {
 public:
     engine::Ref<Drovik::ScreenUI> screenInGame;
@@ -38,6 +40,20 @@ public:
     Drovik::PopupExpedition* PopupExpedition() const { return popupExpedition.get(); }
     Drovik::PopupReward* PopupReward() const { return popupReward.get(); }
     void HideHandSuggest() { isHandSuggestShown = false; }
+    /// Every screen and popup below the group, shown or not; gathered on the first call, when
+    /// the scene is built, and kept.
+    const std::vector<engine::Ref<Drovik::ScreenUI>>& ListScreen() {
+        if (!m_isListScreenBuilt) {
+            for (Drovik::ScreenUI* screen : node()->GetComponentsInChildren<Drovik::ScreenUI>(true))
+                m_listScreen.emplace_back(screen);
+            m_isListScreenBuilt = true;
+        }
+        return m_listScreen;
+    }
+
+private:
+    std::vector<engine::Ref<Drovik::ScreenUI>> m_listScreen;
+    bool m_isListScreenBuilt = false;
 };
 
 }  // namespace Drovik

@@ -21,6 +21,8 @@
 #include "modes/GamePlayGroup.h"
 #include "state/EquippedItem.h"
 #include "state/GameConfig.h"
+#include "ui/BackgroundAnim.h"
+#include "ui/IslandPattern.h"
 
 namespace Drovik {
 
@@ -44,10 +46,12 @@ constexpr float FLIGHT_HALF_WIDTH = 2.4f;
 constexpr float FLIGHT_HALF_HEIGHT = 1.2f;
 constexpr float FLIGHT_GROWTH = 0.35f;
 constexpr int FLIGHT_POINTS = 8;
+// The drifting island's template.
+constexpr const char* DRIFTING_ISLAND = "Island/Drifting";
 // The sea is a screen of water, a little larger so a camera shake shows no edge.
 constexpr float SEA_SCALE = 1.08f;
 
-void AddCamera(engine::Node& battle, GamePlayGroup& group) {
+void AddCamera(engine::Node& battle, GamePlayGroup& group, GameModeManager& modes) {
     engine::Node* cameraNode = battle.AddChild("Main Camera");
     cameraNode->transform().SetPosition({0, 0, -10});
     auto* camera = cameraNode->AddComponent<engine::Camera>();
@@ -57,6 +61,7 @@ void AddCamera(engine::Node& battle, GamePlayGroup& group) {
     camera->SetMain();
     cameraNode->AddComponent<CameraShake>();
     group.mainCamera = camera;
+    modes.mainCam = cameraNode;
 }
 
 void AddAnchors(engine::Node& battle, GamePlayGroup& group) {
@@ -115,14 +120,30 @@ void AddBoardTiles(engine::Node& battle, const std::vector<engine::Ref<engine::N
     }
 }
 
-/// The first background's islands.
-void AddIslands(engine::Node& battle, const GameConfig& config) {
+/// The background holder with the first background's islands; a won level fades in the next.
+void AddBackground(engine::Node& battle, const GameConfig& config, GamePlayGroup& group, GameModeManager& modes) {
+    engine::Node* holder = battle.AddChild("Background");
+    holder->transform().SetPosition(ISLAND_PLACE);
+    auto* anim = holder->AddComponent<BackgroundAnim>();
+    anim->bgHolder = holder;
+    group.bgAnim = anim;
+    modes.bgMain = holder;
     if (config.islandSpriteData.empty()) return;
     const std::string& background = config.islandSpriteData.front().bgPrefab;
     engine::Templates& templates = battle.world().templates();
-    if (templates.Has(background))
-        if (engine::Node* islands = templates.Instantiate(background, &battle))
-            islands->transform().SetPosition(ISLAND_PLACE);
+    if (templates.Has(background)) templates.Instantiate(background, holder);
+}
+
+/// One island that drifts through the battle now and then, dressed from the current background.
+void AddDriftingIslands(engine::Node& battle, GamePlayGroup& group) {
+    engine::Templates& templates = battle.world().templates();
+    templates.Register(DRIFTING_ISLAND, [](engine::Node& root) {
+        auto* drift = root.AddComponent<IslandPattern>();
+        engine::Node* picture = root.AddChild("Island");
+        SetSprite(*picture, "island", ISLAND_ORDER);
+        drift->listSprIsland.emplace_back(picture->GetComponent<engine::SpriteRenderer>());
+    });
+    group.listIslandPattern = {DRIFTING_ISLAND};
 }
 
 /// Open water under everything, centred on the camera.
@@ -135,16 +156,17 @@ void AddSea(engine::Node& battle) {
 }  // namespace
 
 void SceneSteps::AddBattle(engine::Node& root, const GameConfig& config) {
-    root.AddChild("GameMode")->AddComponent<GameModeManager>();
+    auto* modes = root.AddChild("GameMode")->AddComponent<GameModeManager>();
     engine::Node* battle = root.AddChild("GamePlay");
     auto* group = battle->AddComponent<GamePlayGroup>();
-    AddCamera(*battle, *group);
+    AddCamera(*battle, *group, *modes);
     AddSea(*battle);
     AddAnchors(*battle, *group);
     AddMergeSlots(*group);
     AddBoardTiles(*battle, group->mergeShipTrans);
     AddFlightSlots(*battle, *group);
-    AddIslands(*battle, config);
+    AddBackground(*battle, config, *group, *modes);
+    AddDriftingIslands(*battle, *group);
 }
 
 }  // namespace Drovik

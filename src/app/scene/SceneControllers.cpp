@@ -8,6 +8,7 @@
 #include "app/scene/LevelScreens.h"
 #include "app/scene/SceneSteps.h"
 #include "battle/effects/VFXController.h"
+#include "engine/AudioSource.h"
 #include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/StaticObjectsContainer.h"
@@ -106,6 +107,19 @@ void SceneSteps::AddServices(engine::World& world, BuiltScene& built) {
     built.AddMember<AdsController>(staticParent, "Ads");
 }
 
+namespace {
+/// The effects service with its background-music source, which the mode switch fills and the
+/// music filter muffles.
+void AddEffects(engine::Node& root, BuiltScene& built) {
+    auto* effects = built.AddMember<VFXController>(&root, "VFX");
+    effects->audioSource = AUDIO_SOURCE;
+    auto* music = effects->node()->AddComponent<engine::AudioSource>();
+    music->loop = true;
+    effects->audioBg = music;
+    effects->audioLowPassFilter = effects->node()->AddComponent<engine::AudioLowPassFilter>();
+}
+}  // namespace
+
 engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built, const SceneTables& tables) {
     engine::Node* root = world.CreateNode("EventController");
     root->AddComponent<EventController>();
@@ -118,7 +132,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     GameResourcesController* resources = built.AddMember<GameResourcesController>(root, "GameResources");
     built.AddMember<GameController>(root, "Game");
     built.AddMember<WaveController>(root, "Wave");
-    built.AddMember<VFXController>(root, "VFX")->audioSource = AUDIO_SOURCE;
+    AddEffects(*root, built);
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
     AddContributors(*player, *fleet, *resources, *tap);

@@ -16,6 +16,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/VFXConfig.h"
+#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -38,8 +39,15 @@ VFXController* VFXController::Instance() { return Controllers::Get<VFXController
 void VFXController::BehaviourStart() { UpdateBGMusic(PlayerData()->isHaveMusic); }
 
 void VFXController::BehaviourUpdate(float /*deltaTime*/) {
-    if (engine::AudioLowPassFilter* filter = audioLowPassFilter.get())
-        filter->cutoffFrequency = isAmbientScreenOpen ? AMBIENT_CUTOFF : OPEN_CUTOFF;
+    engine::AudioLowPassFilter* filter = audioLowPassFilter.get();
+    if (!filter) return;
+    bool isAmbient = false;
+    // In the salvage mode the battle UI is switched off, so none of its screens counts.
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        for (const auto& ref : ui->ListScreen())
+            if (const ScreenUI* screen = ref.get(); screen && screen->isHaveAmbientSound && screen->node()->activeInHierarchy())
+                isAmbient = true;
+    filter->cutoffFrequency = isAmbient ? AMBIENT_CUTOFF : OPEN_CUTOFF;
 }
 
 void VFXController::OnEventRaise(std::string_view gameEvent, EventParam param) {

@@ -39,14 +39,13 @@ public:
     std::string audioSource;
     engine::Ref<engine::AudioSource> audioBg;
     engine::Ref<engine::AudioLowPassFilter> audioLowPassFilter;
-    /// Whether a screen with ambient sound is open; no screen sets it.
-    bool isAmbientScreenOpen = false;
 
     /// The registered service; nullptr when the scene has none.
     static VFXController* Instance();
 
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     void BehaviourStart() override;
+    /// The music is muffled while an open screen has ambient sound of its own.
     void BehaviourUpdate(float deltaTime) override;
 
     /// Mutes (false) or unmutes every sound source on this object and below it.
