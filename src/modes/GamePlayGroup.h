@@ -27,7 +27,8 @@ class BackgroundAnim;
 
 /// The main battle scene's group: the scene's anchors, the main ship of the running level, the
 /// boss timer, the top screen, and the single step that decides a level. Also the merge
-/// board's ships and the aircraft, and the drifting islands.
+/// board's ships and the aircraft, the drifting islands, and the upgrade hints the menus'
+/// badges read.
 class GamePlayGroup : public _BaseBehaviour, public IGroup {
 public:
     /// Identifier of the first-buy and first-merge camera zoom.
@@ -160,6 +161,32 @@ public:
     void UnequipAircaft(int32_t slot);
     /// The entry of the first aircraft with that id; 0 when none.
     int32_t GetAircraftSlot(int32_t id) const;
+
+    // --- upgrade hints (GamePlayGroupHints.cpp), read from the save records at each call
+    /// Crystals to spend and the equipped ship below the top level.
+    bool isHaveCrystalToUpgrade() const;
+    /// Some saved mastery node, in saved order, can be upgraded and the free points cover it.
+    bool isHaveMasteryPointToUpgrade() const;
+    /// The earliest owned weapon with the largest equipped effect above 0; -1 when there is
+    /// none or it is the one equipped.
+    int32_t BetterWeaponId() const;
+    int32_t BetterArmorId() const;
+    bool isHaveBetterWeapon() const { return BetterWeaponId() >= 0; }
+    bool isHaveBetterArmor() const { return BetterArmorId() >= 0; }
+    bool isHaveBetterGear() const { return isHaveBetterArmor() || isHaveBetterWeapon(); }
+    /// Some owned item holds the shards of its next level (5 at the level cap).
+    bool isHaveWeaponToUpgrade() const;
+    bool isHaveArmorToUpgrade() const;
+    bool isHaveAircraftToUpgrade() const;
+    bool isHaveGearToUpgrade() const { return isHaveWeaponToUpgrade() || isHaveArmorToUpgrade(); }
+    /// Fewer aircraft equipped than flight slots unlocked.
+    bool isHaveEmptyAircraftSlot() const;
+    /// With a slot free, the earliest owned aircraft with the largest factor above 0, unless
+    /// it is equipped; -1 otherwise.
+    int32_t BetterAircarftId() const;
+    bool isHaveBetterAircraft() const { return BetterAircarftId() >= 0; }
+    bool isHaveFreeGold() const;
+    bool isHaveFreeGem() const;
 
 protected:
     void Start() override;
