@@ -18,7 +18,11 @@
 #include "modes/ExpHydraAssault.h"
 #include "modes/ExpeditionData.h"
 #include "modes/ExpeditionsConfig.h"
+#include "modes/SalvageConfig.h"
+#include "modes/SalvageItemData.h"
+#include "modes/SalvageLevelData.h"
 #include "modes/TapDamgeConfig.h"
+#include "modes/ToolReward.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveConfig.h"
 #include "modes/WaveData.h"
@@ -41,9 +45,14 @@ DROVIK_JSON_DEFINE(ExpCrystalHunt, level, reward, hp)
 DROVIK_JSON_DERIVED_DEFINE(ExpHydraAssault, ExpeditionData, atk)
 DROVIK_JSON_DEFINE(ExpeditionData, level, reward, hp)
 DROVIK_JSON_DEFINE(ExpeditionsConfig, bossFights, crystalHunts, baseSieges, hydraAssaults, docURL)
+DROVIK_JSON_DEFINE(SalvageConfig, salvageItemDatas, levelData, toolReward, level1SalvageData, hookSpr, nestSpr,
+                   vacuumSpr, goldResearchSpr)
+DROVIK_JSON_DEFINE(SalvageItemData, id, type, sprite, rewardType, rewardAmountMin, rewardAmountMax, rate, startLevel)
+DROVIK_JSON_DEFINE(SalvageLevelData, level, treasureCount, trashCount)
 DROVIK_JSON_DEFINE(TapDamgeConfig, Datas, Stats, subStatCount, burstDatas, rates, displays, docURL, docURL1)
 DROVIK_JSON_DEFINE(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
                    dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)
+DROVIK_JSON_DEFINE(ToolReward, tool, rate, amount)
 DROVIK_JSON_DEFINE(WaveConfig, waveData, docURL)
 DROVIK_JSON_DEFINE(WaveData, id, level, stage, enemyCount, bossId, bossFleet, bossHp, bossAtk, enemyHp,
                    enemyAtk, enemyId, enemyGold)
