@@ -4,9 +4,12 @@
 #include "core/Pool.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/quests/QuestController.h"
+#include "features/research/ResearchController.h"
+#include "features/research/ResearchSaveData.h"
 #include "modes/Game.h"
 #include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
+#include "modes/GamePlaySalvage.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "services/ServicesController.h"
@@ -19,6 +22,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "tools/TutorialController.h"
+#include "ui/UIGroupSalvage.h"
 
 namespace Drovik {
 
@@ -66,5 +70,14 @@ std::shared_ptr<DateTimeSaveData> _BaseBehaviour::TimeData() { return Pool::Get<
 
 GamePlayGroup* _BaseBehaviour::GamePlay() { return Pool::Get<GamePlayGroup>(); }
 GameModeManager* _BaseBehaviour::GameMode() { return Pool::Get<GameModeManager>(); }
+
+GamePlaySalvage* _BaseBehaviour::GamePlaySalvage() { return Pool::Get<Drovik::GamePlaySalvage>(); }
+
+UIGroupSalvage* _BaseBehaviour::UISalvage() { return Pool::Get<UIGroupSalvage>(); }
+
+
+std::shared_ptr<ResearchSaveData> _BaseBehaviour::ResearchData() { return Pool::Get<ResearchSaveData>(); }
+
+ResearchController* _BaseBehaviour::ResearchController() { return Controllers::Get<Drovik::ResearchController>(); }
 
 }  // namespace Drovik

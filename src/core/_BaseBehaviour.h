@@ -22,6 +22,11 @@ class TapDamgeSaveData;
 class AccessoriesSaveData;
 class DateTimeController;
 class DateTimeSaveData;
+class GameModeManager;
+class GamePlaySalvage;
+class ResearchController;
+class ResearchSaveData;
+class UIGroupSalvage;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -44,6 +49,7 @@ public:
     static Drovik::WaveController* Wave();
     static QuestController* Quest();
     static Drovik::DateTimeController* DateTimeController();
+    static Drovik::ResearchController* ResearchController();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
@@ -54,9 +60,13 @@ public:
     static std::shared_ptr<AccessoriesSaveData> accessoriesData();
     /// The day clock's record.
     static std::shared_ptr<DateTimeSaveData> TimeData();
+    /// The research record, which also holds the salvage rows.
+    static std::shared_ptr<ResearchSaveData> ResearchData();
 
     // --- groups (Pool) ---
     static GamePlayGroup* GamePlay();
+    static Drovik::GamePlaySalvage* GamePlaySalvage();
+    static UIGroupSalvage* UISalvage();
     static Drovik::GameModeManager* GameMode();
 };
 

@@ -6,9 +6,11 @@
 #include "engine/AudioSource.h"
 #include "features/research/ResearchSaveData.h"
 #include "modes/GamePlayGroup.h"
+#include "modes/GamePlaySalvage.h"
 #include "state/GameConfig.h"
 #include "state/VFXConfig.h"
 #include "ui/UIGroup.h"
+#include "ui/UIGroupSalvage.h"
 
 namespace Drovik {
 
@@ -18,6 +20,8 @@ void GameModeManager::SetNewMode(GamePlayMode mode) {
     for (engine::Node* part : {bgMain.get(), camUIMain.get(), mainCam.get()}) SetActive(part, isMain);
     SetActive(GamePlay(), isMain);
     SetActive(Pool::Get<UIGroup>(), isMain);
+    SetActive(GamePlaySalvage(), !isMain);
+    SetActive(UISalvage(), !isMain);
     for (engine::Node* part : {bgSalvage.get(), camUISalvage.get(), salvageCam.get()}) SetActive(part, !isMain);
     PlayModeMusic(mode);
 }

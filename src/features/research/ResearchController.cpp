@@ -1,16 +1,39 @@
 #include "features/research/ResearchController.h"
 
+#include "core/EventName.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "features/FeatureRecord.h"
 #include "features/research/ResearchConfig.h"
+#include "modes/GameModeManager.h"
+#include "modes/GamePlaySalvage.h"
 #include "state/GameConfig.h"
+#include "ui/UIGroupSalvage.h"
+#include "ui/popups/PopupSalvageClear.h"
 
 namespace Drovik {
 
-void ResearchController::OnEventRaise(std::string_view, EventParam) {
-    // Its events ("EventRnS.GAME_OVER", "EventRnS.NEW_GAME") belong to the salvage area, which
-    // nothing raises.
+void ResearchController::OnEventRaise(std::string_view gameEvent, EventParam) {
+    if (gameEvent == EventName::EVENTRNS_GAME_OVER) GameOverSalvage();
+    else if (gameEvent == EventName::EVENTRNS_NEW_GAME) NewLevelSalvage();
+}
+
+void ResearchController::NewLevelSalvage() {
+    engine::Time::SetTimeScale(1, "ResearchController");
+    if (GameModeManager* modes = GameMode()) modes->SetNewMode(GamePlayMode::Salvage);
+    Drovik::GamePlaySalvage* salvage = GamePlaySalvage();
+    if (!salvage || !researchSaveData) return;
+    salvage->ChangeSalvageTool();
+    const auto& saved = researchSaveData->salvageLevelData;
+    if (saved && researchSaveData->salvageLevel == saved->level) salvage->LoadLevelSalvage();
+    else salvage->CreateLevelSalvage(researchSaveData->salvageLevel);
+}
+
+void ResearchController::GameOverSalvage() {
+    if (!researchSaveData) return;
+    researchSaveData->salvageLevel += 1;
+    const UIGroupSalvage* hud = UISalvage();
+    if (hud && hud->popupSalvageClear) hud->popupSalvageClear->Show();
 }
 
 void ResearchController::BehaviourAwake() {
@@ -44,7 +67,7 @@ void ResearchController::ForEachBonus(ResearchType type, F&& add) const {
         if (node.type != type) continue;
         const int32_t level = researchSaveData->GetLevelResearchNode(node.id);
         if (level < 1) continue;
-        if (const ResearchData* row = node.GetResearchLevelData(level))
+        if (const Drovik::ResearchData* row = node.GetResearchLevelData(level))
             add(row->bonus);
         else
             m_missingLevel.Report(("level " + std::to_string(level) + " of node").c_str(), node.id);

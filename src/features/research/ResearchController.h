@@ -31,6 +31,8 @@ public:
     /// The node the developer commands act on.
     int32_t id = 0;
 
+    /// "EventRnS.GAME_OVER" clears the salvage level, "EventRnS.NEW_GAME" enters the salvage
+    /// mode; "EventRnS.EXIT" is recognised and does nothing.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads, fills and publishes the record, registers it for autosave, and sets the hook cap.
     void BehaviourAwake() override;
@@ -43,6 +45,12 @@ public:
     /// `timeHookChargeDefault` divided, for every hook-charge node at its effective level, by
     /// (100 + bonus) / 100 (that factor in single precision).
     double GetTimeHookCharge() const;
+
+    /// Enters the salvage mode at full speed with the selected tool, on the saved level when it
+    /// is the one to play, else on a new one.
+    void NewLevelSalvage();
+    /// The level is cleared: the next one is to be played, and the clear popup opens.
+    void GameOverSalvage();
 
 private:
     void Update() override;

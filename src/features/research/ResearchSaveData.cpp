@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/EventController.h"
+#include "core/EventName.h"
 #include "engine/Log.h"
 
 namespace Drovik {
@@ -52,6 +54,11 @@ void ResearchSaveData::AddSalvageTool(SalvageToolType tool, int32_t amount, bool
 bool ResearchSaveData::GetButtonActive(SalvageToolType tool) const {
     const auto entry = GetSalvageToolCountData(tool);
     return entry && entry->count > 0;
+}
+
+void ResearchSaveData::AddGold(const BigInteger& amount) {
+    goldResearch += amount;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
 }
 
 void ResearchSaveData::ResetAdsSalvageDaily() {

@@ -61,6 +61,9 @@ public:
     void AddSalvageTool(SalvageToolType tool, int32_t amount, bool isLimit);
     /// The tool can be launched: its count is above 0.
     bool GetButtonActive(SalvageToolType tool) const;
+    /// Adds research gold (negative to spend; the caller checks the balance) and raises
+    /// "CURRENCY_CHANGE".
+    void AddGold(const BigInteger& amount);
     /// The daily reset of the advertisement counters (set, not added).
     void ResetAdsSalvageDaily();
 
