@@ -1,5 +1,6 @@
 #include "services/ServicesController.h"
 
+#include <charconv>
 #include <exception>
 
 #include "core/DataController.h"
@@ -22,6 +23,7 @@
 #include "modes/Game.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
+#include "services/AnalyticABTestModule.h"
 #include "services/ApplovinModule.h"
 #include "services/SimulatedMediation.h"
 #include "state/BattleSaveData.h"
@@ -164,6 +166,7 @@ void ServicesController::InitServices() {
             services->RaiseInitEvent(EventName::SERVICE_FIREBASE_LOADED);
     });
 
+    ABTest();
     const auto catalogue = config ? config->adjustEventConfig : nullptr;
     std::vector<std::string> ignored;
     std::vector<std::string> revenueEvents;
@@ -254,7 +257,55 @@ void ServicesController::InitAnalyticAndSetupAbTest() {
         sink.Init();
         sink.Init(catalogue);
     });
-    if (config) config->SetActiveAbByVersion();
+    if (!config) return;
+    config->SetActiveAbByVersion();
+    for (const auto& test : config->abTestConfigs) SetUpAbTest(test, m_IsNewInstall);
+}
+
+std::shared_ptr<IAnalyticABTestService> ServicesController::ABTest() {
+    Bind();
+    if (!m_ABTest)
+        m_ABTest = std::make_shared<AnalyticABTestModule>(
+            m_DataNormal, config ? config->abTestConfigs : std::vector<std::shared_ptr<ABTestConfig>>{});
+    return m_ABTest;
+}
+
+void ServicesController::SetUpAbTest(const std::shared_ptr<ABTestConfig>& abTest) { SetUpAbTest(abTest, m_IsNewInstall); }
+
+void ServicesController::SetUpAbTest(const std::shared_ptr<ABTestConfig>& abTest, bool isNewInstall) {
+    if (!abTest) {
+        engine::Log::Error("AB Test config is null");
+        return;
+    }
+    const std::string key = abTest->KeyName;
+    engine::Ref<ServicesController> self(this);
+    ABTest()->SetUpTest(abTest, isNewInstall, [self, key](const std::string& eventText) {
+        ServicesController* services = self.get();
+        if (!services) return;
+        engine::Log::Info("AB Test event:" + eventText);
+        const int32_t version = AbEventVersion(eventText);
+        engine::Log::Info("AbTest event value:" + std::to_string(version));
+        AnalyticEvent::Params params;
+        params["version"] = eventText;
+        services->PushEvent(key, static_cast<float>(version), std::move(params));
+        services->SetUserProperty("AB_Version", eventText);
+    });
+}
+
+int32_t ServicesController::AbEventVersion(const std::string& eventText) {
+    size_t first = eventText.find('_');
+    size_t second = first == std::string::npos ? first : eventText.find('_', first + 1);
+    if (second != std::string::npos) {
+        const size_t end = eventText.find('_', second + 1);
+        const std::string part = eventText.substr(second + 1, end == std::string::npos ? end : end - second - 1);
+        int32_t version = 0;
+        if (part.size() > 1) {
+            auto [ptr, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), version);
+            if (ec == std::errc() && ptr == part.data() + part.size()) return version;
+        }
+    }
+    engine::Log::Error("Version Ab is not a number");
+    return 1;
 }
 
 void ServicesController::RaiseInitEvent(std::string_view name) {

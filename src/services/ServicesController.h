@@ -30,6 +30,7 @@
 #include "services/AnalyticEvent.h"
 #include "services/AnalyticSaveData.h"
 #include "services/IAdsService.h"
+#include "services/IAnalyticABTestService.h"
 #include "services/IAnalyticEvent.h"
 #include "services/IInAppPurchaseService.h"
 #include "services/ServiceData.h"
@@ -123,6 +124,8 @@ public:
     /// Puts another advertisement service in place (the mediation module, or a test's).
     void SetAds(std::shared_ptr<IAdsService> ads);
     std::shared_ptr<IInAppPurchaseService> IAP();
+    /// The A/B assignment service over the plain store and the configuration's tests.
+    std::shared_ptr<IAnalyticABTestService> ABTest();
     /// The analytics sinks, in push order.
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics();
     /// Adds a sink after the four; for tools and tests that watch the pushes.
@@ -140,6 +143,14 @@ public:
     void PushCachedEvents();
     void SetUserProperty(const std::string& name, const std::string& value);
     int32_t GetEventCount(const std::string& eventName);
+    /// The A/B assignment hook: `ABTest().SetUpTest`, whose chosen variant is pushed as the
+    /// event named by the test's key (value: the variant's version, parameter "version") and
+    /// set as the user property "AB_Version". The one-argument form uses the install flag.
+    void SetUpAbTest(const std::shared_ptr<ABTestConfig>& abTest);
+    void SetUpAbTest(const std::shared_ptr<ABTestConfig>& abTest, bool isNewInstall);
+    /// The version in a variant's event text: its third "_" part without its first letter
+    /// ("AB_20240806_v2" gives 2); 1, logged, when there is none or it is not a number.
+    static int32_t AbEventVersion(const std::string& eventText);
     void SetRevAllAd(float value);
     float GetRevAllAd();
 
@@ -221,6 +232,7 @@ private:
     std::shared_ptr<AnalyticSaveData> m_AnalyticSaveData;
     std::shared_ptr<IAdsService> m_Ads;
     std::shared_ptr<IInAppPurchaseService> m_IAP;
+    std::shared_ptr<IAnalyticABTestService> m_ABTest;
     std::vector<std::shared_ptr<IAnalyticEvent>> m_ListAnalytics;
     int32_t m_RateUsCount = 0;
     // Stands in the development editor for whether a rewarded advertisement is loaded.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventName.h"
+#include "core/JsonTextModule.h"
 #include "core/Pool.h"
 #include "engine/Button.h"
 #include "engine/Routine.h"
@@ -22,6 +23,7 @@
 #include "state/PlayerSecret.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/GameScene.h"
+#include "support/ShippedData.h"
 #include "support/TempFolder.h"
 #include "tools/CheatCode.h"
 #include "tools/TutorialController.h"
@@ -208,26 +210,29 @@ TEST_F(ServicesSeamTest, TheEndOfALostLevelStartsANewGameAfterTheInterstitialOrA
 TEST_F(ServicesSeamTest, ApplyingATestPutsAFreshFlagRecordInThePoolAndTellsTheGame) {
     ABTestController* ab = nullptr;
     scene.Load(world, [&](engine::World&, engine::Node* root) {
+        _DrovikModules::JsonTextModule json;
+        scene.services->config = json.FromJson<ServicesConfig>(ShippedDataText("config/services.json"));
+        scene.services->DataNormal()->SetInt("AB_20240806", 0);
         ab = root->AddChild("ABTest")->AddComponent<ABTestController>();
     });
     world.Step(FRAME);
     EXPECT_EQ(Pool::Get<Game>()->timeDelayFullAds, 30.0f) << "the start step applies";
-    // With no test list the player is on the newest test: the earlier tests' results hold.
+    // On the newest test the earlier tests' results hold.
     const Game& started = *Pool::Get<Game>();
     EXPECT_TRUE(started.isHaveTapDamge);
     EXPECT_TRUE(started.isHaveRnS && started.isHaveDailyQuest && started.isHaveDailySpin && started.isHaveNotification);
     EXPECT_EQ(started.sfaVer, 1);
-    EXPECT_FALSE(started.isHaveSuggestIAP) << "only the newest test's update sets it";
+    EXPECT_FALSE(started.isHaveSuggestIAP) << "only the newest test's update sets it, for variant 1";
     auto old = Pool::Get<Game>();
     old->isDebugReset = true;
-    old->sfaVer = 1;
+    old->attackSpeedMultiply = 50;  // no test's handler writes it
     scene.recorder->events.clear();
 
-    ab->ApplyAbTest(std::make_shared<ABTestConfig>());
+    ab->ApplyAbTest(scene.services->config->abTestConfigs.back());
     auto fresh = Pool::Get<Game>();
     EXPECT_NE(fresh, old);
     EXPECT_FALSE(fresh->isDebugReset);
-    EXPECT_EQ(fresh->sfaVer, 2);
+    EXPECT_EQ(fresh->attackSpeedMultiply, 100);
     EXPECT_EQ(fresh->timeDelayFullAds, 30.0f);
     ASSERT_EQ(scene.recorder->Count(EventName::GAMEPLAY_APPLY_AB_TEST), 1);
     const auto& raised = scene.recorder->events.back();
