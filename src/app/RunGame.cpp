@@ -18,6 +18,7 @@
 #include "core/SecureStoreSettings.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Application.h"
+#include "engine/CurlHttp.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/DataPaths.h"
@@ -170,6 +171,8 @@ void PrepareWorld(engine::World& world, const Options& options, Setup& setup) {
         std::chrono::system_clock::now().time_since_epoch().count()));
     world.random().InitState(seed);
     world.random().SetSeedSource(seed ^ 0x9E3779B9u);
+    // The time server's online modes ask the network; the default mode sends nothing.
+    world.SetHttp(std::make_unique<engine::CurlHttp>());
     if (!setup.notSaving.empty()) WarnNotSaving(setup.notSaving);
 }
 

@@ -26,6 +26,10 @@ public:
     /// Percent-encodes a form's fields: "a=1&b=x%5By%5D" (spaces as "+").
     static std::string FormEncode(const HttpRequest::Headers& fields);
 
+    /// Called by the world at the start of every frame, on the main thread: a backend whose
+    /// transfers run in the background answers its finished requests here, never elsewhere.
+    virtual void Update() {}
+
 protected:
     /// Starts the transfer; the backend answers `request` when it completes.
     virtual void Start(const std::shared_ptr<HttpRequest>& request) = 0;

@@ -69,6 +69,7 @@ void World::Step(double realSeconds) {
     s_current = this;
     if (m_quit) return;
     RunPosted();
+    m_http->Update();
     BeginTime(realSeconds);
     m_input->BeginFrame();
     FlushStarts();
