@@ -33,6 +33,8 @@ public:
     /// Keeps the stored entry of a value that cannot be read before defaults replace it; the
     /// backup entry's key, or empty (`SecurityPrefs::BackUp`).
     std::string BackUp(const std::string& key) { return m_security.BackUp(key); }
+    /// `text` enciphered as the store enciphers its values (for support files).
+    std::string Encipher(const std::string& text) const { return m_security.Encrypt(text); }
 
 protected:
     SecurityPrefs m_security;

@@ -1,6 +1,9 @@
 #include "services/ServicesController.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <exception>
 
 #include "core/DataController.h"
@@ -15,12 +18,15 @@
 #include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
+#include "engine/Http.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SystemInfo.h"
 #include "engine/Time.h"
 #include "engine/WaitRealtime.h"
 #include "engine/World.h"
 #include "modes/Game.h"
+#include "state/PlayerSecret.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
 #include "services/AnalyticABTestModule.h"
@@ -38,6 +44,7 @@
 #include "services/SetUpFacebookModule.h"
 #include "services/SetUpFirebaseModule.h"
 #include "services/SetUpSdkMock.h"
+#include "services/TimeModule.h"
 #include "services/TimeServerModule.h"
 #include "services/sdk/ISocialSdk.h"
 
@@ -88,6 +95,7 @@ void ServicesController::Bind() {
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsUtilModule>(w.prefs(), m_Json);
     else
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsModule>(w.prefs(), m_Json);
+    m_Time = std::make_shared<TimeModule>();
     m_TimeServer = std::make_shared<TimeServerModule>(this);
     m_EventCount = std::make_unique<EventCountModule>(m_DataNormal);
     m_Retention = std::make_unique<RetentionModule>(m_DataNormal, m_TimeServer);
@@ -138,13 +146,24 @@ void ServicesController::BehaviourAwake() {
     m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
     engine::Ref<ServicesController> self(this);
     m_TimeServer->RequestTimeAuto(TIME_REQUEST_PERIOD, [self](bool result) {
-        ServicesController* services = self.get();
-        if (!services || !result) return;
-        // After a developer reset the store stays as the reset left it.
-        if (!IsDebugReset()) services->m_Retention->UpdateTimeNow();
-        EventController::RaiseEvent(EventName::SERVICE_UPDATE_TIME_SERVER);
+        if (ServicesController* services = self.get()) services->OnTimeServer(result);
     });
     engine::StartRoutine(this, OneSecondTick(self));
+}
+
+void ServicesController::OnTimeServer(bool result) {
+    if (!result) return;
+    // After a developer reset the store stays as the reset left it.
+    if (!IsDebugReset()) m_Retention->UpdateTimeNow();
+    EventController::RaiseEvent(EventName::SERVICE_UPDATE_TIME_SERVER);
+}
+
+void ServicesController::RequestTimeServer() {
+    Bind();
+    engine::Ref<ServicesController> self(this);
+    m_TimeServer->RequestTimeNow([self](bool result) {
+        if (ServicesController* services = self.get()) services->OnTimeServer(result);
+    });
 }
 
 void ServicesController::InitServices() {
@@ -240,6 +259,7 @@ void ServicesController::InitAdsAfterGDPR() {
     module->SetOnClick(AdsEnum::BANNER_BOTTOM, [self] {
         if (ServicesController* services = self.get()) services->PushEvent("click_banner_ads");
     });
+    RequestUserIdfa();
 }
 
 std::shared_ptr<SimulatedMediation> ServicesController::Mediation() { return Platform().Mediation(); }
@@ -348,7 +368,14 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, EventParam) {
     if (gameEvent == EventName::SERVICE_FACEBOOK_LOADED || gameEvent == EventName::SERVICE_FIREBASE_LOADED) {
         PushCachedEvents();
         // The remote-configuration store is the plain store, whose load never calls back.
-        if (gameEvent == EventName::SERVICE_FIREBASE_LOADED) DataRemote()->Load([] {});
+        engine::Ref<ServicesController> self(this);
+        if (gameEvent == EventName::SERVICE_FIREBASE_LOADED)
+            DataRemote()->Load([self] {
+                if (ServicesController* services = self.get()) {
+                    services->RaiseInitEvent(EventName::SERVICE_REMOTE_CONFIG_LOADED);
+                    services->SetPushCustomEventFirebase();
+                }
+            });
     } else if (gameEvent == EventName::SERVICE_INIT_AD_DONE) {
         Ads()->Load(bannerPos, {});
         SetActiveBanner(bannerPos, true);
@@ -370,6 +397,11 @@ std::shared_ptr<_DrovikModules::IDataService> ServicesController::DataNormal() {
 }
 
 std::shared_ptr<_DrovikModules::IDataService> ServicesController::DataRemote() { return DataNormal(); }
+
+std::shared_ptr<ITimeService> ServicesController::Time() {
+    Bind();
+    return m_Time;
+}
 
 std::shared_ptr<_DrovikModules::IJsonService> ServicesController::Json() {
     Bind();
@@ -512,6 +544,104 @@ void ServicesController::SetRevAllAd(float value) {
 float ServicesController::GetRevAllAd() {
     Bind();
     return m_ServiceData->revTotalAd;
+}
+
+void ServicesController::SetPushCustomEventFirebase() {
+    if (!config || !config->remoteCustomEventFirebase || !m_FirebaseAnalytic) return;
+    m_FirebaseAnalytic->IsDisable = !DataRemote()->GetBool(config->remoteCustomEventFirebase->keyName, true);
+}
+
+void ServicesController::OpenPrivacyPolicyURL() {
+    if (!config || config->privacyPolicy.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    world().application().OpenURL(config->privacyPolicy);
+}
+
+void ServicesController::RequestUserIdfa() {
+    if (IsHaveIDFA()) {
+        engine::Log::Warning("advertisingId known");
+        return;
+    }
+    try {
+        m_UserIDFA = Platform().AdvertisingId();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("advertisingId could not be read: ") + e.what());
+    }
+}
+
+bool ServicesController::SaveLogToFile() {
+    Bind();
+    const std::string folder = world().application().persistentDataPath;
+    try {
+        if (folder.empty()) throw std::runtime_error("no data folder");
+        // The support file leaves the identifier out: only whether one is known.
+        std::string text = std::string("IDFA:") + (IsHaveIDFA() ? "known" : "unknown");
+        text += "\n\nLog:\n[";
+        bool first = true;
+        for (const Logs& line : SaveLog::GetLog()) {
+            if (!first) text += ',';
+            first = false;
+            text += m_Json->ToJson(line);
+        }
+        text += ']';
+        std::string playerData = "2";
+        playerData += m_DataSecure->Encipher(m_Json->ToJson(PlayerData()));
+        std::string serviceData = "2";
+        serviceData += m_DataSecure->Encipher(m_Json->ToJson(m_ServiceData));
+        engine::Log::Info("serviceDataEncrypt:\n" + serviceData);
+        engine::Log::Info("playerDataEncrypt:\n" + playerData);
+        text += "\n\nPlayerData:\n" + playerData + "\n\nServiceData:\n" + serviceData;
+        std::ofstream file(std::filesystem::path(folder) / LOG_FILE, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) throw std::runtime_error("write failed");
+        return true;
+    } catch (const std::exception&) {
+        engine::Log::Warning("Log file is in use");
+        return false;
+    }
+}
+
+void ServicesController::SendEmail() {
+    SaveLogToFile();
+    const engine::Application& app = world().application();
+    const std::string subject = app.productName + (Platform().IsAndroid() ? " Android Support" : " IOS Support");
+    const std::string body = app.productName + " version: " + app.version + "\n" + "\n" + "Hello, " + "\n";
+    world().application().OpenURL("mailto:" + (config ? config->emailSupport : std::string()) +
+                                  "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+}
+
+void ServicesController::SendATTAnalytic(const std::string& eventName) {
+    const engine::Application& app = world().application();
+    world().http().PostForm(STUDIO_ANALYTICS_URL, {{"data[bundleId]", app.identifier},
+                                                   {"data[eventName]", eventName},
+                                                   {"data[deviceModel]", engine::SystemInfo::deviceModel()},
+                                                   {"data[deviceVersion]", engine::SystemInfo::operatingSystem()},
+                                                   {"data[appVersion]", app.version}});
+}
+
+std::string ServicesController::MyEscapeURL(const std::string& url) {
+    std::string escaped = engine::Http::FormEncode({{"", url}}).substr(1);
+    std::string out;
+    for (char c : escaped) out += c == '+' ? std::string("%20") : std::string(1, c);
+    return out;
+}
+
+int32_t ServicesController::GetIntDeviceVerion(const std::string& version) {
+    const size_t dot = version.find('.');
+    auto number = [](const std::string& text) {
+        int32_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const int32_t major = number(version.substr(0, dot));
+    const int32_t minor = dot == std::string::npos ? 0 : number(version.substr(dot + 1));
+    return minor + 1000 * major;
+}
+
+int64_t ServicesController::GetMilestone(int64_t number) {
+    int64_t power = 10;
+    for (int k = 1; k <= 9; ++k, power *= 10)
+        if (number / power <= 9) return power;
+    return 1000000000;
 }
 
 void ServicesController::RateUs() {

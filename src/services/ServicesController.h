@@ -24,6 +24,7 @@
 #include "services/EventCountModule.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
+#include "services/ITimeService.h"
 #include "services/RetentionModule.h"
 #include "services/RevAdType.h"
 #include "services/SimulatedPlatform.h"
@@ -63,6 +64,11 @@ public:
     static constexpr const char* SERVICE_FIRST_TIME = "ServiceFirstTime";
     static constexpr const char* SERVER_URL_KEY = "ServerUrl";
     static constexpr const char* LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
+    /// Declared for the advertising identifier; nothing stores it.
+    static constexpr const char* USER_IDFA = "UserIDFA";
+    /// The support log, in the application's data folder.
+    static constexpr const char* LOG_FILE = "log.txt";
+    static constexpr const char* STUDIO_ANALYTICS_URL = "https://api.quillorn.example/sendAnalyticEvent.php";
     /// Log lines the hub keeps for the support log.
     static constexpr size_t MAX_LOG_LINES = 1000;
     static constexpr float TIME_REQUEST_PERIOD = 60;
@@ -98,8 +104,11 @@ public:
     void RaiseInitEvent(std::string_view name);
     SimulatedPlatform& Platform();
     std::shared_ptr<ITimeServer> TimeServer();
-    /// The remote-configuration store: the plain store, whose load never completes.
+    /// The remote-configuration store: the plain store, whose load never completes, so
+    /// "Service.REMOTE_CONFIG_LOADED" is never raised and the remote analytics switch never runs.
     std::shared_ptr<_DrovikModules::IDataService> DataRemote();
+    /// The clock-text service (nothing in the game calls it).
+    std::shared_ptr<ITimeService> Time();
 
     // --- stores (bound on first use; owned by the hub for the whole run) ---
     /// The encrypted store: every save record lives here.
@@ -154,6 +163,36 @@ public:
     void SetRevAllAd(float value);
     float GetRevAllAd();
 
+    /// Asks the time server for the time now, with the automatic refresh's callback.
+    void RequestTimeServer();
+    /// Opens the privacy-policy page when the configuration names one.
+    void OpenPrivacyPolicyURL();
+    /// Reads the device's advertising identifier once; it is never logged.
+    void RequestUserIdfa();
+    const std::string& UserIDFA() const { return m_UserIDFA; }
+    bool IsHaveIDFA() const { return m_UserIDFA.find_first_not_of(" \t\r\n") != std::string::npos; }
+    /// Sets the analytics service's sink off when the remote switch says so; runs only after the
+    /// remote configuration loaded.
+    void SetPushCustomEventFirebase();
+
+    // --- support helpers (no caller in the game) ---
+    /// Writes the support log file, replacing it: whether an advertising identifier is known
+    /// (never the identifier), the captured log lines, and the player and service records
+    /// enciphered with the secure store's cipher. False, logged, when it cannot be written.
+    bool SaveLogToFile();
+    /// The support log file, then a mail to the support address with it.
+    void SendEmail();
+    /// The install-tracking form post to the studio's endpoint; the answer is ignored.
+    void SendATTAnalytic(const std::string& eventName);
+    /// URL-escapes `url`, spaces as "%20".
+    static std::string MyEscapeURL(const std::string& url);
+    /// "a.b" as b + 1000 a.
+    static int32_t GetIntDeviceVerion(const std::string& version);
+    /// The smallest 10^k (1 <= k <= 9) with number / 10^k at most 9; 10^9 when none.
+    static int64_t GetMilestone(int64_t number);
+    void OpenAppSetingIos() {}
+    void AddListMilestoneAd(RevAdType, const std::vector<int32_t>&) {}
+
     /// Asks for the store's review prompt. No review service is bound: logged and counted.
     void RateUs();
     int32_t rateUsCount() const { return m_RateUsCount; }
@@ -197,6 +236,7 @@ private:
     void InitAnalyticAndSetupAbTest();
     void CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind);
     void PushEventMilestoneAd(RevAdType adType, int32_t count);
+    void OnTimeServer(bool result);
     void PushFBLogPurchase();
     float GetValueToSum();
     /// Runs `call` on every sink, catching and logging each sink's failure alone.
@@ -219,6 +259,8 @@ private:
     std::unique_ptr<EventCountModule> m_EventCount;
     std::unique_ptr<RetentionModule> m_Retention;
     std::shared_ptr<ITimeServer> m_TimeServer;
+    std::shared_ptr<ITimeService> m_Time;
+    std::string m_UserIDFA;
     std::shared_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::shared_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::shared_ptr<IAnalyticEvent> m_FirebaseAnalytic;

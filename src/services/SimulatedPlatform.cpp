@@ -182,6 +182,10 @@ std::shared_ptr<SimulatedMediation> SimulatedPlatform::Mediation() {
     return m_Mediation;
 }
 
+std::string SimulatedPlatform::AdvertisingId() const {
+    return m_Config.hasAdvertisingId ? "5a1e0d3c-7f42-4b8e-9c61-2d0f8a4b7e19" : std::string();
+}
+
 bool SimulatedPlatform::IsAndroid() const {
     std::string p = m_Config.platform;
     for (char& c : p) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -30,6 +30,9 @@ public:
     std::shared_ptr<IAttributionSdk> Attribution();
     std::shared_ptr<SimulatedMediation> Mediation();
     bool IsAndroid() const;
+    /// The advertising-identifier client's answer: the device's identifier, or empty when the
+    /// platform gives none.
+    std::string AdvertisingId() const;
 
 private:
     PlatformServicesConfig m_Config;
