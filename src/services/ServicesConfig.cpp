@@ -29,6 +29,22 @@ std::vector<std::shared_ptr<ABTestConfig>> ServicesConfig::GetListAbTestConfig()
     return list;
 }
 
+const std::vector<std::shared_ptr<EcpmAdConfig>>& ServicesConfig::GetEcpmAdsWaterfall() {
+    if (!EcpmAdsWaterfall.empty()) return EcpmAdsWaterfall;
+    std::stable_sort(EcpmAds.begin(), EcpmAds.end(), [](const auto& a, const auto& b) {
+        return (a ? a->Ecpm : 0) > (b ? b->Ecpm : 0);
+    });
+    EcpmAdsWaterfall = EcpmAds;
+    return EcpmAdsWaterfall;
+}
+
+const std::vector<std::shared_ptr<RemoteConfigData>>& ServicesConfig::GetRemoteConfigs() {
+    if (remoteCustomEventFirebase &&
+        std::find(remoteConfigs.begin(), remoteConfigs.end(), remoteCustomEventFirebase) == remoteConfigs.end())
+        remoteConfigs.push_back(remoteCustomEventFirebase);
+    return remoteConfigs;
+}
+
 std::vector<int32_t> ServicesConfig::GetListPlayLevel() const {
     return adjustEventConfig ? adjustEventConfig->GetListPlayLevel() : std::vector<int32_t>{};
 }

@@ -8,6 +8,8 @@
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/AdsConfig.h"
 #include "services/AmazonConfig.h"
+#include "services/DailyMissionConfig.h"
+#include "services/EcpmAdConfig.h"
 #include "services/RemoteConfigData.h"
 
 namespace Drovik {
@@ -41,6 +43,10 @@ public:
     bool IsNoAds = false;
     /// Whether the placeholder advertisement service reports its advertisements as loaded.
     bool IsEditorAdsLoaded = false;
+    /// Sources of the eCPM module (not wired in).
+    std::vector<std::shared_ptr<EcpmAdConfig>> EcpmAds;
+    /// `EcpmAds` sorted by eCPM, highest first, once asked for.
+    std::vector<std::shared_ptr<EcpmAdConfig>> EcpmAdsWaterfall;
     AdsConfig ApplovinConfig;
     std::vector<AdsConfigWithName> listApplovinHackConfig;
     Drovik::AmazonConfig AmazonConfig;
@@ -49,6 +55,9 @@ public:
     /// The event catalogue; null: no tokens, no selection lists, the built-in milestones.
     std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
     std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;
+    std::vector<std::shared_ptr<RemoteConfigData>> remoteConfigs;
+    /// Assets of the daily-mission module, which nothing builds.
+    std::vector<std::shared_ptr<DailyMissionConfig>> dailyMissionConfigs;
     std::string emailSupport;
     /// The privacy-policy page; empty: the privacy buttons do nothing.
     std::string privacyPolicy;
@@ -60,6 +69,11 @@ public:
     void SetActiveAbByVersion();
     /// The tests; with `isVersionByPlatform` only this platform's.
     std::vector<std::shared_ptr<ABTestConfig>> GetListAbTestConfig() const;
+
+    /// The cached waterfall, or `EcpmAds` sorted in place by eCPM (highest first) and cached.
+    const std::vector<std::shared_ptr<EcpmAdConfig>>& GetEcpmAdsWaterfall();
+    /// The remote keys, with the analytics switch's appended once when set.
+    const std::vector<std::shared_ptr<RemoteConfigData>>& GetRemoteConfigs();
 
     /// The catalogue's selection lists (empty without a catalogue).
     std::vector<int32_t> GetListPlayLevel() const;

@@ -8,6 +8,9 @@
 #include "services/AmazonConfig.h"
 #include "services/AnalyticDataParam.h"
 #include "services/AnalyticSaveData.h"
+#include "services/DailyMissionConfig.h"
+#include "services/EcpmAdConfig.h"
+#include "services/MissionData.h"
 #include "services/PlatformParam.h"
 #include "services/PlatformServicesConfig.h"
 #include "services/RemoteConfigData.h"
@@ -31,6 +34,10 @@ DROVIK_JSON_DEFINE(AdsPlatformConfig, appID, interstitialID, bannerID, rewardID)
 DROVIK_JSON_DEFINE(AmazonConfig, android, ios)
 DROVIK_JSON_DEFINE(AnalyticDataParam, eventName, listType)
 DROVIK_JSON_DEFINE(AnalyticSaveData, listParam)
+DROVIK_JSON_DEFINE(DailyMissionConfig, KeyName, ConditionValue, IsCanSkip, RewardEarn, SkipCost)
+DROVIK_JSON_DEFINE(EcpmAdConfig, Config, Ecpm)
+DROVIK_JSON_DEFINE(MissionData, KeyName, Value, IsClaimed, IsDone)
+DROVIK_JSON_DEFINE(MissionDataMap, missions)
 DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
 DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, mediation,
                    attributionSdkVersion, hasAdvertisingId)
@@ -45,9 +52,9 @@ DROVIK_JSON_DEFINE(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward
                    dictMilestoneBanner, revInterNReward, dictMilestoneRewardNInter, lastRevFBPurchase,
                    dictMilestoneCentRev, ListRevMilestones)
 DROVIK_JSON_DEFINE(ServicesConfig, isVersionByPlatform, platform, versionAndroid, versionIOS, abTestConfigs,
-                   IsNoAds, IsEditorAdsLoaded, ApplovinConfig, listApplovinHackConfig, AmazonConfig,
-                   adjustEventConfig, remoteCustomEventFirebase, emailSupport, privacyPolicy,
-                   firebaseSDKVersion)
+                   IsNoAds, IsEditorAdsLoaded, EcpmAds, ApplovinConfig, listApplovinHackConfig, AmazonConfig,
+                   adjustEventConfig, remoteCustomEventFirebase, remoteConfigs, dailyMissionConfigs, emailSupport,
+                   privacyPolicy, firebaseSDKVersion)
 DROVIK_JSON_DEFINE(ServicesConfig::PlatformConfig, androidID, iosID)
 DROVIK_JSON_DEFINE(ServicesConfig::VersionConfig, version, abTest)
 DROVIK_JSON_DEFINE(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
