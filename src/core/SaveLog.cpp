@@ -10,7 +10,7 @@ namespace Drovik {
 namespace {
 
 struct Captured {
-    std::vector<Logs> listLogs;
+    std::deque<Logs> listLogs;
 };
 
 std::string Digits(int64_t value, size_t width) {
@@ -29,7 +29,7 @@ Logs Stamped(engine::World* world, const std::string& condition, const std::stri
 
 void SaveLog::AddLog(const Logs& log) { WorldStatic<Captured>().listLogs.push_back(log); }
 
-std::vector<Logs>& SaveLog::GetLog() { return WorldStatic<Captured>().listLogs; }
+std::deque<Logs>& SaveLog::GetLog() { return WorldStatic<Captured>().listLogs; }
 
 Logs SaveLog::Capture(const std::string& condition, const std::string& stackTrace, engine::LogKind type) {
     return Stamped(engine::World::Current(), condition, stackTrace, type);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <deque>
 
 #include "core/Logs.h"
 #include "engine/Component.h"
@@ -15,7 +15,8 @@ class SaveLog : public engine::Component {
 public:
     static void AddLog(const Logs& log);
     /// The running world's list itself (not a copy).
-    static std::vector<Logs>& GetLog();
+    /// A deque, so a capture that keeps only its newest lines drops the oldest in constant time.
+    static std::deque<Logs>& GetLog();
 
     /// A record of a line stamped with the world clock's local time.
     static Logs Capture(const std::string& condition, const std::string& stackTrace, engine::LogKind type);

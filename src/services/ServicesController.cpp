@@ -128,9 +128,9 @@ std::shared_ptr<ITimeServer> ServicesController::TimeServer() {
 }
 
 void ServicesController::CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind) {
-    std::vector<Logs>& logs = SaveLog::GetLog();
+    std::deque<Logs>& logs = SaveLog::GetLog();
     logs.push_back(SaveLog::Capture(text, stackTrace, kind));
-    if (logs.size() > MAX_LOG_LINES) logs.erase(logs.begin(), logs.begin() + static_cast<long>(logs.size() - MAX_LOG_LINES));
+    while (logs.size() > MAX_LOG_LINES) logs.pop_front();
 }
 
 void ServicesController::BehaviourAwake() {

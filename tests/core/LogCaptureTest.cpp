@@ -55,7 +55,7 @@ TEST_F(LogCaptureTest, EnabledComponentCapturesEveryLineWithKindAndLocalTime) {
 }
 
 TEST_F(LogCaptureTest, GetLogIsTheSharedListAndWritesAsJson) {
-    std::vector<Logs>& list = SaveLog::GetLog();
+    std::deque<Logs>& list = SaveLog::GetLog();
     clock->SetNow(engine::UNIX_EPOCH_TICKS + 20'449 * TICKS_PER_DAY + 9 * 3'600 * engine::TICKS_PER_SECOND, 3'600);
     SaveLog::AddLog(SaveLog::Capture("ad loaded", "at Ads.Load", engine::LogKind::Warning));
     ASSERT_EQ(list.size(), 1u);  // the list handed out earlier sees the new record
