@@ -45,7 +45,7 @@ TEST(CurlHttpTest, AnAnswerArrivesOnlyInsideAFrameWithItsStatusBodyAndHeaders) {
     for (Case c : {Case{200, "1700000000", true}, Case{404, "missing", false}, Case{503, "", false}}) {
         LoopbackServer server(c.status, c.body);
         CurlWorld net;
-        auto request = net.world.http().Get(server.Url("/helper/get_time_utc"), 5);
+        auto request = net.world.http().Get(server.url() + "/helper/get_time_utc", 5);
         // However long the transfer takes, the answer waits for the world's next frame.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_FALSE(request->done());
@@ -55,7 +55,7 @@ TEST(CurlHttpTest, AnAnswerArrivesOnlyInsideAFrameWithItsStatusBodyAndHeaders) {
         EXPECT_TRUE(request->error.empty()) << request->error;
         EXPECT_EQ(request->succeeded(), c.succeeded);
         EXPECT_NE(std::find(request->responseHeaders.begin(), request->responseHeaders.end(),
-                            std::pair<std::string, std::string>{"X-Canned", "yes"}),
+                            std::pair<std::string, std::string>{"X-Fixture", "yes"}),
                   request->responseHeaders.end());
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(server.requests()[0].rfind("GET /helper/get_time_utc HTTP/1.1\r\n", 0), 0u);
@@ -66,7 +66,7 @@ TEST(CurlHttpTest, AnAnswerArrivesOnlyInsideAFrameWithItsStatusBodyAndHeaders) {
 TEST(CurlHttpTest, AFormPostSendsItsFieldsEncoded) {
     LoopbackServer server(200, "");
     CurlWorld net;
-    auto request = net.world.http().PostForm(server.Url("/sendAnalyticEvent.php"),
+    auto request = net.world.http().PostForm(server.url() + "/sendAnalyticEvent.php",
                                              {{"data[eventName]", "first open"}, {"data[appVersion]", "1.0.0"}}, 5);
     ASSERT_TRUE(net.Await(*request));
     ASSERT_EQ(server.requests().size(), 1u);
@@ -81,7 +81,7 @@ TEST(CurlHttpTest, FailuresAnswerWithAnErrorAndNoStatus) {
     std::string closedUrl;
     {
         LoopbackServer gone(200, "");
-        closedUrl = gone.Url("/");
+        closedUrl = gone.url() + "/";
     }
     struct Case {
         const char* what;
@@ -90,7 +90,7 @@ TEST(CurlHttpTest, FailuresAnswerWithAnErrorAndNoStatus) {
         std::string error;  // empty: any error
     };
     const Case cases[] = {
-        {"no answer within the time-out", silent.Url("/"), 0.2, engine::CurlHttp::TIMEOUT},
+        {"no answer within the time-out", silent.url() + "/", 0.2, engine::CurlHttp::TIMEOUT},
         {"nobody listening", closedUrl, 5, ""},
         {"a local file", "file:///etc/hostname", 5, ""},
         {"another protocol", "ftp://127.0.0.1/", 5, ""},
@@ -115,7 +115,7 @@ TEST(CurlHttpTest, DroppingTheBackendAnswersWhatIsStillRunning) {
     std::shared_ptr<engine::HttpRequest> request;
     {
         CurlWorld net;
-        request = net.world.http().Get(silent.Url("/"), 30);
+        request = net.world.http().Get(silent.url() + "/", 30);
         net.world.Step(1.0 / 60);
         EXPECT_EQ(net.http->pending(), 1u);
     }

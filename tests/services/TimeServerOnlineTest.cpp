@@ -71,7 +71,7 @@ TEST(TimeServerOnlineTest, AnAnswerOverTheNetworkBecomesTheClockAndABadOneFails)
     for (const Case& c : cases) {
         LoopbackServer http(c.status, c.body);
         OnlineTime time(c.type);
-        EXPECT_EQ(time.Ask(http.Url("/helper/get_time_utc")), c.heard) << c.body << " " << c.status;
+        EXPECT_EQ(time.Ask(http.url() + "/helper/get_time_utc"), c.heard) << c.body << " " << c.status;
         EXPECT_EQ(time.server->IsHaveTimeNow(), c.isHave) << c.body;
         EXPECT_FALSE(time.server->isFetching()) << "the running fetch is cleared: " << c.body;
         EXPECT_EQ(http.requests().size(), 1u);

@@ -6,96 +6,116 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-/// A one-thread HTTP server on 127.0.0.1 that answers every request with one canned response
-/// (or, with none, keeps the connection open without answering), and keeps the requests it got.
+/// An HTTP server on 127.0.0.1, in a thread of its own, that answers every request with one
+/// fixed status and body, or, built with status 0, takes each request and never answers (the
+/// connection stays open until the server goes). It keeps the requests as they arrived.
 class LoopbackServer {
 public:
-    /// `status` 0: never answer.
     LoopbackServer(int status, std::string body) : m_status(status), m_body(std::move(body)) {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listen, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        socklen_t size = sizeof address;
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            listen(m_listener, 8) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            std::abort();
         m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~LoopbackServer() {
         m_stop = true;
         m_thread.join();
-        for (int fd : m_held) ::close(fd);
-        ::close(m_listen);
+        for (int client : m_held) close(client);
+        close(m_listener);
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-    /// The raw requests received so far (head and body).
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    /// Every request as it arrived (request line, headers and body), oldest first.
     std::vector<std::string> requests() const {
         std::lock_guard lock(m_mutex);
         return m_requests;
     }
+    /// The first request, or empty.
+    std::string request() const {
+        std::lock_guard lock(m_mutex);
+        return m_requests.empty() ? std::string() : m_requests.front();
+    }
 
 private:
+    static constexpr int WAIT_MS = 20;
+    static constexpr int READ_WAIT_MS = 5000;
+
     void Serve() {
+        pollfd wait{m_listener, POLLIN, 0};
         while (!m_stop) {
-            pollfd wait{m_listen, POLLIN, 0};
-            if (::poll(&wait, 1, 20) <= 0) continue;
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0) continue;
-            std::string request = ReadRequest(fd);
+            if (poll(&wait, 1, WAIT_MS) <= 0) continue;
+            const int client = accept(m_listener, nullptr, nullptr);
+            if (client < 0) continue;
+            const std::string text = Read(client);
             {
                 std::lock_guard lock(m_mutex);
-                m_requests.push_back(request);
+                m_requests.push_back(text);
             }
             if (m_status == 0) {
-                m_held.push_back(fd);
+                m_held.push_back(client);  // the server thread's alone until the join
                 continue;
             }
-            const std::string answer = "HTTP/1.1 " + std::to_string(m_status) + " Canned\r\nContent-Length: " +
-                                       std::to_string(m_body.size()) + "\r\nX-Canned: yes\r\nConnection: close\r\n\r\n" +
-                                       m_body;
-            (void)!::write(fd, answer.data(), answer.size());
-            ::close(fd);
+            Answer(client);
+            close(client);
         }
     }
-    static std::string ReadRequest(int fd) {
-        std::string request;
+
+    static std::string Read(int client) {
+        std::string text;
         char buffer[4096];
-        size_t expected = std::string::npos;
-        while (request.size() < expected) {
-            pollfd wait{fd, POLLIN, 0};
-            if (::poll(&wait, 1, 2000) <= 0) break;
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        pollfd wait{client, POLLIN, 0};
+        while (!Complete(text) && poll(&wait, 1, READ_WAIT_MS) > 0) {
+            const ssize_t got = recv(client, buffer, sizeof buffer, 0);
             if (got <= 0) break;
-            request.append(buffer, static_cast<size_t>(got));
-            const size_t head = request.find("\r\n\r\n");
-            if (head != std::string::npos && expected == std::string::npos) {
-                size_t length = 0;
-                const size_t field = request.find("Content-Length: ");
-                if (field != std::string::npos && field < head) length = std::stoul(request.substr(field + 16));
-                expected = head + 4 + length;
-            }
+            text.append(buffer, static_cast<size_t>(got));
         }
-        return request;
+        return text;
+    }
+
+    void Answer(int client) const {
+        const std::string answer = "HTTP/1.1 " + std::to_string(m_status) + " Fixture\r\nContent-Type: application/json\r\n" +
+                                   "Content-Length: " + std::to_string(m_body.size()) +
+                                   "\r\nX-Fixture: yes\r\nConnection: close\r\n\r\n" + m_body;
+        size_t sent = 0;
+        while (sent < answer.size()) {
+            const ssize_t put = send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+            if (put <= 0) break;
+            sent += static_cast<size_t>(put);
+        }
+    }
+
+    // Headers read and as much body as they announce.
+    static bool Complete(const std::string& text) {
+        const size_t end = text.find("\r\n\r\n");
+        if (end == std::string::npos) return false;
+        size_t length = 0;
+        const size_t at = text.find("Content-Length: ");
+        if (at != std::string::npos && at < end) length = std::strtoul(text.c_str() + at + 16, nullptr, 10);
+        return text.size() >= end + 4 + length;
     }
 
     int m_status;
     std::string m_body;
-    int m_listen = -1;
+    int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
-    std::vector<int> m_held;  // touched by the server thread only, then by the destructor after the join
+    std::vector<int> m_held;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
 };
