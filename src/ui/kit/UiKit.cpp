@@ -1,0 +1,222 @@
+#include "ui/kit/UiKit.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "ui/ToastNotify.h"
+#include "ui/kit/KitButton.h"
+#include "ui/kit/KitList.h"
+#include "ui/kit/KitTabBar.h"
+#include "ui/kit/UiStyle.h"
+
+namespace Drovik {
+
+namespace {
+
+engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                             engine::Vector2 position, engine::Vector2 size) {
+    auto* rect = node.GetOrAddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+}  // namespace
+
+engine::Node* UiKit::Box(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
+    engine::Node* node = parent.AddChild(name);
+    Place(*node, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return node;
+}
+
+engine::Node* UiKit::Fill(engine::Node& parent, const std::string& name) {
+    engine::Node* node = parent.AddChild(name);
+    Place(*node, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    return node;
+}
+
+engine::Image* UiKit::Picture(engine::Node& node, const std::string& sprite, engine::Color color) {
+    auto* image = node.GetOrAddComponent<engine::Image>();
+    image->sprite = sprite.empty() ? nullptr : m_world.Local<engine::SpriteCatalog>().Find(sprite);
+    // A picture that stretches keeps its corners by its nine slices.
+    if (image->sprite && image->sprite->hasBorder()) image->type = engine::Image::Type::Sliced;
+    // Without a picture the plain rectangle shows in the colour; with one, the picture's own.
+    image->color = image->sprite ? engine::Color::white() : color;
+    return image;
+}
+
+engine::Node* UiKit::Panel(engine::Node& parent, const std::string& name, engine::Vector2 position,
+                           engine::Vector2 size) {
+    engine::Node* node = Box(parent, name, position, size);
+    Picture(*node, UiStyle::SPRITE_PANEL, UiStyle::PANEL_NAVY);
+    return node;
+}
+
+engine::Text* UiKit::Label(engine::Node& parent, const std::string& name, engine::Vector2 position,
+                           engine::Vector2 size, const std::string& text, int fontSize) {
+    engine::Node* node = Box(parent, name, position, size);
+    auto* label = node->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = UiStyle::TEXT;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+UiKit::PopupParts UiKit::PopupFrame(engine::Node& parent, const std::string& name, const std::string& title) {
+    PopupParts parts;
+    parts.root = Fill(parent, name);
+    // Inactive before its components come: the popup's creation hook runs at its first show.
+    parts.root->SetActive(false);
+    parts.blackPanel = Fill(*parts.root, "blackPanel");
+    auto* backdrop = parts.blackPanel->AddComponent<engine::Image>();
+    backdrop->color = UiStyle::BACKDROP;
+    parts.mainPanel = Box(*parts.root, "mainPanel", {0, 0}, UiStyle::POPUP);
+    Picture(*parts.mainPanel, UiStyle::SPRITE_POPUP, UiStyle::PANEL_NAVY);
+    const float top = UiStyle::POPUP.y / 2 - UiStyle::POPUP_TITLE_HEIGHT / 2;
+    parts.title = Label(*parts.mainPanel, "txtTitle", {0, top},
+                        {UiStyle::POPUP.x - 2 * UiStyle::CLOSE_BUTTON.x, UiStyle::POPUP_TITLE_HEIGHT}, title,
+                        UiStyle::FONT_TITLE);
+    parts.title->color = UiStyle::TEXT_TITLE;
+    const engine::Vector2 corner{UiStyle::POPUP.x / 2 - UiStyle::CLOSE_BUTTON.x / 2 - UiStyle::PADDING, top};
+    parts.close = Button(*parts.mainPanel, "btnClose", corner, UiStyle::CLOSE_BUTTON, "X");
+    return parts;
+}
+
+KitButton* UiKit::Button(engine::Node& parent, const std::string& name, engine::Vector2 position,
+                         engine::Vector2 size, const std::string& label, const std::string& icon,
+                         const std::string& price) {
+    engine::Node* node = Box(parent, name, position, size);
+    auto* kit = node->AddComponent<KitButton>();
+    kit->background = Picture(*node, UiStyle::SPRITE_BUTTON, UiStyle::ACCENT);
+    auto* button = node->AddComponent<engine::Button>();
+    button->targetGraphic = kit->background;
+    kit->button = button;
+    const bool twoLines = !icon.empty() || !price.empty();
+    const float line = size.y / 2;
+    kit->label = Label(*node, "txtLabel", {0, twoLines ? line / 2 : 0}, {size.x, twoLines ? line : size.y}, label,
+                       UiStyle::FONT_BODY);
+    if (twoLines) {
+        engine::Node* iconNode = Box(*node, "icon", {-size.x / 2 + UiStyle::ICON.x / 2 + UiStyle::PADDING, -line / 2},
+                                     {UiStyle::ICON.x * line / UiStyle::ICON.y, line});
+        kit->icon = Picture(*iconNode, icon, UiStyle::ACCENT);
+        kit->icon->raycastTarget = false;
+        iconNode->SetActive(!icon.empty());
+        kit->price = Label(*node, "txtPrice", {0, -line / 2}, {size.x, line}, price, UiStyle::FONT_BODY);
+    }
+    return kit;
+}
+
+UiKit::IconCounter UiKit::IconWithCounter(engine::Node& parent, const std::string& name, engine::Vector2 position,
+                                          const std::string& icon) {
+    IconCounter parts;
+    parts.root = Panel(parent, name, position, UiStyle::COUNTER);
+    const float left = -UiStyle::COUNTER.x / 2;
+    engine::Node* iconNode = Box(*parts.root, "icon", {left + UiStyle::ICON.x / 2 + UiStyle::PADDING / 2, 0},
+                                 UiStyle::ICON);
+    parts.icon = Picture(*iconNode, icon, UiStyle::ACCENT);
+    parts.icon->raycastTarget = false;
+    const float textWidth = UiStyle::COUNTER.x - UiStyle::ICON.x - UiStyle::PADDING;
+    parts.counter = Label(*parts.root, "txtCounter", {UiStyle::COUNTER.x / 2 - textWidth / 2, 0},
+                          {textWidth, UiStyle::COUNTER.y}, "0", UiStyle::FONT_NUMBER);
+    return parts;
+}
+
+UiKit::ProgressBar UiKit::Bar(engine::Node& parent, const std::string& name, engine::Vector2 position,
+                              engine::Vector2 size) {
+    ProgressBar parts;
+    parts.root = Box(parent, name, position, size);
+    Picture(*parts.root, UiStyle::SPRITE_BAR_FRAME, UiStyle::BAR_FRAME)->raycastTarget = false;
+    engine::Node* fill = Fill(*parts.root, "fill");
+    parts.fill = Picture(*fill, UiStyle::SPRITE_BAR_FILL, UiStyle::BAR_FILL);
+    parts.fill->type = engine::Image::Type::Filled;
+    parts.fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    parts.fill->raycastTarget = false;
+    parts.fill->SetFillAmount(0);
+    return parts;
+}
+
+KitTabBar* UiKit::TabBar(engine::Node& parent, const std::string& name, engine::Vector2 position, float width,
+                         const std::vector<std::string>& labels) {
+    engine::Node* node = Box(parent, name, position, {width, UiStyle::TAB_HEIGHT});
+    auto* bar = node->AddComponent<KitTabBar>();
+    const float tabWidth = labels.empty() ? width : width / static_cast<float>(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const float x = -width / 2 + tabWidth * (static_cast<float>(i) + 0.5f);
+        KitButton* tab = Button(*node, "tab" + std::to_string(i), {x, 0}, {tabWidth, UiStyle::TAB_HEIGHT}, labels[i]);
+        bar->tabs.emplace_back(tab);
+        tab->button->onClick.AddListener([bar = engine::Ref<KitTabBar>(bar), index = static_cast<int32_t>(i)] {
+            if (KitTabBar* b = bar.get()) b->Select(index);
+        });
+    }
+    bar->Select(0);
+    return bar;
+}
+
+KitList* UiKit::List(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                     float cellHeight, const std::function<void(engine::Node& cell)>& makeCell) {
+    engine::Node* node = Box(parent, name, position, size);
+    auto* view = Picture(*node, {}, UiStyle::PANEL_NAVY);
+    view->raycastTarget = true;
+    auto* scroll = node->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    engine::Node* content = node->AddChild("content");
+    auto* contentRect = Place(*content, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetAnchoredPosition({0, 0});
+    scroll->content = contentRect;
+    auto* list = node->AddComponent<KitList>();
+    list->scroll = scroll;
+    list->cellHeight = cellHeight;
+    // One more cell than the view holds: a half-scrolled view shows parts of both ends.
+    const int cells = static_cast<int>(std::ceil(size.y / cellHeight)) + 1;
+    std::vector<engine::Ref<engine::Node>> pool;
+    for (int i = 0; i < cells; ++i) {
+        engine::Node* cell = content->AddChild("cell" + std::to_string(i));
+        auto* rect = Place(*cell, {0, 1}, {1, 1}, {0, -cellHeight / 2}, {0, cellHeight});
+        rect->SetAnchoredPosition({0, -cellHeight / 2});
+        if (makeCell) makeCell(*cell);
+        pool.emplace_back(cell);
+    }
+    list->SetCells(std::move(pool));
+    scroll->onValueChanged.AddListener([list = engine::Ref<KitList>(list)](engine::Vector2) {
+        if (KitList* l = list.get()) l->Refresh();
+    });
+    return list;
+}
+
+engine::Node* UiKit::RedDot(engine::Node& owner) {
+    engine::Node* dot = owner.AddChild("notiObj");
+    auto* rect = Place(*dot, {1, 1}, {1, 1}, {0, 0}, {UiStyle::RED_DOT_SIZE, UiStyle::RED_DOT_SIZE});
+    rect->SetAnchoredPosition({-UiStyle::RED_DOT_SIZE / 2, -UiStyle::RED_DOT_SIZE / 2});
+    auto* image = dot->AddComponent<engine::Image>();
+    image->color = UiStyle::RED_DOT;
+    image->raycastTarget = false;
+    dot->SetActive(false);
+    return dot;
+}
+
+ToastNotify* UiKit::Toast(engine::Node& parent, const std::string& name) {
+    engine::Node* node = Box(parent, name, {0, 0}, UiStyle::TOAST);
+    node->SetActive(false);
+    // A toast never blocks a press.
+    auto* group = node->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    Picture(*node, UiStyle::SPRITE_PANEL, UiStyle::PANEL_NAVY)->raycastTarget = false;
+    Label(*node, "txtContent", {0, 0}, UiStyle::TOAST, "", UiStyle::FONT_BODY);
+    return node->AddComponent<ToastNotify>();
+}
+
+}  // namespace Drovik

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
+/// The one palette and set of sizes of every screen, in reference pixels of the portrait
+/// 1080 × 1920 canvas. Builders take their look from here and name no colour or size of their own.
+namespace Drovik::UiStyle {
+
+// --- the canvas ---
+inline constexpr engine::Vector2 REFERENCE{1080, 1920};
+/// Kept clear at the top and bottom for a phone's notch and home bar.
+inline constexpr float SAFE_MARGIN = 48;
+
+// --- palette ---
+inline constexpr engine::Color SEA_DEEP{0.09f, 0.23f, 0.42f, 1};
+inline constexpr engine::Color SEA_LIGHT{0.2f, 0.45f, 0.7f, 1};
+inline constexpr engine::Color PANEL_NAVY{0.12f, 0.16f, 0.23f, 0.97f};
+inline constexpr engine::Color BACKDROP{0, 0, 0, 0.6f};
+inline constexpr engine::Color ACCENT{0.94f, 0.63f, 0.19f, 1};
+inline constexpr engine::Color CAN_AFFORD{0.3f, 0.69f, 0.31f, 1};
+inline constexpr engine::Color CANNOT_AFFORD{0.54f, 0.56f, 0.6f, 1};
+inline constexpr engine::Color ADVERTISEMENT{0.55f, 0.36f, 0.85f, 1};
+inline constexpr engine::Color TEXT{1, 1, 1, 1};
+inline constexpr engine::Color TEXT_TITLE{1.0f, 0.84f, 0.25f, 1};
+inline constexpr engine::Color RED_DOT{0.94f, 0.26f, 0.23f, 1};
+inline constexpr engine::Color BAR_FILL{0.3f, 0.85f, 0.39f, 1};
+inline constexpr engine::Color BAR_FRAME{0.05f, 0.07f, 0.1f, 1};
+inline constexpr engine::Color TAB_CHOSEN{0.94f, 0.63f, 0.19f, 1};
+inline constexpr engine::Color TAB_IDLE{0.2f, 0.27f, 0.37f, 1};
+/// The item grades, Common to Exotic.
+inline constexpr engine::Color GRADE[] = {
+    {0.62f, 0.62f, 0.62f, 1}, {0.3f, 0.69f, 0.31f, 1},  {0.13f, 0.59f, 0.95f, 1}, {0.61f, 0.15f, 0.69f, 1},
+    {1.0f, 0.6f, 0.0f, 1},    {0.96f, 0.26f, 0.21f, 1}, {0.0f, 0.9f, 0.9f, 1},
+};
+
+// --- type ---
+inline constexpr int FONT_BODY = 36;
+inline constexpr int FONT_TITLE = 56;
+inline constexpr int FONT_NUMBER = 44;
+inline constexpr int FONT_BANNER = 84;
+
+// --- sizes ---
+/// The least a finger can hit.
+inline constexpr float TOUCH = 120;
+inline constexpr engine::Vector2 BUTTON{320, 140};
+inline constexpr engine::Vector2 BUTTON_WIDE{480, 160};
+inline constexpr engine::Vector2 CLOSE_BUTTON{TOUCH, TOUCH};
+inline constexpr engine::Vector2 POPUP{900, 1200};
+inline constexpr float POPUP_TITLE_HEIGHT = 140;
+inline constexpr engine::Vector2 ICON{72, 72};
+inline constexpr engine::Vector2 COUNTER{300, 88};
+inline constexpr engine::Vector2 BAR{600, 40};
+inline constexpr float TAB_HEIGHT = 140;
+inline constexpr float RED_DOT_SIZE = 36;
+inline constexpr engine::Vector2 TOAST{760, 120};
+inline constexpr float PADDING = 24;
+
+// --- pictures (data/sprites.json) ---
+inline constexpr const char* SPRITE_PANEL = "ui_panel";
+inline constexpr const char* SPRITE_POPUP = "ui_popup";
+inline constexpr const char* SPRITE_BUTTON = "ui_button";
+inline constexpr const char* SPRITE_BUTTON_AFFORD = "ui_button_green";
+inline constexpr const char* SPRITE_BUTTON_GREY = "ui_button_grey";
+inline constexpr const char* SPRITE_BAR_FRAME = "ui_bar_frame";
+inline constexpr const char* SPRITE_BAR_FILL = "ui_bar_fill";
+
+}  // namespace Drovik::UiStyle
