@@ -977,6 +977,21 @@ def catalogue():
     sprites["ui_icon_sphere"] = entry([64, 64], "circle", "#A66BE0", sphere, scale=2)
     sprites["ui_icon_shell"] = entry([64, 64], "circle", "#F0A58A", seashell, scale=2)
     sprites["ui_icon_key"] = entry([64, 64], "rect", "#E0B64A", key, scale=2)
+    # Reward kinds without a drawn icon of their own: flat shapes in the kind's colour.
+    sprites["reward_boss_key"] = {"size": [64, 64], "shape": "rect", "color": "#E05A4A"}
+    sprites["reward_crystal_key"] = {"size": [64, 64], "shape": "rect", "color": "#7FE3FF"}
+    sprites["reward_crystal"] = {"size": [64, 64], "shape": "diamond", "color": "#7FE3FF"}
+    sprites["reward_tool"] = {"size": [64, 64], "shape": "rect", "color": "#B0BEC5"}
+    sprites["reward_gear"] = {"size": [64, 64], "shape": "rect", "color": "#9E9E9E"}
+    sprites["reward_gold_research"] = {"size": [64, 64], "shape": "circle", "color": "#FFB300"}
+    sprites["reward_hook"] = {"size": [64, 64], "shape": "triangle", "color": "#CFD8DC"}
+    sprites["reward_trait_point"] = {"size": [64, 64], "shape": "diamond", "color": "#BA68C8"}
+    sprites["reward_net"] = {"size": [64, 64], "shape": "rect", "color": "#8D6E63"}
+    sprites["reward_vacuum"] = {"size": [64, 64], "shape": "circle", "color": "#78909C"}
+    sprites["reward_money"] = {"size": [64, 64], "shape": "circle", "color": "#81C784"}
+    sprites["reward_shell"] = {"size": [64, 64], "shape": "circle", "color": "#F0A58A"}
+    sprites["reward_sphere"] = {"size": [64, 64], "shape": "circle", "color": "#A66BE0"}
+    sprites["reward_bullet"] = {"size": [64, 64], "shape": "triangle", "color": "#FFCA28"}
     for grade, colour in GRADES:
         sprites[f"frame_square_{grade}"] = entry([96, 96], "rect", colour,
                                                  lambda ctx, w, h, c=colour: frame(ctx, w, h, rgb(c)),

@@ -52,11 +52,15 @@ void Push(const std::string& name, float value = 1, const AnalyticEvent::Params&
     if (ServicesController* services = _BaseBehaviour::Services()) services->PushEvent(name, value, params);
 }
 
-void SetScreen(ScreenUI* (UIGroup::*screen)() const) {
-    GamePlayGroup* group = _BaseBehaviour::GamePlay();
-    if (!group) return;
+void SetScreen(ScreenUI* screen) {
+    if (GamePlayGroup* group = _BaseBehaviour::GamePlay()) group->SetGameState(screen);
+}
+
+/// The UI root's screen of class T, or nullptr without a root.
+template <class T>
+ScreenUI* UiScreen(T* (UIGroup::*screen)() const) {
     UIGroup* ui = Pool::Get<UIGroup>();
-    group->SetGameState(ui ? (ui->*screen)() : nullptr);
+    return ui ? (ui->*screen)() : nullptr;
 }
 
 void RaiseUpStats() { EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS); }
@@ -106,7 +110,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) 
 }
 
 void GameController::HandleNewGame(const EventParam& /*param*/) {
-    SetScreen(&UIGroup::ScreenInGame);
+    SetScreen(UiScreen(&UIGroup::ScreenInGame));
     Game()->isGameOver = false;
     if (WaveController* waves = Wave()) {
         waves->ResetWave();
@@ -117,15 +121,15 @@ void GameController::HandleNewGame(const EventParam& /*param*/) {
         if (ServicesController* services = Services()) services->RateUs();
 }
 
-void GameController::HandleLevelWin(const EventParam& /*param*/) { EndLevel(&UIGroup::ScreenLevelWin); }
+void GameController::HandleLevelWin(const EventParam& /*param*/) { EndLevel(UiScreen(&UIGroup::ScreenLevelWin)); }
 
 void GameController::HandleLevelLose(const EventParam& /*param*/) {
     // Ends the slow motion of the loss.
     engine::Time::SetTimeScale(TimeData()->gameCurrentSpeed, "GameController");
-    EndLevel(&UIGroup::ScreenLevelLose);
+    EndLevel(UiScreen(&UIGroup::ScreenLevelLose));
 }
 
-void GameController::EndLevel(ScreenUI* (UIGroup::*screen)() const) {
+void GameController::EndLevel(ScreenUI* screen) {
     SetScreen(screen);
     if (WaveController* waves = Wave()) waves->ResetWave();
     OnGameOver();

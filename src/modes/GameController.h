@@ -63,7 +63,7 @@ private:
     void HandleShowInter(const EventParam& param);
     void HandleShowReward(const EventParam& param);
     /// A decided level: its screen on top, the wave reset, then the game-over step.
-    void EndLevel(ScreenUI* (UIGroup::*screen)() const);
+    void EndLevel(ScreenUI* screen);
 
     std::vector<int32_t> m_ListLevelAdjust;
     std::vector<int32_t> m_ListLevelFirstTimeAdjust;

@@ -109,6 +109,7 @@ private:
     void CheckVipAds(const GameConfig& config);
     void CheckWaves(const GameConfig& config);
     void CheckExpeditions(const GameConfig& config);
+    void CheckRewards(const GameConfig& config);
     template <class Rows>
     void CheckExpeditionRows(const char* list, const Rows& rows);
 

@@ -5,6 +5,7 @@
 
 #include "core/BigInteger.h"
 #include "core/NumberHelper.h"
+#include "features/reward/RewardConfig.h"
 
 namespace Drovik {
 
@@ -78,6 +79,28 @@ void ConfigLoader::Check(GameConfig& config) {
     CheckVipAds(config);
     CheckWaves(config);
     CheckExpeditions(config);
+    CheckRewards(config);
+}
+
+// Every caller takes a kind's icon from its row without a fallback: a kind without one, or a
+// row of no kind, is a table error here rather than a missing icon in play.
+void ConfigLoader::CheckRewards(const GameConfig& config) {
+    if (!config.rewardConfig) return;
+    const auto& rows = config.rewardConfig->datas;
+    constexpr int32_t LAST = static_cast<int32_t>(RewardType::Bullet);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto value = static_cast<int32_t>(rows[i].type);
+        if (value < 0 || value > LAST)
+            Error(REWARDS, At("datas", i) + ".type", std::to_string(value) + " is no reward kind");
+        else if (rows[i].sprite.empty())
+            Error(REWARDS, At("datas", i) + ".sprite", "empty; the kind shows no icon");
+    }
+    for (int32_t kind = 0; kind <= LAST; ++kind) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [kind](const RewardData& row) {
+            return static_cast<int32_t>(row.type) == kind;
+        });
+        if (!found) Error(REWARDS, "datas", "no row for reward kind " + std::to_string(kind));
+    }
 }
 
 // Shooters copy these templates; a null one would reach them as nothing to copy.

@@ -1,59 +1,198 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "core/BigInteger.h"
 #include "core/IGroup.h"
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "features/reward/RewardType.h"
+#include "ui/ScreenInGame.h"
+#include "ui/ScreenLevelLose.h"
+#include "ui/ScreenLevelWin.h"
 #include "ui/ScreenShop.h"
 #include "ui/ScreenUI.h"
-#include "ui/popups/PopupSuggestNoads.h"
 #include "ui/popups/PopupExpedition.h"
 #include "ui/popups/PopupReward.h"
+#include "ui/popups/PopupSuggestNoads.h"
 #include "ui/popups/PopupSummonAmmunition.h"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}  // namespace engine
 
 namespace Drovik {
 
-/// The UI root, registered in `Pool` as a group: the screens and popups the game opens by name,
-/// the list of every screen below it, and the pointing hint hand.
+class Popups;
+class PopupAccessories;
+class PopupAmmunition;
+class PopupCaptainPack;
+class PopupClaimBuildShip;
+class PopupCollection;
+class PopupCrate;
+class PopupDailyQuest;
+class PopupDailySpin;
+class PopupEnhanceAll;
+class PopupEquipAircraft;
+class PopupEquipGear;
+class PopupExpeditionLevel;
+class PopupFirstPurchase;
+class PopupFuseAll;
+class PopupGearInfo;
+class PopupIdleReward;
+class PopupLevelSelect;
+class PopupLevelUpTut;
+class PopupNewAccessories;
+class PopupProvision;
+class PopupReinforcement;
+class PopupResearch;
+class PopupResearchComplete;
+class PopupRewardShip;
+class PopupSetting;
+class PopupSuggestPack1;
+class PopupSummon;
+class PopupSummonInfo;
+class PopupSynergyEffect;
+class PopupTutorialTapDamge;
+class PopupUpgradeFleetSize;
+class PopupVillainPack;
+class PopupVipInfo;
+class PopupWarningBoss;
+class ScreenPanelAccessories;
+class ScreenPanelAircraft;
+class ScreenPanelExpeditions;
+class ScreenPanelMastery;
+class ScreenPanelShipInfo;
+class ScreenPanelShopSpecial;
+class ScreenPanelSummon;
+class ScreenPanelTower;
+class ScreenPanelTrait;
+class ScreenPanelWarship;
+class ScreenShopTest;
+
+/// The battle scene's UI root, registered in `Pool` as a group. It registers every screen below
+/// it under its own class, keeps the show order and hands the focus (and the battle group's game
+/// state) to the top shown screen when one closes, credits rewards, and writes the top bar.
 class UIGroup : public _BaseBehaviour, public IGroup {
 public:
-    engine::Ref<Drovik::ScreenUI> screenInGame;
-    engine::Ref<Drovik::ScreenUI> screenLevelWin;
-    engine::Ref<Drovik::ScreenUI> screenLevelLose;
-    engine::Ref<Drovik::ScreenShop> screenShop;
-    engine::Ref<Drovik::PopupSummonAmmunition> popupSummonAmmunition;
-    engine::Ref<Drovik::PopupSuggestNoads> popupSuggestNoads;
-    engine::Ref<Drovik::PopupExpedition> popupExpedition;
-    engine::Ref<Drovik::PopupReward> popupReward;
+    /// Icons one reward sends flying to its counter.
+    static constexpr int32_t FLYING_ICONS = 10;
+
+    // --- scene references ---
+    engine::Ref<Drovik::Popups> popups;
+    engine::Ref<engine::Text> textGold;
+    engine::Ref<engine::Text> textGem;
+    engine::Ref<engine::Text> textGold1;
+    engine::Ref<engine::Text> textGem1;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::Image> lvlImage;
+    /// The world tab of the bottom menu; `HideAllPopup` presses it when there is one.
+    engine::Ref<engine::Node> btnWorld;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 
-    void LocateGroup() override { Pool::Set<UIGroup>(this); }
+    // --- registration ---
+    /// Registers the root, then every screen below it (the last one of a class wins).
+    void LocateGroup() override;
+    /// Every screen below the root, inactive ones included, in hierarchy order; collected on
+    /// first use, so screens made later are never in it.
+    const std::vector<engine::Ref<ScreenUI>>& ListScreen();
 
-    Drovik::ScreenUI* ScreenInGame() const { return screenInGame.get(); }
-    Drovik::ScreenUI* ScreenLevelWin() const { return screenLevelWin.get(); }
-    Drovik::ScreenUI* ScreenLevelLose() const { return screenLevelLose.get(); }
-    Drovik::ScreenShop* ScreenShop() const { return screenShop.get(); }
-    Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const { return popupSummonAmmunition.get(); }
-    Drovik::PopupSuggestNoads* PopupSuggestNoads() const { return popupSuggestNoads.get(); }
-    Drovik::PopupExpedition* PopupExpedition() const { return popupExpedition.get(); }
-    Drovik::PopupReward* PopupReward() const { return popupReward.get(); }
+    // --- screen accessors: the registered screen of each class (nullptr, logged, when missing) ---
+    Drovik::ScreenInGame* ScreenInGame() const;
+    Drovik::ScreenLevelWin* ScreenLevelWin() const;
+    Drovik::ScreenLevelLose* ScreenLevelLose() const;
+    Drovik::ScreenShopTest* ScreenShopTest() const;
+    Drovik::ScreenPanelTower* ScreenPanelTower() const;
+    Drovik::ScreenPanelAccessories* ScreenPanelAccessories() const;
+    Drovik::ScreenPanelShipInfo* ScreenPanelShipInfo() const;
+    Drovik::ScreenPanelAircraft* ScreenPanelAircraft() const;
+    Drovik::ScreenPanelShopSpecial* ScreenPanelShopSpecial() const;
+    Drovik::ScreenPanelWarship* ScreenPanelWarship() const;
+    Drovik::ScreenPanelSummon* ScreenPanelSummon() const;
+    Drovik::ScreenPanelExpeditions* ScreenPanelExpeditions() const;
+    Drovik::ScreenPanelMastery* ScreenPanelMastery() const;
+    Drovik::ScreenPanelTrait* ScreenPanelTrait() const;
+    Drovik::PopupProvision* PopupProvision() const;
+    Drovik::PopupAccessories* PopupAccessories() const;
+    Drovik::PopupGearInfo* PopupGearInfo() const;
+    Drovik::PopupLevelSelect* PopupLevelSelect() const;
+    Drovik::PopupLevelUpTut* PopupLevelUpTut() const;
+    Drovik::PopupReinforcement* PopupReinforcement() const;
+    Drovik::PopupCaptainPack* PopupCaptainPack() const;
+    Drovik::PopupSummon* PopupSummon() const;
+    Drovik::PopupWarningBoss* PopupWarningBoss() const;
+    Drovik::PopupExpedition* PopupExpedition() const;
+    Drovik::PopupReward* PopupReward() const;
+    Drovik::PopupSummonInfo* PopupSummonInfo() const;
+    Drovik::PopupUpgradeFleetSize* PopupUpgradeFleet() const;
+    Drovik::PopupSetting* PopupSetting() const;
+    Drovik::PopupIdleReward* PopupIdleReward() const;
+    Drovik::PopupCrate* PopupCrate() const;
+    Drovik::PopupEquipAircraft* PopupEquipAircraft() const;
+    Drovik::PopupEquipGear* PopupEquipGear() const;
+    Drovik::PopupEnhanceAll* PopupEnhanceAll() const;
+    Drovik::PopupFuseAll* PopupFuseAll() const;
+    Drovik::PopupVipInfo* PopupVipInfo() const;
+    Drovik::PopupRewardShip* PopupRewardShip() const;
+    Drovik::PopupResearch* PopupResearch() const;
+    Drovik::PopupResearchComplete* PopupResearchComplete() const;
+    Drovik::PopupDailySpin* PopupDailySpin() const;
+    Drovik::PopupDailyQuest* PopupDailyQuest() const;
+    Drovik::PopupVillainPack* PopupVillainPack() const;
+    Drovik::PopupSynergyEffect* PopupSynergyEffect() const;
+    Drovik::PopupClaimBuildShip* PopupClaimBuildShip() const;
+    Drovik::PopupTutorialTapDamge* PopupTutorialTapDamge() const;
+    Drovik::PopupNewAccessories* PopupNewAccessories() const;
+    Drovik::PopupCollection* PopupCollection() const;
+    Drovik::PopupExpeditionLevel* PopupExpeditionLevel() const;
+    Drovik::PopupFirstPurchase* PopupFirstPurchase() const;
+    Drovik::PopupSuggestNoads* PopupSuggestNoads() const;
+    Drovik::PopupSuggestPack1* PopupSuggestPack1() const;
+    Drovik::PopupAmmunition* PopupAmmunition() const;
+    Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const;
+    /// The shop container (not a screen of the registry's list).
+    Drovik::ScreenShop* ScreenShop() const;
+
+    // --- showing and hiding through the root ---
+    void ShowScreen(ScreenUI* screen);
+    void HideScreen(ScreenUI* screen, bool isUseEffect);
+    void HideAllScreens();
+    /// Every tab closes (the world tab is pressed) and every active popup is asked to hide;
+    /// one in its scale-in refuses by its click lock.
+    void HideAllPopup();
+    int32_t CountScreenShowing();
+    bool IsPauseGame();
+
+    // --- rewards and the top bar ---
+    /// Credits `amount` of `type` to its record, then raises "CUSTOM_REWARD_COLLECT" for the
+    /// flying icons (for every kind, also those credited elsewhere). An empty sprite takes the
+    /// reward table's icon, an absent `trans` the root's node. A kind outside `RewardType`, or
+    /// an amount beyond a 32-bit kind's range, is refused with a log line: nothing is credited
+    /// and nothing flies.
+    void RewardCollect(RewardType type, const BigInteger& amount, engine::Vector3 pos, std::string spr = {},
+                       engine::Node* trans = nullptr, engine::Node* transTo = nullptr);
+    /// Gold and gems into both pairs of counters, as suffix text.
+    void UpdateCurrency();
+    /// The admiral level and its experience bar.
+    void UpdateShipLevel();
     void HideHandSuggest() { isHandSuggestShown = false; }
-    /// Every screen and popup below the group, shown or not; gathered on the first call, when
-    /// the scene is built, and kept.
-    const std::vector<engine::Ref<Drovik::ScreenUI>>& ListScreen() {
-        if (!m_isListScreenBuilt) {
-            for (Drovik::ScreenUI* screen : node()->GetComponentsInChildren<Drovik::ScreenUI>(true))
-                m_listScreen.emplace_back(screen);
-            m_isListScreenBuilt = true;
-        }
-        return m_listScreen;
-    }
+
+protected:
+    /// Wires the focus and show order on every screen of `ListScreen`.
+    void Start() override;
 
 private:
-    std::vector<engine::Ref<Drovik::ScreenUI>> m_listScreen;
-    bool m_isListScreenBuilt = false;
+    void OnScreenShow(ScreenUI* screen);
+    void OnScreenHideDone();
+    bool Credit(RewardType type, const BigInteger& amount);
+
+    std::vector<engine::Ref<ScreenUI>> m_ListScreen;
+    bool m_Listed = false;
 };
 
 }  // namespace Drovik

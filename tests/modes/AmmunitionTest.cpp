@@ -189,8 +189,8 @@ TEST_F(Ammunition, TheSummonEventShowsTheItemsAddsExperienceAndRefreshesThePanel
     auto* popup = uiNode->AddChild("Popup")->AddComponent<PopupSummonAmmunition>();
     auto* shop = uiNode->AddChild("Shop")->AddComponent<ScreenShop>();
     auto* panel = shop->node()->AddChild("Summon")->AddComponent<ScreenPanelSummon>();
-    ui->popupSummonAmmunition = popup;
-    ui->screenShop = shop;
+    Pool::Set(popup);
+    Pool::Set(shop);
     shop->screenPanelSummon = panel;
 
     EventController::RaiseEvent(EventName::SUMMON_AMMUNITION, EventParam(nullptr, 11));

@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "ui/popups/PopupExpedition.h"
 #include "ui/popups/PopupReward.h"
+#include "core/Pool.h"
 
 using namespace Drovik;
 
@@ -76,10 +77,12 @@ public:
               auto* traits = root.AddChild("Traits")->AddComponent<TraitController>();
               traits->baseSiegePrefab = "Siege";
               engine::Node* ui = scene.ui->node();
-              scene.ui->popupExpedition = ui->AddChild("Expedition")->AddComponent<PopupExpedition>();
-              scene.ui->popupReward = ui->AddChild("Reward")->AddComponent<PopupReward>();
-              scene.ui->popupExpedition->node()->SetActive(false);
-              scene.ui->popupReward->node()->SetActive(false);
+              auto* expedition = ui->AddChild("Expedition")->AddComponent<PopupExpedition>();
+              auto* reward = ui->AddChild("Reward")->AddComponent<PopupReward>();
+              Pool::Set(expedition);
+              Pool::Set(reward);
+              expedition->node()->SetActive(false);
+              reward->node()->SetActive(false);
           }) {
         auto config = std::const_pointer_cast<GameConfig>(_BaseBehaviour::Config());
         config->dataConfig->expeditionConfig = Table();
@@ -116,8 +119,8 @@ public:
     }
 
     ExpeditionSaveData& Save() { return _BaseBehaviour::BattleData()->expeditionSave; }
-    PopupReward* Reward() { return ui->popupReward.get(); }
-    PopupExpedition* Panel() { return ui->popupExpedition.get(); }
+    PopupReward* Reward() { return ui->PopupReward(); }
+    PopupExpedition* Panel() { return ui->PopupExpedition(); }
     TraitController* Traits() { return Controllers::Get<TraitController>(); }
 
     /// Starts the expedition and waits out the 2-s real-time start.

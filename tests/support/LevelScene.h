@@ -84,9 +84,10 @@ public:
 
             engine::Node* uiNode = root->AddChild("UI");
             ui = uiNode->AddComponent<Drovik::UIGroup>();
-            ui->screenInGame = uiNode->AddChild("InGame")->AddComponent<Drovik::ScreenUI>();
-            ui->screenLevelWin = uiNode->AddChild("Win")->AddComponent<Drovik::ScreenUI>();
-            ui->screenLevelLose = uiNode->AddChild("Lose")->AddComponent<Drovik::ScreenUI>();
+            // Registered by the root under their classes when the scene starts.
+            uiNode->AddChild("InGame")->AddComponent<Drovik::ScreenInGame>();
+            uiNode->AddChild("Win")->AddComponent<Drovik::ScreenLevelWin>();
+            uiNode->AddChild("Lose")->AddComponent<Drovik::ScreenLevelLose>();
             if (extra) extra(*this, *root);
         });
     }

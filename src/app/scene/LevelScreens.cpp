@@ -18,19 +18,18 @@ void LevelScreens::OnEventRaise(std::string_view gameEvent, EventParam param) {
     if (gameEvent == EventName::GAMEPLAY_NEW_GAME) {
         // Hidden by their objects only: hiding the lose screen by its own step would ask for
         // another new game.
-        for (ScreenUI* screen : {ui->ScreenLevelWin(), ui->ScreenLevelLose()})
-            if (screen) screen->node()->SetActive(false);
+        for (ScreenUI* screen : {static_cast<ScreenUI*>(ui->ScreenLevelWin()), static_cast<ScreenUI*>(ui->ScreenLevelLose())})
+            if (screen && screen->IsShow()) screen->SetActive(false);
         // The level flow ahead of us has already moved the player to the level now played.
         m_level = PlayerData()->level;
-        if (auto* hud = dynamic_cast<ScreenInGame*>(ui->ScreenInGame())) hud->SetLevel(m_level);
+        if (ScreenInGame* hud = ui->ScreenInGame()) hud->SetLevel(m_level);
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
-        if (auto* win = dynamic_cast<ScreenLevelWin*>(ui->ScreenLevelWin())) win->SetLevel(m_level);
-        if (ScreenUI* win = ui->ScreenLevelWin()) win->Show();
+        if (ScreenLevelWin* win = ui->ScreenLevelWin()) {
+            win->SetLevel(m_level);
+            win->Show();
+        }
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_LOSE) {
-        if (auto* lose = dynamic_cast<ScreenLevelLose*>(ui->ScreenLevelLose()))
-            lose->SetData(param.p0.Get<LoseType>(LoseType::None));
-        else if (ScreenUI* screen = ui->ScreenLevelLose())
-            screen->Show();
+        if (ScreenLevelLose* lose = ui->ScreenLevelLose()) lose->SetData(param.p0.Get<LoseType>(LoseType::None));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "features/provision/ProvisionSaveData.h"
 
+#include "core/EventController.h"
+#include "core/EventName.h"
+
 namespace Drovik {
 
 void ProvisionSaveData::AddItem(std::shared_ptr<ItemMarketSave> item) {
@@ -10,6 +13,11 @@ std::shared_ptr<ItemMarketSave> ProvisionSaveData::GetItemMarket(int32_t slot) c
     for (const auto& item : lstItems)
         if (item && item->slotId == slot) return item;
     return nullptr;
+}
+
+void ProvisionSaveData::AddMoney(int32_t amount) {
+    money += amount;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
 }
 
 }  // namespace Drovik

@@ -25,6 +25,8 @@ public:
     /// Empties today's market.
     void Clear() { lstItems.clear(); }
     void AddItem(std::shared_ptr<ItemMarketSave> item);
+    /// Adds a signed amount of provision money and raises "CURRENCY_CHANGE".
+    void AddMoney(int32_t amount);
     /// The first offer of that slot, or nullptr.
     std::shared_ptr<ItemMarketSave> GetItemMarket(int32_t slot) const;
 

@@ -1,5 +1,8 @@
 #include "features/traits/TraitSaveData.h"
 
+#include "core/EventController.h"
+#include "core/EventName.h"
+
 namespace Drovik {
 
 int32_t TraitSaveData::GetLevelSynergy(SynergyType type) const {
@@ -7,6 +10,11 @@ int32_t TraitSaveData::GetLevelSynergy(SynergyType type) const {
     for (const auto& card : listTrait)
         if (card && card->synergy == type) ++level;
     return level;
+}
+
+void TraitSaveData::AddPoint(int32_t amount) {
+    point += amount;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
 }
 
 }  // namespace Drovik

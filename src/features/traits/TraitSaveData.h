@@ -18,6 +18,8 @@ public:
     std::vector<std::shared_ptr<TraitSave>> listTrait;
     /// Trait points owned.
     BigInteger point;
+    /// Adds a signed number of trait points and raises "CURRENCY_CHANGE".
+    void AddPoint(int32_t amount);
     bool isCompleteTraitTutorial = false;
 
     /// The family's synergy level: how many cards carry it.

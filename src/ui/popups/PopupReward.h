@@ -4,12 +4,12 @@
 
 #include "core/BigInteger.h"
 #include "features/reward/RewardType.h"
-#include "ui/ScreenUI.h"
+#include "ui/BasePopup.h"
 
 namespace Drovik {
 
 /// The expedition reward: shown when an expedition is won, granted only when claimed.
-class PopupReward : public ScreenUI {
+class PopupReward : public BasePopup {
 public:
     RewardType type = RewardType::Gem;
     BigInteger amount;

@@ -1,9 +1,9 @@
 #pragma once
-#include "ui/ScreenUI.h"
+#include "ui/BasePopup.h"
 
 namespace Drovik {
 
 /// The popup that offers the no-ads pack after an advertisement.
-class PopupSuggestNoads : public ScreenUI {};
+class PopupSuggestNoads : public BasePopup {};
 
 }  // namespace Drovik

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "modes/AmmunitionItem.h"
-#include "ui/ScreenUI.h"
+#include "ui/BasePopup.h"
 
 namespace Drovik {
 
 /// The ammunition summon popup: one cell per new item.
-class PopupSummonAmmunition : public ScreenUI {
+class PopupSummonAmmunition : public BasePopup {
 public:
     /// The items the last summon brought, in draw order.
     std::vector<std::shared_ptr<AmmunitionItem>> items;

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Ref.h"
+#include "ui/ScreenUI.h"
+#include "ui/kit/KitShell.h"
+
+namespace Drovik {
+
+/// The "Warship" panel: its title; its content comes with its feature.
+class ScreenPanelWarship : public ScreenUI {
+public:
+    static constexpr const char* TITLE = "Warship";
+
+    static engine::Ref<ScreenPanelWarship> Build(UiKit& kit, engine::Node& parent) {
+        return ShellScreen<ScreenPanelWarship>(kit, parent, "ScreenPanelWarship", TITLE);
+    }
+};
+
+}  // namespace Drovik
