@@ -88,17 +88,8 @@ constexpr engine::Color WIN_TEXT_COLOR{1.0f, 0.84f, 0.25f, 1};
 constexpr engine::Color LOSE_PANEL_COLOR{0.24f, 0.08f, 0.1f, 0.97f};
 constexpr engine::Color LOSE_TEXT_COLOR{1.0f, 0.45f, 0.4f, 1};
 
-/// Places a rectangle: `anchorMin` equal to `anchorMax` pins a box of `size` at `position`
-/// from that anchor; a span stretches it, with `size` as the margin's size delta.
-engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                             engine::Vector2 position, engine::Vector2 size) {
-    auto* rect = node.GetOrAddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+// The kit's placement, under the short name the builders below use.
+constexpr auto Place = &UiKit::Place;
 
 /// The screen-sized canvas the HUD and the level screens are laid out on, in the units of a
 /// 1080 × 1920 portrait screen.

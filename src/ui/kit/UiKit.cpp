@@ -19,10 +19,8 @@
 
 namespace Drovik {
 
-namespace {
-
-engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                             engine::Vector2 position, engine::Vector2 size) {
+engine::RectTransform* UiKit::Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                    engine::Vector2 position, engine::Vector2 size) {
     auto* rect = node.GetOrAddComponent<engine::RectTransform>();
     rect->SetAnchors(anchorMin, anchorMax);
     rect->SetPivot({0.5f, 0.5f});
@@ -30,8 +28,6 @@ engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engi
     rect->SetAnchoredPosition(position);
     return rect;
 }
-
-}  // namespace
 
 engine::Node* UiKit::Box(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
     engine::Node* node = parent.AddChild(name);

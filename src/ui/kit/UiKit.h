@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class Image;
 class Node;
+class RectTransform;
 class Text;
 class World;
 }  // namespace engine
@@ -50,6 +51,10 @@ public:
 
     explicit UiKit(engine::World& world) : m_world(world) {}
 
+    /// Places a rectangle: equal anchors pin a box of `size` at `position` from that anchor; a span
+    /// stretches it, with `size` as the margin's size delta.
+    static engine::RectTransform* Place(engine::Node& node, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                                        engine::Vector2 position, engine::Vector2 size);
     /// A rectangle under `parent`: pinned at `position` from the centre anchor with `size`.
     static engine::Node* Box(engine::Node& parent, const std::string& name, engine::Vector2 position,
                              engine::Vector2 size);
