@@ -62,7 +62,8 @@ struct ModeScene {
             shop = uiNode->AddChild("Shop")->AddComponent<ScreenUI>();
             shop->isHaveAmbientSound = true;
             shop->node()->SetActive(false);
-            ui->screenInGame = uiNode->AddChild("InGame")->AddComponent<ScreenUI>();
+            // Registered by the root under its class when the scene starts.
+            uiNode->AddChild("InGame")->AddComponent<ScreenInGame>();
         });
         Step();
     }
