@@ -44,6 +44,8 @@ public:
     bool reachable = true;
     Start analytics;
     Start social;
+    /// The store's review prompt: how long a request or a launch takes, and whether it fails.
+    Start review;
     Mediation mediation;
     std::string attributionSdkVersion = "simulated-1.0";
     /// Whether the advertising-identifier client answers with one.

@@ -16,6 +16,9 @@
 #include "core/SaveLog.h"
 #include "core/SecurePrefsUtilModule.h"
 #include "engine/Application.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Screen.h"
+#include "engine/Templates.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Http.h"
@@ -34,12 +37,17 @@
 #include "services/SimulatedMediation.h"
 #include "state/BattleSaveData.h"
 #include "state/PlayerSecret.h"
+#include "ui/BannerAds.h"
 #include "ui/ToastGroup.h"
 #include "ui/UIGroup.h"
 #include "services/AnalyticEventMock.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
 #include "services/InAppPurchaseMock.h"
+#include "services/LeaderBoardMock.h"
+#include "services/LoginMock.h"
+#include "services/ScoreModule.h"
+#include "services/UserLocationIP.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/SetUpFacebookModule.h"
 #include "services/SetUpFirebaseModule.h"
@@ -96,6 +104,7 @@ void ServicesController::Bind() {
     else
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsModule>(w.prefs(), m_Json);
     m_Time = std::make_shared<TimeModule>();
+    m_Location = std::make_shared<UserLocationIP>(this);
     m_TimeServer = std::make_shared<TimeServerModule>(this);
     m_EventCount = std::make_unique<EventCountModule>(m_DataNormal);
     m_Retention = std::make_unique<RetentionModule>(m_DataNormal, m_TimeServer);
@@ -112,6 +121,9 @@ void ServicesController::Bind() {
     // Callers may use the services before the wake step; they get the placeholders until then.
     m_IAP = std::make_shared<InAppPurchaseMock>(m_DataSecure);
     m_Ads = std::make_shared<AdsMock>(false);
+    m_Login = std::make_shared<LoginMock>();
+    m_LeaderBoard = std::make_shared<LeaderBoardMock>();
+    m_Score = std::make_shared<ScoreModule>(m_DataSecure, m_LeaderBoard);
 }
 
 SimulatedPlatform& ServicesController::Platform() {
@@ -149,6 +161,21 @@ void ServicesController::BehaviourAwake() {
         if (ServicesController* services = self.get()) services->OnTimeServer(result);
     });
     engine::StartRoutine(this, OneSecondTick(self));
+    m_Review = Platform().Review();
+    RequestReviewInfo();
+}
+
+void ServicesController::RequestReviewInfo() {
+    engine::Ref<ServicesController> self(this);
+    m_Review->RequestReviewFlow([self](IReviewSdk::ErrorCode error, IReviewSdk::ReviewInfo info) {
+        ServicesController* services = self.get();
+        if (!services) return;
+        if (error != IReviewSdk::ErrorCode::NoError) {
+            engine::Log::Warning(std::string("request review info error:") + IReviewSdk::Name(error));
+            return;
+        }
+        services->m_PlayReviewInfo = info;
+    });
 }
 
 void ServicesController::OnTimeServer(bool result) {
@@ -432,6 +459,26 @@ std::shared_ptr<IInAppPurchaseService> ServicesController::IAP() {
     return m_IAP;
 }
 
+std::shared_ptr<IUserLocation> ServicesController::Location() {
+    Bind();
+    return m_Location;
+}
+
+std::shared_ptr<ILoginService> ServicesController::Login() {
+    Bind();
+    return m_Login;
+}
+
+std::shared_ptr<ILeaderBoardService> ServicesController::LeaderBoard() {
+    Bind();
+    return m_LeaderBoard;
+}
+
+std::shared_ptr<IScoreService> ServicesController::Score() {
+    Bind();
+    return m_Score;
+}
+
 const std::vector<std::shared_ptr<IAnalyticEvent>>& ServicesController::Analytics() {
     Bind();
     return m_ListAnalytics;
@@ -647,6 +694,11 @@ int64_t ServicesController::GetMilestone(int64_t number) {
 void ServicesController::RateUs() {
     engine::Log::Warning("rate us");
     ++m_RateUsCount;
+    if (!m_Review || !m_PlayReviewInfo) return;
+    m_Review->LaunchReviewFlow(*m_PlayReviewInfo, [](IReviewSdk::ErrorCode error) {
+        if (error != IReviewSdk::ErrorCode::NoError)
+            engine::Log::Warning(std::string("launch review error:") + IReviewSdk::Name(error));
+    });
 }
 
 bool ServicesController::IsNoAds() {
@@ -780,6 +832,33 @@ void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
     if (m_ServiceData->isNoAds && isActive) return;
     if (isActive) Ads()->Show(bannerType, {});
     else Ads()->Hide(bannerType);
+}
+
+}  // namespace Drovik
+
+namespace Drovik {
+
+float ServicesController::GetBannerHeight(const engine::CanvasScaler& canvasScaler) {
+    const engine::Screen& screen = world().screen();
+    const float bannerHeight = Ads()->GetBannerHeight();
+    const float scale = canvasScaler.ComputeScaleFactor(screen.width, screen.height);
+    engine::Log::Info("safeArea.y: " + std::to_string(screen.safeArea.y) + " bannerHeight: " + std::to_string(bannerHeight));
+    const std::string model = engine::SystemInfo::deviceModel();
+    const bool tall = static_cast<float>(screen.height) / static_cast<float>(screen.width) > 2 &&
+                      model != "iPhone10,3" && model != "iPhone10,6" && model != "iPhone11,2";
+    return (tall ? 1.2f : 1.0f) * (screen.safeArea.y + bannerHeight / scale);
+}
+
+void ServicesController::ShowWhiteBanner() {
+    engine::Templates& templates = world().templates();
+    if (!templates.Has("CanvasBanner")) {
+        engine::Log::Warning("ServicesController: no \"CanvasBanner\" to show");
+        return;
+    }
+    engine::Node* canvas = templates.Instantiate("CanvasBanner", nullptr);
+    auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
+    auto* strip = canvas ? canvas->GetComponentInChildren<BannerAds>(true) : nullptr;
+    if (scaler && strip) strip->SetBannerHeight(GetBannerHeight(*scaler));
 }
 
 }  // namespace Drovik

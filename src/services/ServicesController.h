@@ -34,8 +34,17 @@
 #include "services/IAnalyticABTestService.h"
 #include "services/IAnalyticEvent.h"
 #include "services/IInAppPurchaseService.h"
+#include "services/ILeaderBoardService.h"
+#include "services/ILoginService.h"
+#include "services/IScoreService.h"
+#include "services/IUserLocation.h"
+#include "services/sdk/IReviewSdk.h"
 #include "services/ServiceData.h"
 #include "services/ServicesConfig.h"
+
+namespace engine {
+class CanvasScaler;
+}
 
 namespace Drovik {
 
@@ -135,6 +144,14 @@ public:
     std::shared_ptr<IInAppPurchaseService> IAP();
     /// The A/B assignment service over the plain store and the configuration's tests.
     std::shared_ptr<IAnalyticABTestService> ABTest();
+    /// IP location (bound with the stores; nothing asks it, so it sends nothing).
+    std::shared_ptr<IUserLocation> Location();
+    /// The placeholder login, always logged in.
+    std::shared_ptr<ILoginService> Login();
+    /// The placeholder leaderboard, in memory.
+    std::shared_ptr<ILeaderBoardService> LeaderBoard();
+    /// Best scores over the encrypted store and the leaderboard.
+    std::shared_ptr<IScoreService> Score();
     /// The analytics sinks, in push order.
     const std::vector<std::shared_ptr<IAnalyticEvent>>& Analytics();
     /// Adds a sink after the four; for tools and tests that watch the pushes.
@@ -193,9 +210,18 @@ public:
     void OpenAppSetingIos() {}
     void AddListMilestoneAd(RevAdType, const std::vector<int32_t>&) {}
 
-    /// Asks for the store's review prompt. No review service is bound: logged and counted.
+    /// Shows the store's review prompt with the information asked for at start-up; without it
+    /// (not arrived yet, or refused) nothing shows. Every call is counted.
     void RateUs();
     int32_t rateUsCount() const { return m_RateUsCount; }
+    /// The review prompt's information arrived.
+    bool IsHaveReviewInfo() const { return m_PlayReviewInfo.has_value(); }
+
+    /// Runs `action` when `obj` is not none.
+    template <class T, class F>
+    static void DoActionIfNotNull(const T& obj, F&& action) {
+        if (obj) action();
+    }
 
     // --- advertisements ---
     /// Shows a rewarded advertisement. `closeCallback` runs when the reward is earned (or
@@ -226,6 +252,12 @@ public:
     /// Restarts the interstitial cool-down now.
     void ResetTimeShowFullAds() { lastFullAdsTime = Now(); }
     bool IsConfigNoAds();
+    /// The banner's height in the units of `canvasScaler`'s canvas, above the safe area; a fifth
+    /// more on screens taller than twice their width, but for three phone models.
+    float GetBannerHeight(const engine::CanvasScaler& canvasScaler);
+    /// Puts the banner canvas (template "CanvasBanner") on screen with its strip sized to the
+    /// banner; logged and skipped when the template is not registered.
+    void ShowWhiteBanner();
     /// The simulated mediation service behind the live advertisement module.
     std::shared_ptr<SimulatedMediation> Mediation();
 
@@ -247,6 +279,7 @@ private:
     double Now() const;
     void InitAdsAfterGDPR();
     void StartLoadLoop(AdsEnum kind);
+    void RequestReviewInfo();
 
     bool m_IsInit = false;
     bool m_IsInitAllServices = false;
@@ -276,6 +309,13 @@ private:
     std::shared_ptr<IInAppPurchaseService> m_IAP;
     std::shared_ptr<IAnalyticABTestService> m_ABTest;
     std::vector<std::shared_ptr<IAnalyticEvent>> m_ListAnalytics;
+    std::shared_ptr<IUserLocation> m_Location;
+    std::shared_ptr<ILoginService> m_Login;
+    std::shared_ptr<ILeaderBoardService> m_LeaderBoard;
+    std::shared_ptr<IScoreService> m_Score;
+    // The review prompt: its service, created in the wake step, and the information it gave.
+    std::shared_ptr<IReviewSdk> m_Review;
+    std::optional<IReviewSdk::ReviewInfo> m_PlayReviewInfo;
     int32_t m_RateUsCount = 0;
     // Stands in the development editor for whether a rewarded advertisement is loaded.
     bool m_IsRewardLoaded = false;

@@ -39,7 +39,7 @@ DROVIK_JSON_DEFINE(EcpmAdConfig, Config, Ecpm)
 DROVIK_JSON_DEFINE(MissionData, KeyName, Value, IsClaimed, IsDone)
 DROVIK_JSON_DEFINE(MissionDataMap, missions)
 DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
-DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, mediation,
+DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, review, mediation,
                    attributionSdkVersion, hasAdvertisingId)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Mediation, initDelay, initFails, loadDelay, fill,
                    interstitialSeconds, rewardSeconds, rewardCompletes, displayFails, revenueBanner,

@@ -11,6 +11,7 @@
 #include "services/SimulatedMediation.h"
 #include "services/sdk/IAnalyticsSdk.h"
 #include "services/sdk/IAttributionSdk.h"
+#include "services/sdk/IReviewSdk.h"
 #include "services/sdk/ISocialSdk.h"
 
 namespace Drovik {
@@ -140,6 +141,33 @@ private:
     AnalyticsJournal& m_Journal;
 };
 
+// Every request hands out a prompt after the delay, or the requesting error when set to fail;
+// a launch "shows" it after the delay and counts it.
+class SimulatedReviewSdk : public IReviewSdk {
+public:
+    explicit SimulatedReviewSdk(PlatformServicesConfig::Start start) : m_Start(start) {}
+    void RequestReviewFlow(std::function<void(ErrorCode, ReviewInfo)> done) override {
+        const ErrorCode error = m_Start.fails ? ErrorCode::ErrorRequestingFlow : ErrorCode::NoError;
+        const ReviewInfo info{m_Start.fails ? 0 : ++m_NextId};
+        MainThreadDispatcher::Current().EnqueueAfter(m_Start.delay, [error, info, done = std::move(done)] {
+            if (done) done(error, info);
+        });
+    }
+    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(ErrorCode)> done) override {
+        const ErrorCode error = info.id == 0 ? ErrorCode::ErrorLaunchingFlow : ErrorCode::NoError;
+        if (error == ErrorCode::NoError) ++m_Launches;
+        MainThreadDispatcher::Current().EnqueueAfter(m_Start.delay, [error, done = std::move(done)] {
+            if (done) done(error);
+        });
+    }
+    int launches() const override { return m_Launches; }
+
+private:
+    PlatformServicesConfig::Start m_Start;
+    int m_NextId = 0;
+    int m_Launches = 0;
+};
+
 }  // namespace
 
 SimulatedPlatform::SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder)
@@ -180,6 +208,11 @@ std::shared_ptr<IAttributionSdk> SimulatedPlatform::Attribution() {
 std::shared_ptr<SimulatedMediation> SimulatedPlatform::Mediation() {
     if (!m_Mediation) m_Mediation = std::make_shared<SimulatedMediation>(m_Config.mediation, m_Config.reachable);
     return m_Mediation;
+}
+
+std::shared_ptr<IReviewSdk> SimulatedPlatform::Review() {
+    if (!m_Review) m_Review = std::make_shared<SimulatedReviewSdk>(m_Config.review);
+    return m_Review;
 }
 
 std::string SimulatedPlatform::AdvertisingId() const {

@@ -10,11 +10,12 @@ namespace Drovik {
 class IAnalyticsSdk;
 class ISocialSdk;
 class IAttributionSdk;
+class IReviewSdk;
 class SimulatedMediation;
 
 /// Our platform's outside services, simulated: the analytics, social, attribution and
 /// advertising services answer through the main-thread dispatcher as `config` sets, and the
-/// first three write what they get to the journal. One per hub.
+/// review prompt answers the same way; the first three write what they get to the journal. One per hub.
 class SimulatedPlatform {
 public:
     SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder);
@@ -29,6 +30,7 @@ public:
     std::shared_ptr<ISocialSdk> Social();
     std::shared_ptr<IAttributionSdk> Attribution();
     std::shared_ptr<SimulatedMediation> Mediation();
+    std::shared_ptr<IReviewSdk> Review();
     bool IsAndroid() const;
     /// The advertising-identifier client's answer: the device's identifier, or empty when the
     /// platform gives none.
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<ISocialSdk> m_Social;
     std::shared_ptr<IAttributionSdk> m_Attribution;
     std::shared_ptr<SimulatedMediation> m_Mediation;
+    std::shared_ptr<IReviewSdk> m_Review;
 };
 
 }  // namespace Drovik

@@ -10,22 +10,13 @@
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
-#include "engine/WaitUntil.h"
 #include "engine/World.h"
+#include "services/HttpFetch.h"
 
 namespace Drovik {
 namespace {
 // 9999-12-31 23:59:59 UTC in Unix seconds: the last instant a calendar date can hold.
 constexpr int64_t MAX_UNIX_SECONDS = 253402300799;
-
-engine::Routine Fetch(std::shared_ptr<TimeServerModule*> self, std::shared_ptr<engine::HttpRequest> request,
-                      std::function<void(const engine::HttpRequest&)> done) {
-    // The frame's parameter keeps the request alive; a shared handle copied into a temporary of
-    // the awaited expression is released twice by GCC 12's coroutines.
-    const engine::HttpRequest* waited = request.get();
-    co_await engine::WaitUntil([waited] { return waited->done(); });
-    if (*self) done(*request);
-}
 
 engine::Routine AutoRefresh(std::shared_ptr<TimeServerModule*> self, std::function<void()> tick) {
     co_await engine::NextFrame();
@@ -80,7 +71,7 @@ void TimeServerModule::RequestTimeNow(Callback callback) {
     const float startTime = engine::Time::time();
     auto request = world->http().Get(m_ServerURL, REQUEST_TIMEOUT_SECONDS);
     auto handle = engine::StartRoutine(
-        runner, Fetch(m_Self, request, [this, callback, startTime](const engine::HttpRequest& answer) {
+        runner, HttpFetch(m_Self, request, [this, callback, startTime](const engine::HttpRequest& answer) {
             engine::Log::Info("time run:" + std::to_string(engine::Time::time() - startTime));
             bool result = false;
             if (!answer.succeeded()) {
