@@ -17,8 +17,6 @@ namespace {
 // The overlay's look, in the units of a 1080 × 1920 portrait screen.
 constexpr float UI_WIDTH = 1080;
 constexpr float UI_HEIGHT = 1920;
-// Reference pixels per density-independent pixel of a 360-wide phone.
-constexpr float UNITS_PER_DP = UI_WIDTH / 360;
 constexpr int OVERLAY_SORTING = 1000;
 constexpr int BANNER_FONT = 36;
 constexpr int CARD_FONT = 72;
@@ -157,8 +155,14 @@ void SimulatedMediation::CreateBanner(const std::string& unit, bool top) {
         Label(*banner, "Ad: " + unit, BANNER_FONT, BANNER_TEXT_COLOR);
         m_Banner = banner;
     }
+    // As tall on screen as the height the service reports, in pixels: the game's spacers
+    // reserve exactly that.
+    const engine::Screen& screen = engine::Screen::Current();
+    const auto* scaler = m_Overlay.get() ? m_Overlay.get()->GetComponent<engine::CanvasScaler>() : nullptr;
+    const float pixelsPerUnit = scaler ? scaler->ComputeScaleFactor(screen.width, screen.height) : 1.0f;
     const float edge = top ? 1.0f : 0.0f;
-    Stretch(*banner, {0, edge}, {1, edge}, {0.5f, edge}, {0, m_Config.bannerHeight * UNITS_PER_DP});
+    Stretch(*banner, {0, edge}, {1, edge}, {0.5f, edge},
+            {0, m_Config.bannerHeight * ScreenDensity() / pixelsPerUnit});
     banner->SetActive(false);
 }
 

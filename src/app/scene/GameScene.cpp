@@ -48,6 +48,7 @@ void GameScene::Build(engine::World& world) {
     engine::Node* root = SceneSteps::AddControllers(world, built, tables);
     SceneSteps::AddBattle(*root, *tables.config);
     SceneSteps::AddScreens(*root);
+    SceneSteps::AddAdsUI(*root);
     SceneSteps::AddLevelFlow(*root, built);
     CheckMemberOrder(built);
 }

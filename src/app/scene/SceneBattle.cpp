@@ -52,7 +52,8 @@ constexpr const char* DRIFTING_ISLAND = "Island/Drifting";
 constexpr float SEA_SCALE = 1.08f;
 
 void AddCamera(engine::Node& battle, GamePlayGroup& group, GameModeManager& modes) {
-    engine::Node* cameraNode = battle.AddChild("Main Camera");
+    // The rig lowers the view above the advertisement banner; the camera shakes inside it.
+    engine::Node* cameraNode = battle.AddChild("CameraRig")->AddChild("Main Camera");
     cameraNode->transform().SetPosition({0, 0, -10});
     auto* camera = cameraNode->AddComponent<engine::Camera>();
     camera->orthographic = true;

@@ -69,5 +69,11 @@ void AddBattle(engine::Node& root, const GameConfig& config);
 /// The UI root with its canvas, the battle HUD and the level screens, and the event system.
 void AddScreens(engine::Node& root);
 
+// --- advertising UI (SceneAds.cpp)
+
+/// The banner spacer, with the battle view lifted above it, the toasts and the no-ads popup;
+/// after the screens, so they draw on top.
+void AddAdsUI(engine::Node& root);
+
 }  // namespace SceneSteps
 }  // namespace Drovik

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/scene/BannerViewLift.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/Pool.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Node.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "modes/Game.h"
+#include "services/ServicesController.h"
+#include "services/SimulatedMediation.h"
+#include "services/sdk/IReviewSdk.h"
+#include "support/GameWorld.h"
+#include "ui/BannerAdsUI.h"
+#include "ui/ToastGroup.h"
+#include "ui/ToastNotify.h"
+#include "ui/UIGroup.h"
+
+using namespace Drovik;
+
+namespace {
+
+Drovik::ServicesController& Hub() { return *_BaseBehaviour::Services(); }
+
+// The lowest screen pixel row any merge-board tile reaches.
+float BoardBottomPixels(engine::Node& root) {
+    engine::Camera* camera = _BaseBehaviour::GamePlay()->mainCamera.get();
+    float lowest = std::numeric_limits<float>::max();
+    for (engine::SpriteRenderer* tile : root.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (tile->node()->name().rfind("Tile", 0) != 0) continue;
+        engine::Vector3 bottom = tile->node()->transform().position();
+        bottom.y -= tile->size().y / 2;
+        lowest = std::min(lowest, camera->WorldToScreenPoint(bottom).y);
+    }
+    return lowest;
+}
+
+// The simulated banner strip's height on screen, in pixels.
+float BannerPixels(const engine::World& world) {
+    engine::Node* banner = Hub().Mediation()->bannerNode();
+    const auto* scaler = banner->GetComponentInParent<engine::CanvasScaler>();
+    const engine::Screen& screen = const_cast<engine::World&>(world).screen();
+    return banner->GetComponent<engine::RectTransform>()->rect().height *
+           scaler->ComputeScaleFactor(screen.width, screen.height);
+}
+
+}  // namespace
+
+TEST(AdsSceneTest, OnceTheBannerShowsTheBattleViewStartsAboveItSoTheBoardsLastRowIsClear) {
+    const std::pair<int, int> screens[] = {{1080, 1920}, {540, 960}, {720, 1600}, {1200, 1920}};
+    for (auto [width, height] : screens) {
+        GameWorld game;
+        game.world.screen().SetResolution(width, height);
+        engine::Node* root = game.Group()->node()->parent();
+        const float before = BoardBottomPixels(*root);
+        ASSERT_TRUE(game.StepUntil([] { return Hub().Mediation()->isBannerVisible(); }, 5)) << width;
+        game.Step(0.1);
+        const float banner = BannerPixels(game.world);
+        EXPECT_NEAR(banner, Hub().Ads()->GetBannerHeight(), 0.5f) << "the strip is as tall as the service says";
+        EXPECT_LT(before, banner) << "without the spacer the strip covers the last row: " << width;
+        const float after = BoardBottomPixels(*root);
+        EXPECT_GE(after, banner) << width << "x" << height;
+        const float margin = 10.0f * static_cast<float>(width) / 1080;  // the spacer's 10 units
+        EXPECT_NEAR(after - banner, before + margin, 1.0f) << "the board keeps its own gap to the edge";
+    }
+}
+
+TEST(AdsSceneTest, TheSpacerKeepsItsHeightBetweenOneAndFourHundredUnits) {
+    GameWorld game;
+    BannerAdsUI* spacer = Pool::Get<UIGroup>()->node()->GetComponentInChildren<BannerAdsUI>(true);
+    ASSERT_NE(spacer, nullptr);
+    const std::pair<float, float> cases[] = {{60, 100}, {100, 100}, {250, 250}, {400, 400}, {500, 400}};
+    for (auto [asked, kept] : cases) {
+        spacer->SetSize(asked);
+        EXPECT_EQ(spacer->node()->GetComponent<engine::RectTransform>()->rect().height, kept) << asked;
+    }
+}
+
+TEST(AdsSceneTest, TheNotReadyToastAndTheNoAdsPopupShowInTheGame) {
+    GameWorld game;
+    game.Step(0.05);
+    ToastNotify* toast = Pool::Get<ToastGroup>()->Notify();
+    ASSERT_NE(toast, nullptr);
+    bool rewarded = false;
+    Hub().ShowRewardAds([&] { rewarded = true; });
+    EXPECT_FALSE(rewarded) << "no rewarded advertisement is loaded this early";
+    EXPECT_TRUE(toast->node()->activeInHierarchy());
+    EXPECT_EQ(toast->node()->GetComponentInChildren<engine::Text>(true)->text, ToastNotify::ADS_NOT_READY);
+    game.Step(ToastNotify::SHOW_SECONDS + 0.1);
+    EXPECT_FALSE(toast->node()->activeInHierarchy());
+
+    Pool::Get<Game>()->isHaveSuggestNoads = true;
+    EventController::RaiseEvent(EventName::SERVICE_ON_SFA_DONE);
+    PopupSuggestNoads* popup = Pool::Get<UIGroup>()->PopupSuggestNoads();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->node()->activeInHierarchy());
+    popup->node()->GetComponentInChildren<engine::Button>(true)->onClick.Invoke();
+    EXPECT_FALSE(popup->node()->activeInHierarchy());
+}
+
+TEST(AdsSceneTest, TheReviewPromptShowsOnlyOnceItsInformationArrived) {
+    GameWorld game;
+    std::shared_ptr<IReviewSdk> review = Hub().Platform().Review();
+    Hub().RateUs();
+    EXPECT_EQ(review->launches(), 0) << "asked before the information came";
+    EXPECT_EQ(game.log.Count(engine::LogKind::Warning, "rate us"), 1);
+    ASSERT_TRUE(game.StepUntil([] { return Hub().IsHaveReviewInfo(); }, 2));
+    Hub().RateUs();
+    Hub().RateUs();
+    EXPECT_EQ(review->launches(), 2) << "the information stays held after use";
+    EXPECT_EQ(Hub().rateUsCount(), 3);
+}
