@@ -1,18 +1,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Application.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/SqlitePrefs.h"
 #include "engine/LogSinks.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "services/ServicesController.h"
 
 namespace {
 
@@ -25,7 +31,14 @@ long StatusKb(const std::string& field) {
 }
 
 struct HeadlessGame {
-    HeadlessGame() {
+    HeadlessGame() { Load(); }
+    /// Saving into `folder`, where the simulated services also write their analytics journal.
+    explicit HeadlessGame(const std::filesystem::path& folder) {
+        world.SetPrefs(std::make_unique<engine::SqlitePrefs>(folder));
+        world.application().persistentDataPath = folder.string();
+        Load();
+    }
+    void Load() {
         engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
         world.logSinks().SetStderr(false);
         world.random().InitState(2);
@@ -33,6 +46,26 @@ struct HeadlessGame {
     }
     engine::World world{std::make_shared<engine::ManualClock>()};
 };
+
+/// A fresh data folder for one run, removed after it.
+struct RunFolder {
+    RunFolder() : path(std::filesystem::temp_directory_path() / ("tidewar-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~RunFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// What the services did in a run: interstitials and rewarded advertisements shown, journal size.
+void ServiceCounters(benchmark::State& state, const std::filesystem::path& folder) {
+    Drovik::ServicesController* services = Drovik::_BaseBehaviour::Services();
+    if (!services) return;
+    state.counters["interstitials"] = services->GetEventCount("show_full_ad");
+    std::error_code error;
+    const auto journal = std::filesystem::file_size(folder / "analytics.jsonl", error);
+    state.counters["journal_kb"] = error ? 0.0 : static_cast<double>(journal) / 1024;
+}
 
 // Ten minutes of play on the shipped tables, the fleet fighting on its own, from a fresh save.
 void BM_HeadlessTenMinutes(benchmark::State& state) {
@@ -68,5 +101,39 @@ void BM_HeadlessThirtyMinutesMemory(benchmark::State& state) {
     state.counters["peak_rss_kb"] = static_cast<double>(StatusKb("VmHWM"));
 }
 BENCHMARK(BM_HeadlessThirtyMinutesMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same ten minutes saving into a data folder, with every simulated service writing its
+// journal there: advertisements load, interstitials play after their cool-down, analytics flow.
+void BM_HeadlessTenMinutesServices(benchmark::State& state) {
+    double wallSeconds = 0;
+    for (auto _ : state) {
+        RunFolder folder;
+        HeadlessGame game(folder.path);
+        const auto start = std::chrono::steady_clock::now();
+        engine::HeadlessRunner::Run(game.world, 600.0);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ServiceCounters(state, folder.path);
+    }
+    state.counters["game_s_per_wall_s"] = 600.0 * static_cast<double>(state.iterations()) / wallSeconds;
+}
+BENCHMARK(BM_HeadlessTenMinutesServices)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Thirty minutes with the services writing into a data folder: resident memory at 10 and 30
+// game minutes.
+void BM_HeadlessThirtyMinutesServicesMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        RunFolder folder;
+        HeadlessGame game(folder.path);
+        engine::HeadlessRunner::Run(game.world, 600.0);
+        const long afterFirst = StatusKb("VmRSS");
+        engine::HeadlessRunner::Run(game.world, 1200.0);
+        const long afterLast = StatusKb("VmRSS");
+        state.counters["rss_kb_at_10_min"] = static_cast<double>(afterFirst);
+        state.counters["rss_kb_at_30_min"] = static_cast<double>(afterLast);
+        state.counters["growth_kb"] = static_cast<double>(afterLast - afterFirst);
+        ServiceCounters(state, folder.path);
+    }
+}
+BENCHMARK(BM_HeadlessThirtyMinutesServicesMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
