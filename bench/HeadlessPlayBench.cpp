@@ -47,6 +47,17 @@ struct HeadlessGame {
     engine::World world{std::make_shared<engine::ManualClock>()};
 };
 
+// Plays thirty minutes: resident memory after the first and the last ten minutes.
+void ThirtyMinutesMemory(benchmark::State& state, HeadlessGame& game) {
+    engine::HeadlessRunner::Run(game.world, 600.0);
+    const long afterFirst = StatusKb("VmRSS");
+    engine::HeadlessRunner::Run(game.world, 1200.0);
+    const long afterLast = StatusKb("VmRSS");
+    state.counters["rss_kb_at_10_min"] = static_cast<double>(afterFirst);
+    state.counters["rss_kb_at_30_min"] = static_cast<double>(afterLast);
+    state.counters["growth_kb"] = static_cast<double>(afterLast - afterFirst);
+}
+
 /// A fresh data folder for one run, removed after it.
 struct RunFolder {
     RunFolder() : path(std::filesystem::temp_directory_path() / ("tidewar-bench-" + std::to_string(::getpid()))) {
@@ -90,13 +101,7 @@ BENCHMARK(BM_HeadlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_HeadlessThirtyMinutesMemory(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game;
-        engine::HeadlessRunner::Run(game.world, 600.0);
-        const long afterFirst = StatusKb("VmRSS");
-        engine::HeadlessRunner::Run(game.world, 1200.0);
-        const long afterLast = StatusKb("VmRSS");
-        state.counters["rss_kb_at_10_min"] = static_cast<double>(afterFirst);
-        state.counters["rss_kb_at_30_min"] = static_cast<double>(afterLast);
-        state.counters["growth_kb"] = static_cast<double>(afterLast - afterFirst);
+        ThirtyMinutesMemory(state, game);
     }
     state.counters["peak_rss_kb"] = static_cast<double>(StatusKb("VmHWM"));
 }
@@ -124,13 +129,7 @@ void BM_HeadlessThirtyMinutesServicesMemory(benchmark::State& state) {
     for (auto _ : state) {
         RunFolder folder;
         HeadlessGame game(folder.path);
-        engine::HeadlessRunner::Run(game.world, 600.0);
-        const long afterFirst = StatusKb("VmRSS");
-        engine::HeadlessRunner::Run(game.world, 1200.0);
-        const long afterLast = StatusKb("VmRSS");
-        state.counters["rss_kb_at_10_min"] = static_cast<double>(afterFirst);
-        state.counters["rss_kb_at_30_min"] = static_cast<double>(afterLast);
-        state.counters["growth_kb"] = static_cast<double>(afterLast - afterFirst);
+        ThirtyMinutesMemory(state, game);
         ServiceCounters(state, folder.path);
     }
 }
