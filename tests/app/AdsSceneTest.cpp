@@ -104,7 +104,11 @@ TEST(AdsSceneTest, TheNotReadyToastAndTheNoAdsPopupShowInTheGame) {
     PopupSuggestNoads* popup = Pool::Get<UIGroup>()->PopupSuggestNoads();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->node()->activeInHierarchy());
-    popup->node()->GetComponentInChildren<engine::Button>(true)->onClick.Invoke();
+    // Its close button, once the scale-in has let go of the click lock; the scale-out then runs.
+    game.Step(popup->TWEEN_TIME + 0.1);
+    ASSERT_NE(popup->btnClose.get(), nullptr);
+    popup->btnClose->onClick.Invoke();
+    game.Step(popup->TWEEN_TIME + 0.1);
     EXPECT_FALSE(popup->node()->activeInHierarchy());
 }
 
