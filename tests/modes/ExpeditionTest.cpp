@@ -417,11 +417,12 @@ TEST(Expedition, TheSiegeBaseOwnsItsGuns) {
     EXPECT_EQ(scene.LiveEnemies().size(), 2u);
 
     // Destroyed during its slide: the slide stops and its guns leave the wave with it.
+    const engine::Ref<EntityController> gunHandle(gun);
     scene.Traits()->DestroyBaseSiege();
     EXPECT_TRUE(scene.waves->enemies.empty());
     EXPECT_FALSE(scene.Traits()->baseSiege);
     scene.Step();
-    EXPECT_FALSE(engine::Ref<EntityController>(gun).alive());
+    EXPECT_FALSE(gunHandle.alive());
 }
 
 namespace {
