@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace Drovik {
@@ -14,5 +15,8 @@ enum class Grade : int32_t {
     Mythic = 5,
     Exotic = 6,
 };
+
+/// How many grades there are: the longest odds row that names only grades.
+inline constexpr size_t GRADE_COUNT = 7;
 
 }  // namespace Drovik

@@ -1,0 +1,63 @@
+#include "features/shop/ItemSummonBlock.h"
+
+#include <algorithm>
+
+#include "core/Pool.h"
+#include "state/PlayerSecret.h"
+#include "ui/UIGroup.h"
+#include "ui/popups/PopupSummonInfo.h"
+
+namespace Drovik {
+
+namespace {
+
+constexpr std::string_view SUMMON_PREFIX = "Summon x";
+constexpr int32_t ADS_PER_DAY = 3;
+
+}  // namespace
+
+void ItemSummonBlock::UpdateUI(int32_t level, int32_t curExp, int32_t maxExp) {
+    SummonUI::UpdateUI(level, curExp, maxExp);
+    const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+    SetText(txtSummonAds, std::string(SUMMON_PREFIX) + std::to_string(shop.*m_kind.numSummonAds));
+    SetText(txtFreeSummonAds, DailyLeftText(shop.*m_kind.dailyFreeSummon, ADS_PER_DAY));
+    SetShown(btnSumX35Free, shop.*m_kind.dailyFreeSummon > 0);
+    const BigInteger& gems = PlayerData()->gem;
+    SetShown(btnSumX35, gems >= BigInteger(LARGE_PRICE));
+    SetShown(btnSumX11, gems >= BigInteger(SMALL_PRICE));
+}
+
+void ItemSummonBlock::OnSumX11() {
+    if (!PayGems(BigInteger(SMALL_PRICE))) return;
+    RaiseSummon(m_kind.eventName, SMALL_QUANTITY);
+}
+
+void ItemSummonBlock::LargeSummon(bool isTutorialFirst) {
+    if (!PayGems(BigInteger(LARGE_PRICE))) return;
+    if (isTutorialFirst) RaiseTutorialUpdate();
+    RaiseSummon(m_kind.eventName, LARGE_QUANTITY);
+    if (!isTutorialFirst) RaiseTutorialUpdate();
+}
+
+void ItemSummonBlock::OnSumFree() {
+    engine::Ref<ItemSummonBlock> self(this);
+    ShowRewardAd(m_kind.adPosition, [self] {
+        ItemSummonBlock* block = self.get();
+        if (!block) return;
+        const ItemSummonKind& kind = block->m_kind;
+        ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+        // The size before it grows: the first advertisement summon brings 11 and makes the next 12.
+        const int32_t quantity = shop.*kind.numSummonAds;
+        (shop.*kind.addNumSummon)();
+        shop.*kind.dailyFreeSummon = std::max(0, shop.*kind.dailyFreeSummon - 1);
+        block->RaiseSummon(kind.eventName, quantity);
+        SetText(block->txtSummonAds, std::string(SUMMON_PREFIX) + std::to_string(shop.*kind.numSummonAds));
+    });
+}
+
+void ItemSummonBlock::OnInfo() {
+    UIGroup* ui = Pool::Get<UIGroup>();
+    if (Drovik::PopupSummonInfo* popup = ui ? ui->PopupSummonInfo() : nullptr) popup->SetData(m_kind.type);
+}
+
+}  // namespace Drovik
