@@ -110,6 +110,7 @@ private:
     void CheckWaves(const GameConfig& config);
     void CheckExpeditions(const GameConfig& config);
     void CheckRewards(const GameConfig& config);
+    void CheckSummons(const GameConfig& config);
     template <class Rows>
     void CheckExpeditionRows(const char* list, const Rows& rows);
 

@@ -5,7 +5,12 @@
 
 #include "core/BigInteger.h"
 #include "core/NumberHelper.h"
+#include "features/aircraft/AircraftConfig.h"
+#include "features/equipment/GearConfig.h"
 #include "features/reward/RewardConfig.h"
+#include "features/shop/ShopSummonConfig.h"
+#include "modes/TapDamgeConfig.h"
+#include "state/DataConfig.h"
 
 namespace Drovik {
 
@@ -80,6 +85,7 @@ void ConfigLoader::Check(GameConfig& config) {
     CheckWaves(config);
     CheckExpeditions(config);
     CheckRewards(config);
+    CheckSummons(config);
 }
 
 // Every caller takes a kind's icon from its row without a fallback: a kind without one, or a
@@ -101,6 +107,41 @@ void ConfigLoader::CheckRewards(const GameConfig& config) {
         });
         if (!found) Error(REWARDS, "datas", "no row for reward kind " + std::to_string(kind));
     }
+
+// A weight past the seventh names no grade, and a grade the odds can draw without an item of
+// each kind would skip items the player paid for.
+void ConfigLoader::CheckSummons(const GameConfig& config) {
+    auto rateLength = [this](const char* file, const std::string& list, const std::vector<RarityRateData>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].rate.size() > GRADE_COUNT)
+                Error(file, At(list, i) + ".rate",
+                      std::to_string(rows[i].rate.size()) + " weights; there are " + std::to_string(GRADE_COUNT) +
+                          " grades");
+    };
+    if (config.tapDamgeConfig) rateLength(TAP_DAMGE, "rates", config.tapDamgeConfig->rates);
+    if (!config.shopSummonConfig) return;
+    const std::vector<RarityRateData>& rows = config.shopSummonConfig->rarityRateDatas;
+    rateLength(SHOP_SUMMON, "rarityRateDatas", rows);
+    CheckRun(SHOP_SUMMON, "rarityRateDatas", Keys(rows, &RarityRateData::level), 1, "level");
+    const GearConfig* gear = config.dataConfig ? config.dataConfig->gearConfig.get() : nullptr;
+    const AircraftConfig* aircraft = config.dataConfig ? config.dataConfig->aircraftConfig.get() : nullptr;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t g = 0; g < rows[i].rate.size() && g < GRADE_COUNT; ++g) {
+            if (!(rows[i].rate[g] > 0)) continue;
+            const Grade grade = static_cast<Grade>(g);
+            std::string missing;
+            auto lacks = [&missing](bool empty, const char* what) {
+                if (!empty) return;
+                if (!missing.empty()) missing += ", ";
+                missing += what;
+            };
+            lacks(!gear || gear->GetWeaponInfoByRarity(grade).empty(), "weapon");
+            lacks(!gear || gear->GetArmorInfoByRarity(grade).empty(), "armor");
+            lacks(!aircraft || aircraft->GetAircraftInfoByRarity(grade).empty(), "aircraft");
+            if (!missing.empty())
+                Error(SHOP_SUMMON, At(At("rarityRateDatas", i) + ".rate", g),
+                      "grade " + std::to_string(g) + " can be drawn but has no " + missing);
+        }
 }
 
 // Shooters copy these templates; a null one would reach them as nothing to copy.

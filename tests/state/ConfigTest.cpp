@@ -495,3 +495,39 @@ TEST(Registry, BackgroundsAndTemplates) {
 }
 
 }  // namespace
+
+// --- the summon tables ------------------------------------------------------------------------
+
+TEST(ConfigFailure, SummonOddsThatCannotServeTheirSummonsAreReported) {
+    engine::World world;
+    LogCapture log(world);
+    auto item = [](int id, int grade) {
+        return "{\"id\": " + std::to_string(id) + ", \"grade\": " + std::to_string(grade) +
+               ", \"name\": \"\", \"levels\": []}";
+    };
+    // Common has a weapon, an armour and an aircraft; Rare only a weapon; Epic nothing.
+    const std::string gear = "{\"weapons\": [" + item(0, 0) + ", " + item(1, 2) + "], \"armors\": [" + item(0, 0) +
+                             "], \"listSpriteWeapon\": [], \"listSpriteArmor\": [], \"gearTypeDatas\": [], \"docURL\": \"\"}";
+    const std::string aircraft = "{\"aircrafts\": [" + item(0, 0) + "], \"listAircraftSpr\": [], \"unlockData\": [], \"docURL\": \"\"}";
+    const std::string summon = R"({"rarityRateDatas": [
+            {"level": 1, "exp": 0, "rate": [5, 0, 0, 0]},
+            {"level": 2, "exp": 10, "rate": [5, 0, 1, 0, 0, 0, 0, 0]},
+            {"level": 4, "exp": 20, "rate": [5, 0, 0, 2]}],
+        "rarityData": [], "rankData": [], "docURL": ""})";
+    ConfigLoader loader(ShippedWith({{ConfigLoader::SHOP_SUMMON, summon},
+                                     {ConfigLoader::GEAR, gear},
+                                     {ConfigLoader::AIRCRAFT, aircraft},
+                                     {ConfigLoader::TAP_DAMGE, std::string(R"({"rates": [{"level": 1, "exp": 5,
+                                         "rate": [1, 1, 1, 1, 1, 1, 1, 1]}]})")}}));
+    loader.Load();
+    std::set<std::string> fields;
+    std::string rareMessage;
+    for (const ConfigError& e : loader.errors()) {
+        if (e.file == ConfigLoader::SHOP_SUMMON || e.field.rfind("rates", 0) == 0) fields.insert(e.field);
+        if (e.field == "rarityRateDatas[1].rate[2]") rareMessage = e.message;
+    }
+    EXPECT_EQ(fields, (std::set<std::string>{"rarityRateDatas[1].rate", "rarityRateDatas[1].rate[2]",
+                                             "rarityRateDatas[2].level", "rarityRateDatas[2].rate[3]", "rates[0].rate"}))
+        << ErrorsText(loader);
+    EXPECT_NE(rareMessage.find("no armor, aircraft"), std::string::npos) << rareMessage;
+}
