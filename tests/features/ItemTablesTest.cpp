@@ -25,6 +25,7 @@
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
 #include "support/LogCapture.h"
+#include "support/OddsRow.h"
 
 using namespace Drovik;
 using engine::LogKind;
@@ -44,14 +45,6 @@ Item MakeItem(int32_t id, Grade grade, int32_t maxLevel, std::string name = "") 
         row.ownedEffect = std::to_string(level * 10);
     }
     return item;
-}
-
-RarityRateData OddsRow(int32_t level, int32_t exp, std::vector<float> rate) {
-    RarityRateData row;
-    row.level = level;
-    row.exp = exp;
-    row.rate = std::move(rate);
-    return row;
 }
 
 std::vector<std::string> Sprites(const std::string& prefix, int count) {

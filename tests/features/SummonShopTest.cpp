@@ -36,6 +36,7 @@
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/OddsRow.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"
 #include "ui/UIGroup.h"
@@ -55,14 +56,6 @@ Item MakeItem(int32_t id, Grade grade) {
     item.grade = grade;
     item.levels.emplace_back().level = 1;
     return item;
-}
-
-RarityRateData OddsRow(int32_t level, int32_t exp, std::vector<float> rate) {
-    RarityRateData row;
-    row.level = level;
-    row.exp = exp;
-    row.rate = std::move(rate);
-    return row;
 }
 
 // The widgets of one block, made before the scene activates so that the block wires them.
