@@ -39,12 +39,11 @@ struct SummonScene {
             root->AddChild("Data")->AddComponent<DataController>(config);
             root->AddChild("Shop")->AddComponent<ShopController>();
             engine::Node* uiNode = root->AddChild("UI");
-            auto* ui = uiNode->AddComponent<UIGroup>();
+            uiNode->AddComponent<UIGroup>();
             auto* screen = uiNode->AddChild("ScreenShop")->AddComponent<ScreenShop>();
             engine::Node* panelNode = screen->node()->AddChild("Panel");
             panel = panelNode->AddComponent<ScreenPanelSummon>();
             screen->screenPanelSummon = panel;
-            ui->screenShop = screen;
             engine::Node* blockNode = panelNode->AddChild("Gear");
             block = blockNode->AddComponent<SummonGear>();
             block->btnSumX11 = blockNode->AddChild("X11")->AddComponent<engine::Button>();
@@ -57,7 +56,6 @@ struct SummonScene {
             block->bar = blockNode->AddChild("Bar")->AddComponent<engine::Image>();
             panel->summonGear = block;
             popup = uiNode->AddChild("Popup")->AddComponent<PopupSummon>();
-            ui->popupSummon = popup;
         });
         world.Step(1.0 / 60);
     }

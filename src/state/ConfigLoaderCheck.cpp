@@ -107,6 +107,7 @@ void ConfigLoader::CheckRewards(const GameConfig& config) {
         });
         if (!found) Error(REWARDS, "datas", "no row for reward kind " + std::to_string(kind));
     }
+}
 
 // A weight past the seventh names no grade, and a grade the odds can draw without an item of
 // each kind would skip items the player paid for.

@@ -115,7 +115,6 @@ protected:
             engine::Node* panelNode = screen->node()->AddChild("PanelSummon");
             panel = panelNode->AddComponent<ScreenPanelSummon>();
             screen->screenPanelSummon = panel;
-            ui->screenShop = screen;
             gearBlock = MakeBlock<SummonGear>(panelNode, "Gear");
             aircraftBlock = MakeBlock<SummonAircraft>(panelNode, "Aircraft");
             ammunitionBlock = MakeBlock<SummonAmmunition>(panelNode, "Ammunition");
@@ -126,8 +125,6 @@ protected:
             panel->summonAmmunition = ammunitionBlock;
             popup = uiNode->AddChild("PopupSummon")->AddComponent<PopupSummon>();
             info = uiNode->AddChild("PopupSummonInfo")->AddComponent<PopupSummonInfo>();
-            ui->popupSummon = popup;
-            ui->popupSummonInfo = info;
         });
         world.Step(1.0 / 60);
         popup->Hide();
