@@ -2,7 +2,12 @@
 
 #include "core/Controllers.h"
 #include "core/Pool.h"
+#include "battle/effects/VFXController.h"
 #include "features/accessories/AccessoriesSaveData.h"
+#include "features/dailyquest/DailyQuestSaveData.h"
+#include "features/provision/ProvisionController.h"
+#include "features/provision/ProvisionSaveData.h"
+#include "features/traits/TraitSaveData.h"
 #include "features/quests/QuestController.h"
 #include "features/research/ResearchController.h"
 #include "features/research/ResearchSaveData.h"
@@ -22,6 +27,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "tools/TutorialController.h"
+#include "ui/UIGroup.h"
 #include "ui/UIGroupSalvage.h"
 
 namespace Drovik {
@@ -75,9 +81,20 @@ GamePlaySalvage* _BaseBehaviour::GamePlaySalvage() { return Pool::Get<Drovik::Ga
 
 UIGroupSalvage* _BaseBehaviour::UISalvage() { return Pool::Get<UIGroupSalvage>(); }
 
-
 std::shared_ptr<ResearchSaveData> _BaseBehaviour::ResearchData() { return Pool::Get<ResearchSaveData>(); }
 
 ResearchController* _BaseBehaviour::ResearchController() { return Controllers::Get<Drovik::ResearchController>(); }
+
+VFXController* _BaseBehaviour::Vfx() { return Controllers::Get<VFXController>(); }
+
+ProvisionController* _BaseBehaviour::Provision() { return Controllers::Get<ProvisionController>(); }
+
+UIGroup* _BaseBehaviour::UI() { return Pool::Get<UIGroup>(); }
+
+std::shared_ptr<DailyQuestSaveData> _BaseBehaviour::DailyQuestData() { return Pool::Get<DailyQuestSaveData>(); }
+
+std::shared_ptr<TraitSaveData> _BaseBehaviour::TraitData() { return Pool::Get<TraitSaveData>(); }
+
+std::shared_ptr<ProvisionSaveData> _BaseBehaviour::ProvisionData() { return Pool::Get<ProvisionSaveData>(); }
 
 }  // namespace Drovik

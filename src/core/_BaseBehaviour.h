@@ -27,6 +27,12 @@ class GamePlaySalvage;
 class ResearchController;
 class ResearchSaveData;
 class UIGroupSalvage;
+class VFXController;
+class ProvisionController;
+class UIGroup;
+class DailyQuestSaveData;
+class TraitSaveData;
+class ProvisionSaveData;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -50,6 +56,9 @@ public:
     static QuestController* Quest();
     static Drovik::DateTimeController* DateTimeController();
     static Drovik::ResearchController* ResearchController();
+    /// The effects, sound and haptics service.
+    static VFXController* Vfx();
+    static ProvisionController* Provision();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();
@@ -62,10 +71,14 @@ public:
     static std::shared_ptr<DateTimeSaveData> TimeData();
     /// The research record, which also holds the salvage rows.
     static std::shared_ptr<ResearchSaveData> ResearchData();
+    static std::shared_ptr<DailyQuestSaveData> DailyQuestData();
+    static std::shared_ptr<TraitSaveData> TraitData();
+    static std::shared_ptr<ProvisionSaveData> ProvisionData();
 
     // --- groups (Pool) ---
     static GamePlayGroup* GamePlay();
     static Drovik::GamePlaySalvage* GamePlaySalvage();
+    static UIGroup* UI();
     static UIGroupSalvage* UISalvage();
     static Drovik::GameModeManager* GameMode();
 };
