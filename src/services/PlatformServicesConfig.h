@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/JsonFieldsFwd.h"
 
@@ -38,6 +39,35 @@ public:
         DROVIK_JSON_DECLARE(Mediation)  // members listed in services/ServicesJson.cpp
     };
 
+    /// The in-app purchase store.
+    struct Store {
+        /// Real seconds until the store reports it is up, and until a purchase is answered.
+        float initDelay = 0.5f;
+        bool initFails = false;
+        float purchaseDelay = 0.5f;
+        /// The next purchase's answer: "success", "cancel", "pending" (the payment completes
+        /// at the next start) or "failure".
+        std::string nextPurchase = "success";
+        /// One-time products this account already owns, e.g. bought on another device: the
+        /// store holds their receipts for a restore.
+        std::vector<std::string> restoreReceipts;
+        DROVIK_JSON_DECLARE(Store)  // members listed in services/ServicesJson.cpp
+    };
+    /// The consent service and its form.
+    struct Consent {
+        /// Where the player is: "outside" the regions that need consent, "inside" one, or
+        /// "unknown" (the service cannot tell).
+        std::string region = "outside";
+        float delay = 0.5f;
+        /// The consent form: "none" (no form available) or "required" (shown).
+        std::string form = "none";
+        /// Which step of the form fails: "none", "update", "load" or "show".
+        std::string formError = "none";
+        /// The player's answer to a shown form: "accept" or "refuse".
+        std::string answer = "accept";
+        DROVIK_JSON_DECLARE(Consent)  // members listed in services/ServicesJson.cpp
+    };
+
     /// "Android" or "iOS".
     std::string platform = "Android";
     /// Network reachability.
@@ -50,6 +80,8 @@ public:
     std::string attributionSdkVersion = "simulated-1.0";
     /// Whether the advertising-identifier client answers with one.
     bool hasAdvertisingId = true;
+    Store store;
+    Consent consent;
 
     DROVIK_JSON_DECLARE(PlatformServicesConfig)  // members listed in services/ServicesJson.cpp
 };

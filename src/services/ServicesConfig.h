@@ -10,6 +10,7 @@
 #include "services/AmazonConfig.h"
 #include "services/DailyMissionConfig.h"
 #include "services/EcpmAdConfig.h"
+#include "services/IapConfig.h"
 #include "services/RemoteConfigData.h"
 
 namespace Drovik {
@@ -50,6 +51,7 @@ public:
     AdsConfig ApplovinConfig;
     std::vector<AdsConfigWithName> listApplovinHackConfig;
     Drovik::AmazonConfig AmazonConfig;
+    Drovik::IapConfig IapConfig;
     /// Attribution app tokens (from the deployment file).
     PlatformConfig adjustConfig;
     /// The event catalogue; null: no tokens, no selection lists, the built-in milestones.

@@ -18,6 +18,7 @@
 #include "services/ServiceData.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesDeployment.h"
+#include "services/StoreCatalogue.h"
 
 namespace Drovik {
 
@@ -36,15 +37,19 @@ DROVIK_JSON_DEFINE(AnalyticDataParam, eventName, listType)
 DROVIK_JSON_DEFINE(AnalyticSaveData, listParam)
 DROVIK_JSON_DEFINE(DailyMissionConfig, KeyName, ConditionValue, IsCanSkip, RewardEarn, SkipCost)
 DROVIK_JSON_DEFINE(EcpmAdConfig, Config, Ecpm)
+DROVIK_JSON_DEFINE(IapConfig, androidKey, isAndroidStaticTest, androidStaticTestKey, products)
+DROVIK_JSON_DEFINE(IapProduct, Id, Type, AndroidId, IosId)
 DROVIK_JSON_DEFINE(MissionData, KeyName, Value, IsClaimed, IsDone)
 DROVIK_JSON_DEFINE(MissionDataMap, missions)
 DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
 DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, review, mediation,
-                   attributionSdkVersion, hasAdvertisingId)
+                   attributionSdkVersion, hasAdvertisingId, store, consent)
+DROVIK_JSON_DEFINE(PlatformServicesConfig::Consent, region, delay, form, formError, answer)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Mediation, initDelay, initFails, loadDelay, fill,
                    interstitialSeconds, rewardSeconds, rewardCompletes, displayFails, revenueBanner,
                    revenueInterstitial, revenueReward, bannerHeight, countryCode)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Start, delay, fails)
+DROVIK_JSON_DEFINE(PlatformServicesConfig::Store, initDelay, initFails, purchaseDelay, nextPurchase, restoreReceipts)
 DROVIK_JSON_DEFINE(RemoteConfigData, keyName, remoteKeyAndroid, remoteKeyIOS, testValue)
 DROVIK_JSON_DEFINE(RevMilestone, step, value, eventName)
 DROVIK_JSON_DEFINE(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward, timeCheckType, revTotalAd,
@@ -52,11 +57,13 @@ DROVIK_JSON_DEFINE(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward
                    dictMilestoneBanner, revInterNReward, dictMilestoneRewardNInter, lastRevFBPurchase,
                    dictMilestoneCentRev, ListRevMilestones)
 DROVIK_JSON_DEFINE(ServicesConfig, isVersionByPlatform, platform, versionAndroid, versionIOS, abTestConfigs,
-                   IsNoAds, IsEditorAdsLoaded, EcpmAds, ApplovinConfig, listApplovinHackConfig, AmazonConfig,
+                   IsNoAds, IsEditorAdsLoaded, EcpmAds, ApplovinConfig, listApplovinHackConfig, AmazonConfig, IapConfig,
                    adjustEventConfig, remoteCustomEventFirebase, remoteConfigs, dailyMissionConfigs, emailSupport,
                    privacyPolicy, firebaseSDKVersion)
 DROVIK_JSON_DEFINE(ServicesConfig::PlatformConfig, androidID, iosID)
 DROVIK_JSON_DEFINE(ServicesConfig::VersionConfig, version, abTest)
+DROVIK_JSON_DEFINE(StoreCatalogue, products)
+DROVIK_JSON_DEFINE(StoreCatalogueItem, id, type, priceTier, price)
 DROVIK_JSON_DEFINE(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
                    biddingAppId)
 

@@ -9,6 +9,8 @@
 #include "services/MainThreadDispatcher.h"
 #include "services/SecretText.h"
 #include "services/SimulatedMediation.h"
+#include "services/SimulatedStore.h"
+#include "services/StoreCatalogue.h"
 #include "services/sdk/IAnalyticsSdk.h"
 #include "services/sdk/IAttributionSdk.h"
 #include "services/sdk/IReviewSdk.h"
@@ -171,7 +173,7 @@ private:
 }  // namespace
 
 SimulatedPlatform::SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder)
-    : m_Config(std::move(config)), m_Journal(std::move(dataFolder)) {}
+    : m_Config(std::move(config)), m_Journal(dataFolder), m_DataFolder(std::move(dataFolder)) {}
 
 PlatformServicesConfig SimulatedPlatform::LoadConfig() {
     auto text = engine::Resources::LoadText(PlatformServicesConfig::FILE);
@@ -213,6 +215,11 @@ std::shared_ptr<SimulatedMediation> SimulatedPlatform::Mediation() {
 std::shared_ptr<IReviewSdk> SimulatedPlatform::Review() {
     if (!m_Review) m_Review = std::make_shared<SimulatedReviewSdk>(m_Config.review);
     return m_Review;
+}
+
+std::shared_ptr<SimulatedStore> SimulatedPlatform::Store() {
+    if (!m_Store) m_Store = std::make_shared<SimulatedStore>(m_Config.store, StoreCatalogue::Load(), m_DataFolder, IsAndroid());
+    return m_Store;
 }
 
 std::string SimulatedPlatform::AdvertisingId() const {

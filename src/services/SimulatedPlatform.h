@@ -12,6 +12,7 @@ class ISocialSdk;
 class IAttributionSdk;
 class IReviewSdk;
 class SimulatedMediation;
+class SimulatedStore;
 
 /// Our platform's outside services, simulated: the analytics, social, attribution and
 /// advertising services answer through the main-thread dispatcher as `config` sets, and the
@@ -31,6 +32,9 @@ public:
     std::shared_ptr<IAttributionSdk> Attribution();
     std::shared_ptr<SimulatedMediation> Mediation();
     std::shared_ptr<IReviewSdk> Review();
+    /// The purchase store, configured from the store catalogue; its transactions are kept in
+    /// the data folder.
+    std::shared_ptr<SimulatedStore> Store();
     bool IsAndroid() const;
     /// The advertising-identifier client's answer: the device's identifier, or empty when the
     /// platform gives none.
@@ -44,6 +48,8 @@ private:
     std::shared_ptr<IAttributionSdk> m_Attribution;
     std::shared_ptr<SimulatedMediation> m_Mediation;
     std::shared_ptr<IReviewSdk> m_Review;
+    std::shared_ptr<SimulatedStore> m_Store;
+    std::string m_DataFolder;
 };
 
 }  // namespace Drovik
