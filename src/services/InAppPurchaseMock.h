@@ -22,6 +22,9 @@ public:
     void SetPurchaseCallback(PurchaseCallback callback) override { m_PurchaseResultAction = std::move(callback); }
     void SetReceiveProductCallback(const std::string& productId, ReceiveCallback callback) override;
     void PurchaseProduct(const std::string& productId) override { IapProductResult(productId, true, false); }
+    void RestorePurchase(std::function<void(bool)> onRestoreDone) override {
+        if (onRestoreDone) onRestoreDone(true);
+    }
 
 private:
     /// Nothing at all for a product without a receive callback.

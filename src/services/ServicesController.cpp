@@ -43,6 +43,8 @@
 #include "services/AnalyticEventMock.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
+#include "services/IapUnityModule.h"
+#include "services/SimulatedStore.h"
 #include "services/InAppPurchaseMock.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
@@ -212,6 +214,7 @@ void ServicesController::InitServices() {
             services->RaiseInitEvent(EventName::SERVICE_FIREBASE_LOADED);
     });
 
+    InitPurchaseStore();
     ABTest();
     const auto catalogue = config ? config->adjustEventConfig : nullptr;
     std::vector<std::string> ignored;
@@ -240,6 +243,25 @@ void ServicesController::InitServices() {
     // The consent form is settled at once until the consent step exists.
     InitSDKAfterATT(true);
     InitAnalyticAndSetupAbTest();
+}
+
+void ServicesController::InitPurchaseStore() {
+    SimulatedPlatform& platform = Platform();
+    auto store = std::make_shared<IapUnityModule>(config ? config->IapConfig : IapConfig{}, m_DataSecure,
+                                                  platform.Store(), platform.config().platform);
+    engine::Ref<ServicesController> self(this);
+    auto push = [self](const char* eventName) {
+        return [self, eventName](const std::string& productId) {
+            ServicesController* services = self.get();
+            if (!services) return;
+            AnalyticEvent::Params params;
+            params["package"] = productId;
+            services->PushEvent(eventName, 1, std::move(params));
+        };
+    };
+    store->SetCallbackAnalytic(push("iap_debug_open"), push("iap_debug_success_1"), push("iap_debug_success_2"),
+                               push("iap_debug_fail"));
+    m_IAP = store;
 }
 
 void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {

@@ -264,6 +264,8 @@ public:
 private:
     void Bind();
     void InitServices();
+    /// The store module over the platform's store, in place of the placeholder.
+    void InitPurchaseStore();
     void InitSDKAfterATT(bool isHaveIDFA);
     void InitAnalyticAndSetupAbTest();
     void CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind);
