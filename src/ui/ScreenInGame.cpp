@@ -10,4 +10,9 @@ void ScreenInGame::SetLevel(int32_t level) {
     if (engine::Text* text = txtLevel.get()) text->text = LevelText(level);
 }
 
+void ScreenInGame::UpdateCaptainPack(bool isBought) {
+    isCaptainPackBought = isBought;
+    if (engine::Node* offer = btnCaptainPack.get()) offer->SetActive(!isBought);
+}
+
 }  // namespace Drovik

@@ -23,11 +23,16 @@ public:
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<BossHp> bossHp;
     engine::Ref<EnergyBar> energyBar;
+    /// The captain-pack offer; hidden once the pack is bought.
+    engine::Ref<engine::Node> btnCaptainPack;
+    bool isCaptainPackBought = false;
 
     /// "LEVEL " followed by the decimal level.
     static std::string LevelText(int32_t level);
     /// Writes the level's line into `txtLevel` when there is one.
     void SetLevel(int32_t level);
+    /// Marks the captain-pack offer bought (hidden) or on sale.
+    void UpdateCaptainPack(bool isBought);
 };
 
 }  // namespace Drovik

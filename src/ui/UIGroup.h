@@ -92,6 +92,8 @@ public:
     engine::Ref<engine::Image> lvlImage;
     /// The world tab of the bottom menu; `HideAllPopup` presses it when there is one.
     engine::Ref<engine::Node> btnWorld;
+    /// The waiting overlay shown from a purchase request until the store answers.
+    engine::Ref<engine::Node> loadingObj;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 

@@ -30,6 +30,7 @@
 #include "modes/WaveController.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
+#include "services/IAPController.h"
 #include "services/NotificationController.h"
 #include "services/ServicesController.h"
 #include "services/ServicesDeployment.h"
@@ -135,6 +136,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     AddEffects(*root, built);
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
+    built.AddMember<IAPController>(root, "IAP");
     AddContributors(*player, *fleet, *resources, *tap);
     return root;
 }

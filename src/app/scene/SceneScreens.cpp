@@ -245,6 +245,10 @@ void SceneSteps::AddScreens(engine::Node& root) {
     engine::Node* toasts = UiKit::Fill(*uiNode, "Toasts");
     toasts->AddComponent<ToastGroup>();
     kit.Toast(*toasts, "ToastNotify");
+    // Covers the screen while the store answers a purchase; last, so it draws over the toasts.
+    engine::Node* loading = UiKit::Fill(*uiNode, "Loading");
+    loading->SetActive(false);
+    ui->loadingObj = loading;
 }
 
 }  // namespace Drovik
