@@ -27,6 +27,9 @@
 #include "modes/GameModeManager.h"
 #include "modes/GamePlaySalvage.h"
 #include "modes/Hook.h"
+#include "core/Extension.h"
+#include "engine/Bounds.h"
+#include "modes/FishSalvage.h"
 #include "modes/ItemSalvage.h"
 #include "modes/ItemSalvagePattern.h"
 #include "modes/Miner.h"
@@ -481,4 +484,53 @@ TEST(SalvageFlow, ADamagedSavedLayoutIsMadeAgainFromItsSeed) {
         EXPECT_EQ(s.Record()->salvageLevelData->level, 12) << c.fault;
         EXPECT_EQ(s.Record()->salvageLevelData->itemRemain.size(), s.group->m_listItemSalvage.size()) << c.fault;
     }
+}
+
+// ---------------------------------------------------------------- fish
+
+TEST(SalvageFish, SwimsLeftThenTurnsPastEachEdgeAtItsHeightUntilCaught) {
+    SalvageScene scene;
+    scene.modes->SetNewMode(GamePlayMode::Salvage);
+    auto* fish = scene.group->node()->AddChild("Fish")->AddComponent<FishSalvage>();
+    fish->speed = 6;
+    fish->transform().SetPosition({0, -1.5f, 0});
+    const engine::Bounds field = Extension::OrthographicBounds(scene.group->mainCamera.get());
+    const float left = field.min().x - fish->offset;
+    const float right = field.max().x + fish->offset;
+
+    scene.Step();
+    EXPECT_LT(fish->transform().position().x, 0) << "it starts leftward";
+    float lowest = 0;
+    bool turnedRight = false;
+    for (int i = 0; i < 2000 && !turnedRight; ++i) {
+        scene.Step();
+        lowest = std::min(lowest, fish->transform().position().x);
+        turnedRight = fish->rotateDegree == 180;
+    }
+    ASSERT_TRUE(turnedRight);
+    EXPECT_LE(lowest, left);
+    EXPECT_EQ(fish->m_targetPos.x, right);
+    float highest = lowest;
+    bool turnedLeft = false;
+    for (int i = 0; i < 2000 && !turnedLeft; ++i) {
+        scene.Step();
+        highest = std::max(highest, fish->transform().position().x);
+        turnedLeft = fish->rotateDegree == 0;
+    }
+    ASSERT_TRUE(turnedLeft);
+    EXPECT_GE(highest, right);
+    EXPECT_FLOAT_EQ(fish->transform().position().y, -1.5f) << "both turns aim at the starting height";
+
+
+    // Landing exactly on the edge turns it as passing it would.
+    fish->transform().SetPosition({left, -1.5f, 0});
+    fish->m_targetPos = {left, -1.5f, 0};
+    scene.Step();
+    EXPECT_EQ(fish->rotateDegree, 180);
+    EXPECT_GT(fish->transform().position().x, left);
+
+    fish->isCatched = true;
+    const engine::Vector3 held = fish->transform().position();
+    scene.Step(30);
+    EXPECT_EQ(fish->transform().position(), held) << "a caught fish goes where its tool takes it";
 }
