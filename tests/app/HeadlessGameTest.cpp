@@ -29,6 +29,7 @@
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/Time.h"
@@ -36,6 +37,8 @@
 #include "modes/GamePlayGroup.h"
 #include "modes/TapBulletController.h"
 #include "modes/WaveController.h"
+#include "services/ModuleController.h"
+#include "services/NotificationBehaviour.h"
 #include "state/PlayerSecret.h"
 #include "support/GameBinary.h"
 #include "support/GameWorld.h"
@@ -131,6 +134,18 @@ TEST(GameScene, WhatABuildPlacedStaysWithItsWorld) {
     engine::World fresh{std::make_shared<engine::ManualClock>()};
     EXPECT_EQ(GameScene::Report(fresh), nullptr);
     EXPECT_TRUE(GameScene::MemberOrder(fresh).empty()) << "the last world's members do not carry over";
+}
+
+TEST(GameScene, TheModuleRootIsAPersistentRootHoldingTheNotificationComponent) {
+    GameWorld game;
+    ModuleController* kit = ModuleController::instance();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->node()->parent(), nullptr);
+    ASSERT_NE(ModuleController::notificationBehaviour(), nullptr);
+    EXPECT_EQ(ModuleController::notificationBehaviour()->node()->parent(), kit->node());
+    engine::Ref<ModuleController> kept(kit);
+    game.world.LoadScene([](engine::World&) {});
+    EXPECT_EQ(ModuleController::instance(), kept.get()) << "it outlives the scene load";
 }
 
 TEST(LevelLoop, AWonLevelStartsTheNextAndASecondRunContinuesFromTheSave) {

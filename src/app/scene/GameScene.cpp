@@ -44,6 +44,7 @@ void GameScene::Build(engine::World& world) {
     LoadCatalogues(world);
     const SceneTables tables = SceneSteps::LoadTables(std::exchange(world.Local<GivenConfig>().config, nullptr));
     RegisterTemplates(world, *tables.config);
+    SceneSteps::AddModuleRoot(world);
     SceneSteps::AddServices(world, built);
     engine::Node* root = SceneSteps::AddControllers(world, built, tables);
     SceneSteps::AddBattle(*root, *tables.config);

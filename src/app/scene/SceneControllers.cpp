@@ -31,6 +31,8 @@
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/IAPController.h"
+#include "services/ModuleController.h"
+#include "services/NotificationBehaviour.h"
 #include "services/NotificationController.h"
 #include "services/ServicesController.h"
 #include "services/ServicesDeployment.h"
@@ -91,6 +93,12 @@ void AddContributors(PlayerBattleController& player, FleetController& fleet, Gam
 }
 
 }  // namespace
+
+void SceneSteps::AddModuleRoot(engine::World& world) {
+    engine::Node* root = world.CreateNode("ModuleController");
+    root->AddChild("Notification")->AddComponent<NotificationBehaviour>();
+    root->AddComponent<ModuleController>();
+}
 
 void SceneSteps::AddServices(engine::World& world, BuiltScene& built) {
     // The consent step is left out: without a consent screen to answer it, it would hold every

@@ -51,6 +51,10 @@ SceneTables LoadTables(std::shared_ptr<GameConfig> given = nullptr);
 
 // --- services and controllers (SceneControllers.cpp)
 
+/// The module kit's root with the notification component beneath it; first of the roots, so
+/// its frame rate and log filter hold before anything else wakes.
+void AddModuleRoot(engine::World& world);
+
 /// The persistent services, first in the walk: they outlive scene loads.
 void AddServices(engine::World& world, BuiltScene& built);
 /// The event controller and its members with their stat contributors; answers its object,
