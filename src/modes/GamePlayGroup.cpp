@@ -134,6 +134,15 @@ void GamePlayGroup::SetGameOver(bool isWin, float delay, EventParam param) {
     else EventController::RaiseEvent(name, param);
 }
 
+void GamePlayGroup::ChangeBackgroundHydra() {
+    if (BackgroundAnim* background = bgAnim.get()) background->BackgroundChangeHydra();
+}
+
+void GamePlayGroup::StopBackgroundGrid(bool isStop) {
+    BackgroundAnim* background = bgAnim.get();
+    if (ScrollBackground* grid = background ? background->gridAnim.get() : nullptr) grid->StopAnim(isStop);
+}
+
 void GamePlayGroup::CameraShake() {
     engine::Camera* camera = mainCamera.get();
     if (auto* shake = camera ? camera->node()->GetComponent<Drovik::CameraShake>() : nullptr) shake->Shake(SHAKE_STRENGTH);

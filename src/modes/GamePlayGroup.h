@@ -102,6 +102,10 @@ public:
     /// The first-buy and first-merge zoom: the battle freezes while the camera flies to the
     /// target and zooms in, then runs again; the camera returns 2 s after the zoom began.
     void CameraZoomEffect(engine::Node* target);
+    /// Cross-fades the background to the hydra's set.
+    void ChangeBackgroundHydra();
+    /// Stops or restarts the scrolling background grid; nothing without one.
+    void StopBackgroundGrid(bool isStop);
     /// One shake of the battle camera, strength 0.05; nothing without a `CameraShake` on it.
     void CameraShake();
 

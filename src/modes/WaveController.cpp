@@ -39,6 +39,7 @@
 #include "features/traits/TraitController.h"
 #include "modes/ExpeditionsConfig.h"
 #include "state/DataConfig.h"
+#include "ui/BackgroundAnim.h"
 #include "ui/UIGroup.h"
 
 namespace Drovik {
@@ -364,6 +365,7 @@ void WaveController::StartExpedition(int32_t id, int32_t level) {
     world().tweens().DelayedCall(EXPEDITION_DELAY, [this, id, level] { CreateWaveExpedition(id, level); }, true)
         .SetId(WAVE_TWEEN);
     GamePlayGroup* group = GamePlay();
+    if (group) group->StopIslandSpawn();
     if (group) {
         const float limit = id == EXPEDITION_HYDRA ? HYDRA_EXPEDITION_TIME : BOSS_EXPEDITION_TIME;
         GameResourcesController* resources = GameResources();
@@ -371,8 +373,11 @@ void WaveController::StartExpedition(int32_t id, int32_t level) {
     }
     isExpedition = true;
     curWaveExpedition = 0;
-    // The panel names the expedition from the start, before its first wave sets the rest.
+    // The panel names the expedition and its level from the start, before its first wave sets
+    // them again; the siege always starts at level 1.
     expeditionMode = id;
+    if (id == EXPEDITION_SIEGE) expeditionLevel = 1;
+    else if (level > 0) expeditionLevel = level;
     if (PopupExpedition* popup = ExpeditionPopup()) {
         popup->Show();
         popup->UpdateUI();
@@ -448,6 +453,7 @@ void WaveController::CreateWaveHydra(int32_t level) {
         EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_LOSE, EventParam(this, LoseType::None));
         return;
     }
+    if (GamePlayGroup* group = GamePlay()) group->ChangeBackgroundHydra();
     enemies.emplace_back(hydra);
     hydra->isInvincible = true;
     hydra->SetIsCanAttack(false);
@@ -465,7 +471,10 @@ void WaveController::CreateWaveHydra(int32_t level) {
     });
     entrance.Append(tweens.MoveY(body, HYDRA_STAND_Y, HYDRA_RISE).SetEase(engine::Ease::OutQuart));
     entrance.SetId(std::string(TWEEN_HYDRA)).OnComplete([target] {
-        if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
+        if (GamePlayGroup* group = GamePlay()) {
+            group->StopBackgroundGrid(true);
+            group->isCountingBossTime = true;
+        }
         if (EntityController* h = target.get()) {
             h->isInvincible = false;
             h->SetIsCanAttack(true);
@@ -540,8 +549,9 @@ void WaveController::RaiseExpeditionRecord() {
 }
 
 void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
-    world().tweens().Kill(std::string(TWEEN_HYDRA));
     GamePlayGroup* group = GamePlay();
+    if (group) group->StopBackgroundGrid(false);
+    world().tweens().Kill(std::string(TWEEN_HYDRA));
     if (isWin) {
         if (group) group->LoadPlayerShipData();
         RaiseExpeditionRecord();
@@ -549,6 +559,7 @@ void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
     if (group) {
         group->isCountingBossTime = false;
         group->bossTime = 0;
+        if (BackgroundAnim* background = group->bgAnim.get()) background->BackgroundChange();
     }
     // The base owns its guns: it takes them off the enemy list before the reset recycles it.
     if (auto* traits = Controllers::Get<TraitController>()) traits->DestroyBaseSiege();
@@ -557,6 +568,7 @@ void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
     isExpedition = false;
     curWave -= 1;
     if (isWin) {
+        if (group) group->StartIslandSpawn();
         EventController::RaiseEvent(EventName::GAMEPLAY_NEW_WAVE);
         return;
     }

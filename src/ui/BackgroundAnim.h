@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
+#include "ui/ScrollBackground.h"
 
 namespace Drovik {
 
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Node> bgHolder;
     /// The grid image tinted with each set's colour; optional.
     engine::Ref<engine::SpriteRenderer> gridImage;
+    /// The scrolling grid; optional. The expeditions stop it while their opponent stands.
+    engine::Ref<ScrollBackground> gridAnim;
 
     /// To the set of the current background index.
     void BackgroundChange();

@@ -69,7 +69,7 @@ void AddFeatures(engine::Node& root, BuiltScene& built, const SceneTables& table
     const GameConfig& config = *tables.config;
     built.AddMember<ResearchController>(&root, "Research");
     built.AddMember<MasteryController>(&root, "Mastery", config.dataConfig ? config.dataConfig->masteryConfig : nullptr);
-    built.AddMember<TraitController>(&root, "Trait");
+    built.AddMember<TraitController>(&root, "Trait")->baseSiegePrefab = SIEGE_BASE;
     built.AddMember<ProvisionController>(&root, "Provision", tables.provision);
     built.AddMember<ShopController>(&root, "Shop");
     built.AddMember<DailyQuestController>(&root, "DailyQuest");

@@ -181,7 +181,7 @@ void Panels(UiKit& kit, engine::Node& uiNode) {
     ScreenPanelTrait::Build(kit, uiNode);
     ScreenShop* shop = ShellScreen<ScreenShop>(kit, uiNode, "ScreenShop", "Shop").get();
     shop->screenPanelSummon = ShellScreen<ScreenPanelSummon>(kit, *shop->node(), "ScreenPanelSummon", "Summon");
-    ShellScreen<PopupExpedition>(kit, uiNode, "PopupExpedition", "Expedition");
+    PopupExpedition::Build(kit, uiNode);
 }
 
 /// Every popup, hidden.
@@ -220,7 +220,7 @@ void PopupShells(UiKit& kit, engine::Node& popups) {
     PopupFirstPurchase::Build(kit, popups);
     PopupSuggestPack1::Build(kit, popups);
     PopupAmmunition::Build(kit, popups);
-    ShellPopup<PopupReward>(kit, popups, "PopupReward", "Reward");
+    PopupReward::Build(kit, popups);
     ShellPopup<PopupSuggestNoads>(kit, popups, "PopupSuggestNoads", "No Ads");
     ShellPopup<PopupSummonAmmunition>(kit, popups, "PopupSummonAmmunition", "Summon");
 }

@@ -3,14 +3,20 @@
 
 #include "app/scene/SceneTables.h"
 
+#include "battle/TypeShip.h"
+
+class EntityController;
+
 namespace engine {
 class Node;
+class Templates;
 class World;
 }  // namespace engine
 
 namespace Drovik {
 
 class GameConfig;
+class PrefabConfig;
 struct BuiltScene;
 
 /// The scene builder's steps, one file per group of things it builds. `GameScene::Build` runs
@@ -40,6 +46,25 @@ inline constexpr int HP_BAR_ORDER = 30;
 /// Draws `root` with the catalogue's sprite of that name; an entity on it takes the renderer
 /// as its main sprite. (SceneTemplates.cpp)
 void SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrder);
+
+// --- template parts (SceneTemplates.cpp), shared by the battle's and the expeditions' templates
+
+/// A damageable ship: tag and layer of its side, a hit box, a hit-point bar (a boss's feeds the
+/// HUD), its picture.
+EntityController* Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
+                       const std::string& spriteName);
+/// The object of a ship's state machine, its handlers, fighter and target feed.
+engine::Node* Character(engine::Node& root);
+/// A ranged enemy's character: it closes in on the nearest ship and fires `bullet` at what is in
+/// range.
+engine::Node* RangedCharacter(engine::Node& root, const std::string& bullet);
+/// The bullet template at `index` of the list, or the last one the list has.
+std::string BulletOf(const PrefabConfig& prefabs, size_t index);
+/// The expeditions' opponents: the gem boss, the crystal ship, the hydra, and the siege base
+/// with its guns. (SceneExpeditions.cpp)
+void RegisterExpeditions(engine::Templates& templates, const PrefabConfig& prefabs);
+/// The siege base's template, which the trait controller clones.
+inline constexpr const char* SIEGE_BASE = "Expedition/SiegeBase";
 
 // --- configuration (SceneConfiguration.cpp); the catalogues are `GameScene::LoadCatalogues`
 

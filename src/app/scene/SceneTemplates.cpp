@@ -123,23 +123,26 @@ HPBar* HitPointBar(engine::Node& root, const std::string& shipSprite, const std:
     return bar->AddComponent<HPBar>();
 }
 
-/// A damageable ship: tag and layer of its side, a hit box, a hit-point bar, its picture.
-EntityController* Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
-                       const std::string& spriteName) {
+}  // namespace
+
+EntityController* SceneSteps::Ship(engine::Node& root, const std::string& tag, const char* layer, TypeShip type,
+                                   const std::string& spriteName) {
     root.SetTag(tag);
     root.SetLayer(engine::Layers::NameToLayer(layer));
     auto* entity = root.AddComponent<EntityController>();
     entity->typeShip = type;
-    const bool enemySide = type == TypeShip::Enemy || type == TypeShip::Boss;
+    const bool enemySide = tag == Tags::Enemy;
+    // The bosses and the expeditions' lone opponents also feed the HUD's boss bar.
+    const bool boss = type == TypeShip::Boss || type == TypeShip::ExpeditionGemBoss ||
+                      type == TypeShip::ExpeditionCrystalBoss || type == TypeShip::ExpeditionHydra;
     entity->hpController = HitPointBar(root, spriteName, enemySide ? "hp_bar_enemy" : "hp_bar_player",
-                                       type == TypeShip::Boss ? BOSS_HP_BAR_SCALE : 1.0f, type == TypeShip::Boss);
+                                       boss ? BOSS_HP_BAR_SCALE : 1.0f, boss);
     root.AddComponent<engine::BoxCollider2D>();
     SetSprite(root, spriteName, SHIP_ORDER);
     return entity;
 }
 
-/// The object of a ship's state machine, its handlers, fighter and target feed.
-engine::Node* Character(engine::Node& root) {
+engine::Node* SceneSteps::Character(engine::Node& root) {
     engine::Node* character = root.AddChild("Character");
     // The side rule reads the fighter's own object.
     character->SetTag(root.tag());
@@ -150,11 +153,23 @@ engine::Node* Character(engine::Node& root) {
     return character;
 }
 
-/// The bullet template at `index` of the list, or the last one the list has.
-std::string BulletOf(const PrefabConfig& prefabs, size_t index) {
+std::string SceneSteps::BulletOf(const PrefabConfig& prefabs, size_t index) {
     if (prefabs.bulletPrefabs.empty()) return {};
     return prefabs.bulletPrefabs[std::min(index, prefabs.bulletPrefabs.size() - 1)];
 }
+
+engine::Node* SceneSteps::RangedCharacter(engine::Node& root, const std::string& bullet) {
+    engine::Node* character = Character(root);
+    character->AddComponent<NPCCharaterController>();
+    character->AddComponent<NPCFighterController>();
+    character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
+    // The mover heads for the nearest ship; the fighter takes whatever is in range.
+    character->AddComponent<AutoTargetController>();
+    character->AddComponent<AutoTargetsController>();
+    return character;
+}
+
+namespace {
 
 void RegisterAll(engine::Templates& templates, const std::vector<std::string>& names,
                  const engine::Templates::Factory& factory) {
@@ -322,15 +337,7 @@ void RegisterEnemies(engine::Templates& templates, const PrefabConfig& prefabs) 
         character->AddComponent<AttackerController>();
         character->AddComponent<AutoTargetsController>();
     });
-    auto ranged = [bullet = BulletOf(prefabs, 2)](engine::Node& root) {
-        engine::Node* character = Character(root);
-        character->AddComponent<NPCCharaterController>();
-        character->AddComponent<NPCFighterController>();
-        character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
-        // The mover heads for the nearest ship; the fighter takes whatever is in range.
-        character->AddComponent<AutoTargetController>();
-        character->AddComponent<AutoTargetsController>();
-    };
+    auto ranged = [bullet = BulletOf(prefabs, 2)](engine::Node& root) { RangedCharacter(root, bullet); };
     RegisterAll(templates, {prefabs.rangeEnemyPrefab}, [ranged](engine::Node& root) {
         Ship(root, Tags::Enemy, "Enemy", TypeShip::Enemy, "ship_enemy_gunship");
         ranged(root);
@@ -474,10 +481,12 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     RegisterMergeShips(templates, prefabs);
     RegisterAircraft(templates, prefabs, config.dataConfig ? config.dataConfig->aircraftConfig.get() : nullptr);
     RegisterEnemies(templates, prefabs);
+    RegisterExpeditions(templates, prefabs);
     RegisterBullets(templates, prefabs);
     templates.Register(AUDIO_SOURCE, [](engine::Node& root) { root.AddComponent<engine::AudioSource>(); });
     if (config.vfxConfig) RegisterEffects(templates, *config.vfxConfig);
     RegisterIslands(templates, config.islandSpriteData);
+    RegisterIslands(templates, {config.hydraBackground});
 }
 
 }  // namespace Drovik

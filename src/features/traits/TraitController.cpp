@@ -38,7 +38,10 @@ void TraitController::CreateBaseSiege() {
     }
     baseSiege = base;
     instance->transform().SetPosition({0, SIEGE_START_Y, 0});
-    world().tweens().MoveY(instance, SIEGE_STAND_Y, SIEGE_SLIDE).SetId(std::string(TWEEN_SIEGE));
+    // Once the base stands, the sea holds still under it.
+    world().tweens().MoveY(instance, SIEGE_STAND_Y, SIEGE_SLIDE).SetId(std::string(TWEEN_SIEGE)).OnComplete([] {
+        if (GamePlayGroup* battle = GamePlay()) battle->StopBackgroundGrid(true);
+    });
     UpdateBaseSiegeStat();
 }
 

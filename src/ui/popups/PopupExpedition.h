@@ -6,9 +6,12 @@
 
 namespace engine {
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace Drovik {
+
+class UiKit;
 
 /// The running expedition's panel: its title, level and reward, and the quit button.
 class PopupExpedition : public ScreenUI {
@@ -22,6 +25,14 @@ public:
     /// The panel's reward icon, and the copy of it that flies in when the siege levels up.
     engine::Ref<engine::Node> iconReward;
     engine::Ref<engine::Node> iconFly;
+    /// The labels `UpdateUI` writes its lines into; each may be absent.
+    engine::Ref<engine::Text> labelTitle;
+    engine::Ref<engine::Text> labelLevel;
+    engine::Ref<engine::Text> labelReward;
+
+    /// The panel across the top of the screen (the battle stays in view under it): title,
+    /// level, the reward with its icon, and the quit button; hidden.
+    static engine::Ref<PopupExpedition> Build(UiKit& kit, engine::Node& parent);
 
     /// The title, level and reward of the row of `expeditionLevel` for `expeditionMode`.
     void UpdateUI();
