@@ -16,6 +16,9 @@
 #include "state/BattleSaveData.h"
 #include "support/LevelScene.h"
 #include "support/LogCapture.h"
+#include "engine/RawImage.h"
+#include "ui/BackgroundAnim.h"
+#include "ui/ScrollBackground.h"
 #include "ui/popups/PopupExpedition.h"
 #include "ui/popups/PopupReward.h"
 #include "core/Pool.h"
@@ -398,6 +401,39 @@ TEST(Expedition, TheSiegeEndsAsWonByTimeAndItsRecordNeverGoesDown) {
         EXPECT_EQ(scene.Reward()->amount, BigInteger(c.reward));
         EXPECT_EQ(scene.Save().baseSiegeLevel, c.record);
         EXPECT_FALSE(scene.Traits()->baseSiege);
+    }
+}
+
+TEST(Expedition, TheSeaHoldsStillOnceTheHydraOrTheSiegeBaseStands) {
+    struct Case {
+        int32_t id;
+        double standsAfter;  // game seconds from the first wave: the hydra's entrance, the base's slide
+    };
+    for (const Case& c : {Case{HYDRA, 8}, Case{SIEGE, 10}}) {
+        SCOPED_TRACE(c.id);
+        ExpeditionScene scene;
+        engine::Node* background = scene.group->node()->AddChild("Background");
+        auto* anim = background->AddComponent<BackgroundAnim>();
+        anim->bgHolder = background;
+        auto* grid = background->AddChild("Grid")->AddComponent<ScrollBackground>();
+        grid->image = grid->node()->AddComponent<engine::RawImage>();
+        grid->y = 0.1f;
+        anim->gridAnim = grid;
+        scene.group->bgAnim = anim;
+        const auto offset = [&] { return grid->image->uvRect.y; };
+
+        scene.Start(c.id, 1);
+        scene.Step(60 * static_cast<int>(c.standsAfter - 1));
+        const float sliding = offset();
+        scene.Step(30);
+        EXPECT_GT(offset(), sliding) << "still scrolling while it comes in";
+        scene.Step(60);
+        const float standing = offset();
+        scene.Step(60);
+        EXPECT_EQ(offset(), standing);
+        scene.Panel()->OnClickQuit();
+        scene.Step(30);
+        EXPECT_GT(offset(), standing) << "scrolling again after the expedition";
     }
 }
 
