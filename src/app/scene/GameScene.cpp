@@ -50,6 +50,7 @@ void GameScene::Build(engine::World& world) {
     SceneSteps::AddBattle(*root, *tables.config);
     SceneSteps::AddScreens(*root);
     SceneSteps::AddAdsUI(*root);
+    SceneSteps::AddSalvage(*root, *tables.config);
     SceneSteps::AddLevelFlow(*root, built);
     CheckMemberOrder(built);
 }

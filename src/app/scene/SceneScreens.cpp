@@ -91,16 +91,6 @@ constexpr engine::Color LOSE_TEXT_COLOR{1.0f, 0.45f, 0.4f, 1};
 // The kit's placement, under the short name the builders below use.
 constexpr auto Place = &UiKit::Place;
 
-/// The screen-sized canvas the HUD and the level screens are laid out on, in the units of a
-/// 1080 × 1920 portrait screen.
-void UiCanvas(engine::Node& uiNode) {
-    auto* canvas = uiNode.AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
-    auto* scaler = uiNode.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {UI_WIDTH, UI_HEIGHT};
-    scaler->matchWidthOrHeight = 0;
-}
-
 /// A screen covering the whole canvas.
 engine::Node* ScreenNode(engine::Node& uiNode, const std::string& name) {
     engine::Node* screen = uiNode.AddChild(name);
@@ -226,6 +216,14 @@ void PopupShells(UiKit& kit, engine::Node& popups) {
 }
 
 }  // namespace
+
+void SceneSteps::UiCanvas(engine::Node& uiNode) {
+    auto* canvas = uiNode.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    auto* scaler = uiNode.AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {UI_WIDTH, UI_HEIGHT};
+    scaler->matchWidthOrHeight = 0;
+}
 
 void SceneSteps::AddScreens(engine::Node& root) {
     engine::Node* uiNode = root.AddChild("UI");

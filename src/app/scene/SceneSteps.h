@@ -98,11 +98,21 @@ void AddBattle(engine::Node& root, const GameConfig& config);
 /// The UI root with its canvas, the battle HUD and the level screens, and the event system.
 void AddScreens(engine::Node& root);
 
+/// The screen-sized canvas a UI root is laid out on, in the units of a 1080 × 1920 portrait
+/// screen: the battle's and the salvage HUD's.
+void UiCanvas(engine::Node& uiNode);
+
 // --- advertising UI (SceneAds.cpp)
 
 /// The banner spacer, with the battle view lifted above it, the toasts and the no-ads popup;
 /// after the screens, so they draw on top.
 void AddAdsUI(engine::Node& root);
+
+// --- the salvage mode (SceneSalvage.cpp)
+
+/// The salvage mode's group with its camera, background, launchers, layouts and item
+/// templates, its HUD on a canvas of its own, and the battle HUD's button that enters it.
+void AddSalvage(engine::Node& root, const GameConfig& config);
 
 }  // namespace SceneSteps
 }  // namespace Drovik
