@@ -12,15 +12,30 @@ namespace Drovik {
 namespace {
 
 constexpr std::string_view SUMMON_PREFIX = "Summon x";
-constexpr int32_t ADS_PER_DAY = 3;
 
 }  // namespace
+
+int32_t ItemSummonKind::TakeAdSummon(ShopSaveData& shop) const {
+    // The size before it grows: the first advertisement summon brings 11 and makes the next 12.
+    const int32_t quantity = shop.*numSummonAds;
+    (shop.*addNumSummon)();
+    shop.*dailyFreeSummon = std::max(0, shop.*dailyFreeSummon - 1);
+    return quantity;
+}
+
+std::string ItemSummonKind::AdSummonText(const ShopSaveData& shop) const {
+    return std::string(SUMMON_PREFIX) + std::to_string(shop.*numSummonAds);
+}
+
+std::string ItemSummonKind::AdsLeftText(const ShopSaveData& shop) const {
+    return SummonUI::DailyLeftText(shop.*dailyFreeSummon, ADS_PER_DAY);
+}
 
 void ItemSummonBlock::UpdateUI(int32_t level, int32_t curExp, int32_t maxExp) {
     SummonUI::UpdateUI(level, curExp, maxExp);
     const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
-    SetText(txtSummonAds, std::string(SUMMON_PREFIX) + std::to_string(shop.*m_kind.numSummonAds));
-    SetText(txtFreeSummonAds, DailyLeftText(shop.*m_kind.dailyFreeSummon, ADS_PER_DAY));
+    SetText(txtSummonAds, m_kind.AdSummonText(shop));
+    SetText(txtFreeSummonAds, m_kind.AdsLeftText(shop));
     SetShown(btnSumX35Free, shop.*m_kind.dailyFreeSummon > 0);
     const BigInteger& gems = PlayerData()->gem;
     SetShown(btnSumX35, gems >= BigInteger(LARGE_PRICE));
@@ -46,12 +61,8 @@ void ItemSummonBlock::OnSumFree() {
         if (!block) return;
         const ItemSummonKind& kind = block->m_kind;
         ShopSaveData& shop = *Pool::Get<ShopSaveData>();
-        // The size before it grows: the first advertisement summon brings 11 and makes the next 12.
-        const int32_t quantity = shop.*kind.numSummonAds;
-        (shop.*kind.addNumSummon)();
-        shop.*kind.dailyFreeSummon = std::max(0, shop.*kind.dailyFreeSummon - 1);
-        block->RaiseSummon(kind.eventName, quantity);
-        SetText(block->txtSummonAds, std::string(SUMMON_PREFIX) + std::to_string(shop.*kind.numSummonAds));
+        block->RaiseSummon(kind.eventName, kind.TakeAdSummon(shop));
+        SetText(block->txtSummonAds, kind.AdSummonText(shop));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "features/shop/ShopSaveData.h"
@@ -17,7 +18,18 @@ struct ItemSummonKind {
     int32_t ShopSaveData::*numSummonAds;
     int32_t ShopSaveData::*dailyFreeSummon;
     void (ShopSaveData::*addNumSummon)();
+
+    /// The day's advertisement summon, granted: answers its size before it grows, grows it
+    /// (to 35 at most) and leaves one fewer for today (never below 0).
+    int32_t TakeAdSummon(ShopSaveData& shop) const;
+    /// "Summon x" and the advertisement summon's size.
+    std::string AdSummonText(const ShopSaveData& shop) const;
+    /// The day's advertisement summons left, of 3.
+    std::string AdsLeftText(const ShopSaveData& shop) const;
 };
+
+/// The advertisement summons a day of each kind.
+inline constexpr int32_t ADS_PER_DAY = 3;
 
 /// The gem-paid blocks' shared rules, over one `ItemSummonKind`.
 class ItemSummonBlock : public SummonUI {

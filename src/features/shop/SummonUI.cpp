@@ -1,18 +1,13 @@
 #include "features/shop/SummonUI.h"
 
-#include <algorithm>
-#include <memory>
 
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "features/shop/ShopSummonConfig.h"
-#include "services/ServicesController.h"
-#include "services/events/CountRewardAds.h"
 #include "state/PlayerSecret.h"
 
 namespace Drovik {
@@ -43,33 +38,6 @@ void SummonUI::RaiseSummon(std::string_view eventName, int32_t quantity) {
 }
 
 void SummonUI::RaiseTutorialUpdate() { EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_UPDATE, EventParam(this, true)); }
-
-void SummonUI::ShowRewardAd(std::string position, std::function<void()> reward) {
-    ServicesController* services = Services();
-    if (m_isAdOpen) return;
-    if (!services) {
-        engine::Log::Error("SummonUI: no services hub; no rewarded advertisement");
-        return;
-    }
-    // One grant per request, whatever the advertisement module calls back.
-    auto granted = std::make_shared<bool>(false);
-    engine::Ref<SummonUI> self(this);
-    auto onReward = [self, granted, position = std::move(position), reward = std::move(reward)] {
-        if (SummonUI* block = self.get()) block->m_isAdOpen = false;
-        if (*granted) return;
-        *granted = true;
-        if (ServicesController* hub = Services()) hub->PushEvent(CountRewardAds(position));
-        reward();
-    };
-    auto onSkip = [self] {
-        if (SummonUI* block = self.get()) block->m_isAdOpen = false;
-    };
-    // Without a loaded advertisement the hub shows its toast and calls neither back.
-    const bool willAnswer = services->IsRewardLoaded();
-    m_isAdOpen = true;
-    services->ShowRewardAds(onReward, onSkip, true);
-    if (!willAnswer) m_isAdOpen = false;
-}
 
 std::string SummonUI::DailyLeftText(int32_t left, int32_t perDay) {
     std::string text = "(";

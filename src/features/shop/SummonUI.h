@@ -7,6 +7,7 @@
 #include "core/BigInteger.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
+#include "features/shop/RewardAdGate.h"
 
 namespace engine {
 class Button;
@@ -41,7 +42,15 @@ public:
     virtual void UpdateUI(int32_t level, int32_t curExp, int32_t maxExp);
 
     /// A rewarded advertisement asked for by this block has not answered yet.
-    bool isAdOpen() const { return m_isAdOpen; }
+    bool isAdOpen() const { return m_ad.isOpen(); }
+
+    /// Pays `price` gems and answers true, or answers false and changes nothing when the
+    /// balance is below it.
+    static bool PayGems(const BigInteger& price);
+    /// "(left/perDay)", the advertisement summons left today.
+    static std::string DailyLeftText(int32_t left, int32_t perDay);
+    static void SetText(const engine::Ref<engine::Text>& text, std::string value);
+    static void SetShown(const engine::Ref<engine::Button>& button, bool isShown);
 
 protected:
     void Awake() override;
@@ -51,24 +60,17 @@ protected:
     virtual void OnSumFree() = 0;
     virtual void OnInfo() {}
 
-    /// Pays `price` gems and answers true, or answers false and changes nothing when the
-    /// balance is below it.
-    static bool PayGems(const BigInteger& price);
     /// Raises `eventName` with this block as sender and `quantity` in p0.
     void RaiseSummon(std::string_view eventName, int32_t quantity);
     /// "GamePlay.TUTORIAL_UPDATE" with p0 true.
     void RaiseTutorialUpdate();
     /// Shows a rewarded advertisement; `reward` runs once, in its reward callback, after
     /// `CountRewardAds` at `position` was pushed. A press while an earlier one is open is ignored.
-    void ShowRewardAd(std::string position, std::function<void()> reward);
+    void ShowRewardAd(std::string position, std::function<void()> reward) { m_ad.Show(std::move(position), std::move(reward)); }
 
-    /// "(left/perDay)", the advertisement summons left today.
-    static std::string DailyLeftText(int32_t left, int32_t perDay);
-    static void SetText(const engine::Ref<engine::Text>& text, std::string value);
-    static void SetShown(const engine::Ref<engine::Button>& button, bool isShown);
 
 private:
-    bool m_isAdOpen = false;
+    RewardAdGate m_ad;
 };
 
 }  // namespace Drovik
