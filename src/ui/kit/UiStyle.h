@@ -54,6 +54,11 @@ inline constexpr float TAB_HEIGHT = 140;
 inline constexpr float RED_DOT_SIZE = 36;
 inline constexpr engine::Vector2 TOAST{760, 120};
 inline constexpr float PADDING = 24;
+/// One item cell of a result grid (summons), and the grid's columns.
+inline constexpr engine::Vector2 ITEM_CELL{110, 110};
+inline constexpr int ITEM_CELL_COLUMNS = 7;
+/// One summon block of the summon panel.
+inline constexpr engine::Vector2 SUMMON_BLOCK{1000, 440};
 
 // --- pictures (data/sprites.json) ---
 inline constexpr const char* SPRITE_PANEL = "ui_panel";
@@ -63,5 +68,10 @@ inline constexpr const char* SPRITE_BUTTON_AFFORD = "ui_button_green";
 inline constexpr const char* SPRITE_BUTTON_GREY = "ui_button_grey";
 inline constexpr const char* SPRITE_BAR_FRAME = "ui_bar_frame";
 inline constexpr const char* SPRITE_BAR_FILL = "ui_bar_fill";
+inline constexpr const char* SPRITE_ICON_GEM = "ui_icon_gem";
+inline constexpr const char* SPRITE_ICON_SPHERE = "ui_icon_sphere";
+inline constexpr const char* SPRITE_SUMMON_GEAR = "ui_summon_gear";
+inline constexpr const char* SPRITE_SUMMON_AIRCRAFT = "ui_summon_aircraft";
+inline constexpr const char* SPRITE_SUMMON_AMMUNITION = "ui_summon_ammunition";
 
 }  // namespace Drovik::UiStyle
