@@ -202,6 +202,18 @@ Drovik::PopupAmmunition* UIGroup::PopupAmmunition() const { return Pool::Get<Dro
 Drovik::PopupSummonAmmunition* UIGroup::PopupSummonAmmunition() const { return Pool::Get<Drovik::PopupSummonAmmunition>(); }
 Drovik::ScreenShop* UIGroup::ScreenShop() const { return Pool::Get<Drovik::ScreenShop>(); }
 
+void UIGroup::SwitchScreenPanel(ScreenUI* screen) {
+    // The shop is the one tab container the scene has.
+    if (Drovik::ScreenShop* shop = ScreenShop())
+        for (const engine::Ref<ScreenUI>& panel : shop->listScreenPanel)
+            if (ScreenUI* sub = panel.get(); sub && sub != screen) sub->Hide();
+}
+
+void UIGroup::SwitchPanel(engine::Node* panel) {
+    for (const engine::Ref<engine::Node>& entry : listPanel)
+        if (engine::Node* node = entry.get()) node->SetActive(node == panel);
+}
+
 void UIGroup::ShowScreen(ScreenUI* screen) {
     if (!screen) return;
     if (screen->isHideAllOtherScreen) {

@@ -94,6 +94,8 @@ public:
     engine::Ref<engine::Node> btnWorld;
     /// The waiting overlay shown from a purchase request until the store answers.
     engine::Ref<engine::Node> loadingObj;
+    /// The tab containers' objects: exactly one or none is active.
+    std::vector<engine::Ref<engine::Node>> listPanel;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
 
@@ -169,6 +171,12 @@ public:
     void HideAllPopup();
     int32_t CountScreenShowing();
     bool IsPauseGame();
+
+    // --- the tab containers ---
+    /// Hides every sub-panel of the tab containers except `screen` (absent: all of them).
+    void SwitchScreenPanel(ScreenUI* screen);
+    /// Activates `panel` among `listPanel` and deactivates every other (absent: all of them).
+    void SwitchPanel(engine::Node* panel);
 
     // --- rewards and the top bar ---
     /// Credits `amount` of `type` to its record, then raises "CUSTOM_REWARD_COLLECT" for the

@@ -158,7 +158,7 @@ ScreenLevelLose* LevelLoseScreen(engine::Node& uiNode) {
 }
 
 /// The tab panels and the shop, hidden; their content comes with their features.
-void Panels(UiKit& kit, engine::Node& uiNode) {
+void Panels(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
     ScreenShopTest::Build(kit, uiNode);
     ScreenPanelTower::Build(kit, uiNode);
     ScreenPanelAccessories::Build(kit, uiNode);
@@ -170,7 +170,9 @@ void Panels(UiKit& kit, engine::Node& uiNode) {
     ScreenPanelMastery::Build(kit, uiNode);
     ScreenPanelTrait::Build(kit, uiNode);
     ScreenShop* shop = ShellScreen<ScreenShop>(kit, uiNode, "ScreenShop", "Shop").get();
-    shop->screenPanelSummon = ShellScreen<ScreenPanelSummon>(kit, *shop->node(), "ScreenPanelSummon", "Summon");
+    shop->screenPanelSummon = ScreenPanelSummon::Build(kit, *shop->node());
+    shop->listScreenPanel.emplace_back(shop->screenPanelSummon.get());
+    ui.listPanel.emplace_back(shop->node());
     PopupExpedition::Build(kit, uiNode);
 }
 
@@ -235,7 +237,7 @@ void SceneSteps::AddScreens(engine::Node& root) {
     LevelWinScreen(*uiNode);
     LevelLoseScreen(*uiNode);
     UiKit kit(root.world());
-    Panels(kit, *uiNode);
+    Panels(kit, *uiNode, *ui);
     // Popups draw over every screen; the toasts over the popups.
     engine::Node* popupsNode = UiKit::Fill(*uiNode, "Popups");
     ui->popups = popupsNode->AddComponent<Popups>();
