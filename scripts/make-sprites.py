@@ -1001,7 +1001,31 @@ def catalogue():
                                     border=[20, 20, 20, 20])
     sprites["ui_bar_fill"] = entry([256, 40], "rect", "#4CD964", lambda ctx, w, h: bar(ctx, w, h, rgb("#4CD964")),
                                    border=[20, 20, 20, 20])
+    # The summon blocks' pictures, and every item picture the catalogues name: a flat shape per
+    # kind in its item's grade colour.
+    sprites["ui_summon_gear"] = {"size": [96, 96], "shape": "diamond", "color": "#F0A030"}
+    sprites["ui_summon_aircraft"] = {"size": [96, 96], "shape": "triangle", "color": "#9BD56A"}
+    sprites["ui_summon_ammunition"] = {"size": [96, 96], "shape": "circle", "color": "#A66BE0"}
+    for name, size, shape in item_pictures():
+        sprites[name] = {"size": size, "shape": shape[0], "color": shape[1]}
     return sprites
+
+
+def item_pictures():
+    """(sprite name, size, (shape, grade colour)) of every gear and aircraft picture, in list order."""
+    config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "config")
+    with open(os.path.join(config, "gear.json")) as f:
+        gear = json.load(f)
+    with open(os.path.join(config, "aircraft.json")) as f:
+        aircraft = json.load(f)
+    kinds = ((gear["listSpriteWeapon"], gear["weapons"], [160, 160], "triangle"),
+             (gear["listSpriteArmor"], gear["armors"], [160, 160], "rect"),
+             (aircraft["listAircraftSpr"], aircraft["aircrafts"], [48, 48], "triangle"))
+    for names, items, size, shape in kinds:
+        grades = {item["id"]: item["grade"] for item in items}
+        for index, name in enumerate(names):
+            colour = GRADES[min(grades.get(index, 0), len(GRADES) - 1)][1]
+            yield name, size, (shape, colour)
 
 
 def render(draw, width, height, path):
