@@ -11,6 +11,7 @@
 #include "engine/LogSinks.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/SummonGear.h"
@@ -21,6 +22,7 @@
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"
 #include "ui/UIGroup.h"
+#include "ui/kit/UiKit.h"
 #include "ui/popups/PopupSummon.h"
 
 namespace {
@@ -84,5 +86,33 @@ void BM_GearSummonX35Press(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(scene.popup->items.size());
 }
 BENCHMARK(BM_GearSummonX35Press)->Unit(benchmark::kMicrosecond);
+
+// One frame of a 35-cell reveal in the built popup: the cells due appear and every growing cell
+// scales. Each 40 frames (past the last cell and the buttons) the popup is filled afresh outside
+// the timing, so every measured frame is one of a running reveal.
+void BM_SummonRevealFrame(benchmark::State& state) {
+    engine::World world;
+    SummonScene scene(world);
+    PopupSummon* popup = nullptr;
+    world.LoadScene([&](engine::World& w) {
+        engine::Node* root = w.CreateNode("EventController");
+        root->AddComponent<EventController>();
+        engine::Node* uiNode = root->AddChild("UI");
+        UiKit kit(w);
+        popup = PopupSummon::Build(kit, *uiNode).get();
+    });
+    const std::vector<ItemSummonData> items(35, {0, GearType::Weapon, SummonType::Gear});
+    int32_t frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 40 == 0) {
+            state.PauseTiming();
+            popup->SetData(items, SummonType::Gear);
+            state.ResumeTiming();
+        }
+        world.Step(1.0 / 60);
+        benchmark::DoNotOptimize(popup->RevealedCount());
+    }
+}
+BENCHMARK(BM_SummonRevealFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/Pool.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/ManualClock.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "features/shop/ShopController.h"
+#include "features/shop/ShopSaveData.h"
+#include "features/shop/SummonGear.h"
+#include "services/AdsMock.h"
+#include "services/ServicesController.h"
+#include "state/BattleSaveData.h"
+#include "state/ConfigLoader.h"
+#include "state/PlayerSecret.h"
+#include "core/NumberHelper.h"
+#include "engine/SpriteCatalog.h"
+#include "support/GameScene.h"
+#include "support/ShippedData.h"
+#include "ui/ScreenPanelSummon.h"
+#include "ui/ScreenShop.h"
+#include "ui/UIGroup.h"
+#include "ui/kit/KitShell.h"
+#include "ui/kit/UiKit.h"
+#include "ui/popups/ItemSummon.h"
+#include "ui/popups/PopupSummon.h"
+#include "ui/popups/PopupSummonInfo.h"
+
+using namespace Drovik;
+using scenetest::GameScene;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+// The shipped tables, the summon shop, and the shop container with the summon panel and both
+// popups made by their builders on a 1080 × 1920 canvas with an event system.
+class SummonUiScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.logSinks().SetStderr(false);
+        engine::Random::Current().InitState(5);
+        world.Local<engine::SpriteCatalog>().Load(ShippedDataText("sprites.json"), "sprites.json");
+        scene.config = ConfigLoader(ConfigLoader::FromFolder(TIDEWAR_DATA_DIR)).Load();
+        scene.Load(world, [&](engine::World& w, engine::Node* root) {
+            root->AddChild("Shop")->AddComponent<ShopController>();
+            root->AddChild("EventSystem")->AddComponent<engine::EventSystem>();
+            engine::Node* uiNode = root->AddChild("UI");
+            auto* canvas = uiNode->AddComponent<engine::Canvas>();
+            canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+            uiNode->AddComponent<engine::CanvasScaler>();
+            ui = uiNode->AddComponent<UIGroup>();
+            UiKit kit(w);
+            shop = ShellScreen<ScreenShop>(kit, *uiNode, "ScreenShop", "Shop").get();
+            panel = ScreenPanelSummon::Build(kit, *shop->node()).get();
+            shop->screenPanelSummon = panel;
+            shop->listScreenPanel.emplace_back(panel);
+            ui->listPanel.emplace_back(shop->node());
+            popup = PopupSummon::Build(kit, *uiNode).get();
+            info = PopupSummonInfo::Build(kit, *uiNode).get();
+        });
+        world.Step(FRAME);
+        scene.services->SetAds(ads);
+    }
+
+    void Step(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += FRAME) world.Step(FRAME);
+    }
+    // A press and release at the node's laid-out place on the screen, as a finger would.
+    void PressAt(engine::Node& node) {
+        engine::Canvas::ForceUpdateCanvases(world);
+        const engine::Canvas* canvas = ui->node()->GetComponent<engine::Canvas>();
+        const engine::Vector2 point = canvas->WorldToScreen(node.transform().position());
+        world.input().Press(point);
+        world.Step(FRAME);
+        world.input().Release(point);
+        world.Step(FRAME);
+    }
+    int32_t ShownCells() const {
+        int32_t shown = 0;
+        for (const auto& cell : popup->listItemSummon) shown += cell->node()->activeSelf() ? 1 : 0;
+        return shown;
+    }
+    bool ButtonsShown() const { return popup->btnGroup->activeSelf(); }
+    void Fill(int32_t quantity) {
+        popup->SetData(std::vector<ItemSummonData>(static_cast<size_t>(quantity), {0, GearType::Weapon, SummonType::Gear}),
+                       SummonType::Gear);
+    }
+    ShopSaveData& record() { return *Pool::Get<ShopSaveData>(); }
+    PlayerSecret& player() { return *Pool::Get<PlayerSecret>(); }
+    BattleSaveData& battle() { return *Pool::Get<BattleSaveData>(); }
+    int32_t GearItems() {
+        int32_t total = 0;
+        for (const auto& item : battle().weaponOwns) total += item->shard;
+        for (const auto& item : battle().armorOwns) total += item->shard;
+        return total;
+    }
+
+    engine::World world{std::make_shared<engine::ManualClock>()};
+    GameScene scene;
+    std::shared_ptr<AdsMock> ads = std::make_shared<AdsMock>(true);
+    UIGroup* ui = nullptr;
+    ScreenShop* shop = nullptr;
+    ScreenPanelSummon* panel = nullptr;
+    PopupSummon* popup = nullptr;
+    PopupSummonInfo* info = nullptr;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the reveal
+
+TEST_F(SummonUiScene, TheRevealRunsInRealTimeAtTimeScaleZeroAndTheButtonsFollowTheLastCell) {
+    struct Case {
+        int32_t quantity;
+        double lastCellBefore, lastCellAt, buttonsAt;
+    };
+    // Eleven: the eleventh cell at 0.55 s, the buttons at 0.7 s; thirty-five: the buttons at 1.9 s.
+    for (const Case& c : {Case{11, 0.5, 0.6, 0.7}, Case{35, 1.7, 1.8, 1.9}}) {
+        engine::Time::SetTimeScale(0, "test");
+        Fill(c.quantity);
+        EXPECT_FLOAT_EQ(popup->waitTime, static_cast<float>(c.buttonsAt));
+        EXPECT_EQ(ShownCells(), 0);
+        EXPECT_FALSE(ButtonsShown());
+        Step(c.lastCellBefore);
+        EXPECT_LT(ShownCells(), c.quantity) << c.quantity;
+        Step(c.lastCellAt - c.lastCellBefore);
+        EXPECT_EQ(ShownCells(), c.quantity) << "the game is stopped, the reveal is not";
+        EXPECT_FALSE(ButtonsShown()) << "the last cell is still scaling in";
+        Step(c.buttonsAt - c.lastCellAt + FRAME);
+        EXPECT_TRUE(ButtonsShown()) << c.quantity;
+        for (const auto& cell : popup->listItemSummon) {
+            if (cell->node()->activeSelf()) {
+                EXPECT_FLOAT_EQ(cell->node()->transform().localScale().x, 1.0f);
+            }
+        }
+        EXPECT_EQ(ShownCells(), c.quantity) << "cells past the count stay hidden";
+        engine::Time::SetTimeScale(1, "test");
+    }
+}
+
+TEST_F(SummonUiScene, ASecondFillStopsTheFirstRevealAndShowsOnlyTheNewItems) {
+    Fill(35);
+    Step(1.0);
+    ASSERT_GT(ShownCells(), 11);
+    popup->SetData({{1, GearType::Armor, SummonType::Gear}, {2, GearType::Armor, SummonType::Gear}}, SummonType::Gear);
+    EXPECT_EQ(ShownCells(), 0);
+    EXPECT_FALSE(ButtonsShown());
+    Step(1.5);  // past where the first fill's buttons would have come
+    EXPECT_EQ(ShownCells(), 2) << "the old routine brings back no cell";
+    EXPECT_TRUE(ButtonsShown());
+    EXPECT_EQ(popup->RevealedCount(), 2);
+}
+
+TEST_F(SummonUiScene, CellsShowTheirGradeFrameAndPicture) {
+    popup->SetData({{0, GearType::Weapon, SummonType::Gear}, {0, GearType::None, SummonType::Aircraft}}, SummonType::Gear);
+    ItemSummon& weapon = *popup->listItemSummon[0];
+    ItemSummon& aircraft = *popup->listItemSummon[1];
+    ASSERT_TRUE(weapon.frameImage->sprite);
+    EXPECT_EQ(weapon.frameImage->sprite->name, "frame_square_common");
+    ASSERT_TRUE(weapon.iconImage->sprite);
+    EXPECT_EQ(weapon.iconImage->sprite->name, "gear_weapon_00");
+    EXPECT_FLOAT_EQ(weapon.iconImage->node()->transform().localScale().x, ItemSummon::GEAR_ICON_SCALE);
+    ASSERT_TRUE(aircraft.iconImage->sprite);
+    EXPECT_EQ(aircraft.iconImage->sprite->name, "aircraft_00");
+    EXPECT_FLOAT_EQ(aircraft.iconImage->node()->transform().localScale().x, ItemSummon::AIRCRAFT_ICON_SCALE);
+}
+
+// ---------------------------------------------------------------- summoning again
+
+TEST_F(SummonUiScene, TheBlockPressEndsWithTheRevealedPopupAndTheGemButtonsSummonAgain) {
+    player().gem = BigInteger(1000);
+    record().dailyGearFreeSummon = 0;
+    shop->node()->SetActive(false);
+    panel->Show();
+    ASSERT_TRUE(shop->node()->activeSelf()) << "the panel opens its container";
+    EXPECT_EQ(panel->txtGem->text, NumberHelper::ToStringValue(BigInteger(1000)));
+
+    PressAt(*panel->summonGear->btnSumX11->node());
+    EXPECT_EQ(player().gem, BigInteger(500));
+    EXPECT_EQ(GearItems(), 11);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(panel->txtGem->text, NumberHelper::ToStringValue(BigInteger(500))) << "the panel is refreshed under the popup";
+    Step(popup->waitTime + FRAME);
+    EXPECT_EQ(ShownCells(), 11);
+    ASSERT_TRUE(ButtonsShown());
+    EXPECT_FALSE(popup->btnSumX35Free->node()->activeSelf()) << "no advertisement summon left today";
+    EXPECT_FALSE(popup->btnSumX35->node()->activeSelf());
+    ASSERT_TRUE(popup->btnSumX11->node()->activeSelf());
+
+    PressAt(*popup->btnSumX11->node());
+    EXPECT_EQ(player().gem, BigInteger(0));
+    EXPECT_EQ(GearItems(), 22);
+    EXPECT_FALSE(ButtonsShown()) << "the new items are revealing";
+    popup->btnSumX11->onClick.Invoke();  // no gems left
+    EXPECT_EQ(GearItems(), 22);
+
+    Step(popup->waitTime + FRAME);
+    scene.recorder->events.clear();
+    PressAt(*popup->btnExit->node());
+    EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_UPDATE), 1);
+    EXPECT_TRUE(popup->isLockClick) << "it scales out";
+    player().gem = BigInteger(500);
+    popup->btnSumX11->onClick.Invoke();  // during the scale-out
+    EXPECT_EQ(player().gem, BigInteger(500));
+    Step(0.5);
+    EXPECT_FALSE(popup->node()->activeSelf());
+}
+
+TEST_F(SummonUiScene, TheAdvertisementSummonGrantsOncePerPressInItsRewardCallback) {
+    record().dailyGearFreeSummon = 2;
+    record().numSummonGearAds = 11;
+    Fill(1);
+    Step(popup->waitTime + FRAME);
+    ASSERT_TRUE(popup->btnSumX35Free->node()->activeSelf());
+    EXPECT_EQ(popup->txtSummonAds->text, "Summon x11");
+    EXPECT_EQ(popup->txtAdsCount->text, "(2/3)");
+
+    scene.recorder->events.clear();
+    popup->btnSumX35Free->onClick.Invoke();
+    popup->btnSumX35Free->onClick.Invoke();  // while the advertisement is open
+    EXPECT_TRUE(popup->isAdOpen());
+    EXPECT_EQ(GearItems(), 0) << "nothing before the reward";
+    world.Step(FRAME);
+    EXPECT_EQ(ads->showCount(), 1);
+    EXPECT_EQ(scene.recorder->Count(EventName::SUMMON_GEAR), 1);
+    EXPECT_EQ(GearItems(), 11) << "the size before it grows";
+    EXPECT_EQ(record().numSummonGearAds, 12);
+    EXPECT_EQ(record().dailyGearFreeSummon, 1);
+    EXPECT_EQ(popup->count, 1) << "refilled by the shop";
+
+    ads->isRewarded = false;  // closed early
+    Step(popup->waitTime + FRAME);
+    popup->btnSumX35Free->onClick.Invoke();
+    world.Step(FRAME);
+    EXPECT_EQ(GearItems(), 11);
+    EXPECT_EQ(record().dailyGearFreeSummon, 1);
+
+    record().dailyGearFreeSummon = 0;
+    Fill(1);
+    Step(popup->waitTime + FRAME);
+    EXPECT_FALSE(popup->btnSumX35Free->node()->activeSelf());
+    popup->btnSumX35Free->onClick.Invoke();
+    EXPECT_EQ(ads->showCount(), 2) << "no count left: no advertisement";
+}
+
+// ---------------------------------------------------------------- the info popup
+
+TEST_F(SummonUiScene, TheInfoPopupShowsTheSizesUpToTheCapAndTheOddsOfTheLevel) {
+    struct Case {
+        int32_t size, left;
+        const char* count;
+        const char* next;
+        bool button;
+    };
+    for (const Case& c : {Case{34, 1, "x34", "Next Summon x35", true}, Case{35, 0, "x35", "MAX", false}}) {
+        record().numSummonGearAds = c.size;
+        record().dailyGearFreeSummon = c.left;
+        info->SetData(SummonType::Gear);
+        EXPECT_EQ(info->txtSummonCount->text, c.count);
+        EXPECT_EQ(info->txtSummonNextCount->text, c.next);
+        EXPECT_EQ(info->btnSummon->node()->activeSelf(), c.button) << c.size;
+        Step(0.5);
+    }
+    ASSERT_FALSE(info->txtOdds.empty());
+    EXPECT_TRUE(info->txtOdds[0]->node()->activeSelf());
+    EXPECT_EQ(info->txtOdds[0]->text.rfind("Common ", 0), 0u) << info->txtOdds[0]->text;
+
+    record().numSummonGearAds = 35;
+    record().dailyGearFreeSummon = 1;
+    info->SetData(SummonType::Gear);
+    Step(0.5);
+    PressAt(*info->btnSummon->node());
+    EXPECT_EQ(GearItems(), 35);
+    EXPECT_EQ(record().numSummonGearAds, 35) << "the size stops at 35";
+    EXPECT_EQ(record().dailyGearFreeSummon, 0);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_FALSE(info->IsShow());
+}
