@@ -112,6 +112,7 @@ void BM_SummonRevealFrame(benchmark::State& state) {
         world.Step(1.0 / 60);
         benchmark::DoNotOptimize(popup->RevealedCount());
     }
+    state.counters["revealed"] = static_cast<double>(popup->RevealedCount());
 }
 BENCHMARK(BM_SummonRevealFrame)->Unit(benchmark::kMicrosecond);
 

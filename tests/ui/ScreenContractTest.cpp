@@ -29,6 +29,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "support/EventRecorder.h"
+#include "support/UiPress.h"
 #include "ui/ScreenUI.h"
 #include "ui/ToastGroup.h"
 #include "ui/UIGroup.h"
@@ -97,15 +98,8 @@ struct UiScene : ::testing::Test {
     void Step(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += FRAME) world.Step(FRAME);
     }
-    /// A press and release at the node's laid-out place on the screen, as a finger would.
     void PressAt(engine::Node& node) {
-        engine::Canvas::ForceUpdateCanvases(world);
-        const engine::Canvas* canvas = ui->node()->GetComponent<engine::Canvas>();
-        const engine::Vector2 point = canvas->WorldToScreen(node.transform().position());
-        world.input().Press(point);
-        world.Step(FRAME);
-        world.input().Release(point);
-        world.Step(FRAME);
+        scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), node);
     }
     engine::Node& CloseOf(BasePopup& popup) { return *popup.btnClose->node(); }
 };

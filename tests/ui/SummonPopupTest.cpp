@@ -31,6 +31,7 @@
 #include "engine/SpriteCatalog.h"
 #include "support/GameScene.h"
 #include "support/ShippedData.h"
+#include "support/UiPress.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"
 #include "ui/UIGroup.h"
@@ -80,15 +81,8 @@ protected:
     void Step(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += FRAME) world.Step(FRAME);
     }
-    // A press and release at the node's laid-out place on the screen, as a finger would.
     void PressAt(engine::Node& node) {
-        engine::Canvas::ForceUpdateCanvases(world);
-        const engine::Canvas* canvas = ui->node()->GetComponent<engine::Canvas>();
-        const engine::Vector2 point = canvas->WorldToScreen(node.transform().position());
-        world.input().Press(point);
-        world.Step(FRAME);
-        world.input().Release(point);
-        world.Step(FRAME);
+        scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), node);
     }
     int32_t ShownCells() const {
         int32_t shown = 0;
