@@ -27,6 +27,8 @@ class Text;
 
 namespace Drovik {
 
+class EffectGold;
+class X2UI;
 class Popups;
 class PopupAccessories;
 class PopupAmmunition;
@@ -88,6 +90,12 @@ public:
     engine::Ref<engine::Text> textGem;
     engine::Ref<engine::Text> textGold1;
     engine::Ref<engine::Text> textGem1;
+    /// Flying-icon spawners sitting on the gold, gem and crystal counters.
+    engine::Ref<EffectGold> effectGold;
+    engine::Ref<EffectGold> effectGem;
+    engine::Ref<EffectGold> effectCrystal;
+    /// The speed booster, which the tutorial points at.
+    engine::Ref<X2UI> x2UI;
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<engine::Image> lvlImage;
     /// The world tab of the bottom menu; `HideAllPopup` presses it when there is one.
