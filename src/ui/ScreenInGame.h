@@ -5,7 +5,10 @@
 
 #include "engine/Ref.h"
 #include "ui/BossHp.h"
+#include "ui/BossSuggest.h"
+#include "ui/ButtonAdsCooldown.h"
 #include "ui/EnergyBar.h"
+#include "ui/PowerChange.h"
 #include "ui/ScreenUI.h"
 
 namespace engine {
@@ -23,6 +26,11 @@ public:
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<BossHp> bossHp;
     engine::Ref<EnergyBar> energyBar;
+    engine::Ref<PowerChange> powerChange;
+    engine::Ref<BossSuggest> bossSuggest;
+    /// The cool-downs of the buy and merge advertisement offers.
+    engine::Ref<ButtonAdsCooldown> adsBuyShip;
+    engine::Ref<ButtonAdsCooldown> adsMergeShip;
     /// The captain-pack offer; hidden once the pack is bought.
     engine::Ref<engine::Node> btnCaptainPack;
     bool isCaptainPackBought = false;

@@ -11,7 +11,10 @@
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "ui/EffectGold.h"
 #include "ui/ScreenInGame.h"
+#include "ui/X2UI.h"
+#include "ui/kit/UiStyle.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/UIGroup.h"
@@ -88,6 +91,19 @@ constexpr engine::Color WIN_TEXT_COLOR{1.0f, 0.84f, 0.25f, 1};
 constexpr engine::Color LOSE_PANEL_COLOR{0.24f, 0.08f, 0.1f, 0.97f};
 constexpr engine::Color LOSE_TEXT_COLOR{1.0f, 0.45f, 0.4f, 1};
 
+// Where the HUD's widgets sit: from the top bar's centre for the counters, from the screen's
+// centre for the rest.
+constexpr engine::Vector2 HUD_GOLD{-360, 0};
+constexpr engine::Vector2 HUD_GEM{360, 0};
+constexpr engine::Vector2 HUD_CRYSTAL{-360, -100};
+constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
+constexpr engine::Vector2 HUD_POWER_POP{0, 360};
+constexpr engine::Vector2 HUD_BOOSTER{440, 300};
+constexpr engine::Vector2 HUD_BOSS_HINT{0, -300};
+constexpr engine::Vector2 HUD_ENERGY{0, -560};
+constexpr engine::Vector2 HUD_ADS_BUY{-300, -760};
+constexpr engine::Vector2 HUD_ADS_MERGE{300, -760};
+
 // The kit's placement, under the short name the builders below use.
 constexpr auto Place = &UiKit::Place;
 
@@ -126,13 +142,34 @@ engine::Text* Banner(engine::Node& screen, engine::Color panelColor, engine::Col
     return Label(*panel, "txtHeadline", {0, 40}, {PANEL_WIDTH - 40, 140}, LARGE_FONT, textColor);
 }
 
-/// The battle HUD: the level line at the top of the screen.
-ScreenInGame* BattleHud(engine::Node& uiNode) {
+/// A counter of the top bar with the flying-icon spawner that lands on its icon.
+engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::Vector2 position, const char* sprite,
+                      engine::Ref<EffectGold>& spawner) {
+    UiKit::IconCounter counter = kit.IconWithCounter(top, name, position, sprite);
+    auto* effect = counter.icon->node()->AddComponent<EffectGold>();
+    effect->coinImage = counter.icon;
+    spawner = effect;
+    return counter.counter;
+}
+
+/// The battle HUD: the level line and the currency counters at the top of the screen, and the
+/// widgets the battle drives.
+ScreenInGame* BattleHud(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
     engine::Node* node = ScreenNode(uiNode, "ScreenInGame");
     auto* hud = node->AddComponent<ScreenInGame>();
     engine::Node* top = node->AddChild("Top");
     Place(*top, {0.5f, 1}, {0.5f, 1}, {0, -90}, {UI_WIDTH, 120});
     hud->txtLevel = Label(*top, "txtLevel", {0, 0}, {UI_WIDTH, 120}, HUD_FONT, engine::Color::white());
+    ui.textGold = Counter(kit, *top, "Gold", HUD_GOLD, UiStyle::SPRITE_ICON_GOLD, ui.effectGold);
+    ui.textGem = Counter(kit, *top, "Gem", HUD_GEM, UiStyle::SPRITE_ICON_GEM, ui.effectGem);
+    Counter(kit, *top, "Crystal", HUD_CRYSTAL, UiStyle::SPRITE_ICON_CRYSTAL, ui.effectCrystal);
+    hud->bossHp = BossHp::Build(kit, *node, HUD_BOSS_BAR);
+    hud->powerChange = PowerChange::Build(kit, *node, HUD_POWER_POP);
+    ui.x2UI = X2UI::Build(kit, *node, HUD_BOOSTER);
+    hud->bossSuggest = BossSuggest::Build(kit, *node, HUD_BOSS_HINT);
+    hud->energyBar = EnergyBar::Build(kit, *node, HUD_ENERGY);
+    hud->adsBuyShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_BUY);
+    hud->adsMergeShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_MERGE);
     return hud;
 }
 
@@ -233,10 +270,10 @@ void SceneSteps::AddScreens(engine::Node& root) {
     root.AddChild("EventSystem")->AddComponent<engine::EventSystem>();
     auto* ui = uiNode->AddComponent<UIGroup>();
     UiCanvas(*uiNode);
-    BattleHud(*uiNode);
+    UiKit kit(root.world());
+    BattleHud(kit, *uiNode, *ui);
     LevelWinScreen(*uiNode);
     LevelLoseScreen(*uiNode);
-    UiKit kit(root.world());
     Panels(kit, *uiNode, *ui);
     // Popups draw over every screen; the toasts over the popups.
     engine::Node* popupsNode = UiKit::Fill(*uiNode, "Popups");

@@ -32,6 +32,13 @@ inline constexpr engine::Color GRADE[] = {
     {0.62f, 0.62f, 0.62f, 1}, {0.3f, 0.69f, 0.31f, 1},  {0.13f, 0.59f, 0.95f, 1}, {0.61f, 0.15f, 0.69f, 1},
     {1.0f, 0.6f, 0.0f, 1},    {0.96f, 0.26f, 0.21f, 1}, {0.0f, 0.9f, 0.9f, 1},
 };
+/// The elements of the tap ammunition, `FireBolt` to `SmokeBomb`.
+inline constexpr engine::Color ELEMENT[] = {
+    {0.96f, 0.42f, 0.16f, 1}, {0.2f, 0.55f, 0.95f, 1}, {0.55f, 0.85f, 0.6f, 1}, {0.6f, 0.9f, 1.0f, 1},
+    {1.0f, 0.9f, 0.25f, 1},   {0.6f, 0.42f, 0.26f, 1}, {0.85f, 0.3f, 0.9f, 1},  {0.6f, 0.62f, 0.66f, 1},
+};
+inline constexpr engine::Color BOSS_HP{0.86f, 0.2f, 0.2f, 1};
+inline constexpr engine::Color BOSS_HP_TRAIL{1.0f, 0.85f, 0.7f, 1};
 
 // --- type ---
 inline constexpr int FONT_BODY = 36;
@@ -59,6 +66,12 @@ inline constexpr engine::Vector2 ITEM_CELL{110, 110};
 inline constexpr int ITEM_CELL_COLUMNS = 7;
 /// One summon block of the summon panel.
 inline constexpr engine::Vector2 SUMMON_BLOCK{1000, 440};
+/// A square HUD button (the booster, the advertisement offers).
+inline constexpr engine::Vector2 BUTTON_SQUARE{TOUCH + PADDING, TOUCH + PADDING};
+inline constexpr engine::Vector2 ENERGY_SEGMENT{52, 40};
+inline constexpr int ENERGY_SEGMENTS = 10;
+inline constexpr engine::Vector2 HINT{420, 100};
+inline constexpr engine::Vector2 POWER_POP{600, 80};
 
 // --- pictures (data/sprites.json) ---
 inline constexpr const char* SPRITE_PANEL = "ui_panel";
@@ -73,5 +86,7 @@ inline constexpr const char* SPRITE_ICON_SPHERE = "ui_icon_sphere";
 inline constexpr const char* SPRITE_SUMMON_GEAR = "ui_summon_gear";
 inline constexpr const char* SPRITE_SUMMON_AIRCRAFT = "ui_summon_aircraft";
 inline constexpr const char* SPRITE_SUMMON_AMMUNITION = "ui_summon_ammunition";
+inline constexpr const char* SPRITE_ICON_GOLD = "ui_icon_gold";
+inline constexpr const char* SPRITE_ICON_CRYSTAL = "reward_crystal";
 
 }  // namespace Drovik::UiStyle
