@@ -51,7 +51,9 @@ std::string UsageText() {
            "  --help              show this text\n"
            "exit codes: 0 played and saved; 1 could not start (a broken install, the data folder in\n"
            "use by another game) or the screenshot was not written; 2 a bad command line;\n"
-           "3 played, but the progress was not saved; 128 + N stopped by signal N after saving\n";
+           "3 played, but the progress was not saved; 4 consent is needed (a first start where\n"
+           "the privacy law asks for it: start once in a window and accept); 128 + N stopped by\n"
+           "signal N after saving\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {

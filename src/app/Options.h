@@ -26,6 +26,7 @@ struct Options {
 constexpr int EXIT_CANNOT_START = 1;  // a broken install, a busy data folder, a screenshot that cannot be written
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_SAVED = 3;     // played, but the progress was not saved
+constexpr int EXIT_CONSENT_NEEDED = 4;  // a first start inside a consent region: accept in a window
 
 /// Fills `out` from argv; false with a message in `error` on a bad argument. Every option that
 /// takes a value takes it as the next argument or after an equals sign (`--seconds=10`).

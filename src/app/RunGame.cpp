@@ -29,6 +29,7 @@
 #include "engine/Resources.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/SystemClock.h"
+#include "services/ConsentController.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "state/ConfigLoader.h"
@@ -228,7 +229,17 @@ int RunHeadless(const Options& options, Setup& setup) {
     PrepareWorld(world, options, setup);
     LoadGame(world, setup);
     const double seconds = options.seconds.value_or(60.0);
-    const long frames = engine::HeadlessRunner::Run(world, seconds, [] { return s_StopSignal != 0; });
+    const Drovik::ConsentController* consent = Drovik::GameScene::Consent(world);
+    auto waitsForPlayer = [consent] { return consent && consent->IsAwaitingPlayer(); };
+    const long frames =
+        engine::HeadlessRunner::Run(world, seconds, [&] { return s_StopSignal != 0 || waitsForPlayer(); });
+    if (waitsForPlayer()) {
+        // Nothing woke, so nothing is saved: the next start asks again.
+        world.Quit();
+        std::fprintf(stderr, "consent is needed: the privacy law here asks the player to accept; "
+                             "start the game once in a window and press Accept\n");
+        return EXIT_CONSENT_NEEDED;
+    }
     return Finish(world, options, setup, frames);
 }
 

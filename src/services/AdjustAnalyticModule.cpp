@@ -8,7 +8,7 @@
 namespace Drovik {
 
 void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::string& iosID, bool isAndroid,
-                                      bool sandbox) {
+                                      bool sandbox, bool isShareWithPartners) {
     const std::string& token = isAndroid ? androidID : iosID;
     engine::Log::Warning("Adjust app token: " + SecretText::LastFour(token));
     if (!m_Sdk) return;
@@ -16,8 +16,8 @@ void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::s
     config.appToken = token;
     config.sandbox = sandbox;
     m_Sdk->Start(config);
-    m_Sdk->TrackThirdPartySharing(true);
-    engine::Log::Warning("Adjust third-party sharing enabled");
+    m_Sdk->TrackThirdPartySharing(isShareWithPartners);
+    engine::Log::Warning(isShareWithPartners ? "Adjust third-party sharing enabled" : "Adjust third-party sharing disabled");
     engine::Log::Warning("Adjust SDK version: " + m_Sdk->SdkVersion());
 }
 

@@ -19,7 +19,9 @@ public:
     explicit AdjustAnalyticModule(std::shared_ptr<IAttributionSdk> sdk) : m_Sdk(std::move(sdk)) {}
 
     /// Starts the service with the platform's app token (logged by its last four characters).
-    void InitAdjust(const std::string& androidID, const std::string& iosID, bool isAndroid, bool sandbox);
+    /// Starts the attribution service; partner sharing follows the player's consent.
+    void InitAdjust(const std::string& androidID, const std::string& iosID, bool isAndroid, bool sandbox,
+                    bool isShareWithPartners = true);
     void PushEvent(const std::string& eventName, float value, const AnalyticEvent::Params& param) override;
     void SetUserProperty(const std::string&, const std::string&) override {}
     void PushEventFullAd() {}

@@ -10,19 +10,11 @@
 namespace Drovik {
 namespace {
 
-void Trim(std::string& text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.pop_back();
-    size_t start = 0;
-    while (start < text.size() && blank(static_cast<unsigned char>(text[start]))) ++start;
-    text.erase(0, start);
-}
-
 void TrimAll(AdsPlatformConfig& config) {
-    Trim(config.appID);
-    Trim(config.interstitialID);
-    Trim(config.bannerID);
-    Trim(config.rewardID);
+    ApplovinModule::Trim(config.appID);
+    ApplovinModule::Trim(config.interstitialID);
+    ApplovinModule::Trim(config.bannerID);
+    ApplovinModule::Trim(config.rewardID);
 }
 
 bool IsBlank(const std::string& text) {
@@ -41,6 +33,14 @@ ApplovinModule::ApplovinModule(std::shared_ptr<IMediationSdk> sdk, std::shared_p
 void ApplovinModule::AddUnit(const std::string& unit) {
     if (unit.empty() || std::find(m_ListAdsUnit.begin(), m_ListAdsUnit.end(), unit) != m_ListAdsUnit.end()) return;
     m_ListAdsUnit.push_back(unit);
+}
+
+void ApplovinModule::Trim(std::string& text) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && blank(static_cast<unsigned char>(text.back()))) text.pop_back();
+    size_t start = 0;
+    while (start < text.size() && blank(static_cast<unsigned char>(text[start]))) ++start;
+    text.erase(0, start);
 }
 
 void ApplovinModule::Init(const std::vector<AdsConfigWithName>& listHackConfig, const AdsConfig& adsConfig,
@@ -110,7 +110,7 @@ void ApplovinModule::OnInitialized(const IMediationSdk::SdkConfiguration& config
     if (m_IsInit) return;
     m_IsInit = true;
     m_CountryCode = configuration.countryCode;
-    m_Sdk->SetHasUserConsent(true);
+    m_Sdk->SetHasUserConsent(m_IsAcceptConsent);
     if (m_AfterInitCallback) m_AfterInitCallback(true);
 }
 

@@ -43,6 +43,8 @@ public:
 
     std::string GetInfo(AdsEnum type) override;
     bool IsAcceptGDPR() override { return m_IsAcceptConsent; }
+    /// Cuts the blanks off both ends of a key or unit id.
+    static void Trim(std::string& text);
     void Load(AdsEnum type, Callback loadCallback) override;
     void Show(AdsEnum type, Callback showCallback) override;
     void SetOnClick(AdsEnum, std::function<void()>) override {}

@@ -8,12 +8,18 @@
 #include "services/IConsentService.h"
 #include "services/ServicesConfig.h"
 
+namespace engine {
+class World;
+}
+
 namespace Drovik {
 
 /// The first consent gate: when it is in the scene, the event controller waits for it before
 /// anything wakes. `StartGetConsent` calls `onGetDone` once the player's consent is known: at
-/// once when it was given before, otherwise when the player presses accept on the panel.
-/// Without an answer from the consent service the callback never comes.
+/// once when it was given before, when the consent service says consent does not apply here,
+/// otherwise when the player presses accept on the panel. Without an answer from the consent
+/// service the callback never comes. While it waits, nothing else pumps the main-thread
+/// dispatcher, so the gate does.
 class ConsentController : public _BaseBehaviour {
 public:
     // Set in the scene; any may be missing.
@@ -29,8 +35,14 @@ public:
 
     /// Shows the canvas and asks the consent service; `onGetDone` runs at most once.
     virtual void StartGetConsent(std::shared_ptr<ServicesConfig> config, std::function<void()> onGetDone);
-    /// Puts another consent service in place of the placeholder over the engine store.
+    /// Puts another consent service in place of the platform's (the placeholder in the editor).
     void SetConsentService(std::shared_ptr<IConsentService> service) { m_ConsentService = std::move(service); }
+    /// The panel is up and only the player's accept lets the scene start.
+    bool IsAwaitingPlayer() const { return m_OnGetDone && m_IsPanelShown; }
+
+    /// The consent canvas over everything, with its own event system, hidden until the gate
+    /// starts: a spinner, then the panel with Privacy and Accept.
+    static ConsentController* Build(engine::World& world);
 
 protected:
     std::function<void()> m_OnGetDone;
@@ -45,6 +57,7 @@ private:
     static void SetNodeActive(const engine::Ref<engine::Node>& target, bool isActive);
 
     std::shared_ptr<ServicesConfig> m_Config;
+    bool m_IsPanelShown = false;
 };
 
 }  // namespace Drovik

@@ -22,6 +22,10 @@ public:
     /// Stores 1 under the key and commits the store.
     void SetAcceptConsent() override;
 
+    /// The key's reading and writing, shared with the consent module on devices.
+    static bool HasAcceptance(engine::Prefs& prefs);
+    static void StoreAcceptance(engine::Prefs& prefs);
+
 private:
     engine::Prefs& m_Prefs;
 };

@@ -54,6 +54,7 @@
 #include "services/SetUpFacebookModule.h"
 #include "services/SetUpFirebaseModule.h"
 #include "services/SetUpSdkMock.h"
+#include "services/sdk/IConsentFormSdk.h"
 #include "services/TimeModule.h"
 #include "services/TimeServerModule.h"
 #include "services/sdk/ISocialSdk.h"
@@ -240,8 +241,7 @@ void ServicesController::InitServices() {
     }
     m_ListAnalytics.push_back(m_AdjustAnalytic);
 
-    // The consent form is settled at once until the consent step exists.
-    InitSDKAfterATT(true);
+    RequestCMP();
     InitAnalyticAndSetupAbTest();
 }
 
@@ -264,24 +264,95 @@ void ServicesController::InitPurchaseStore() {
     m_IAP = store;
 }
 
+void ServicesController::RequestCMP() {
+    // The editor has no consent service: the services after the form never start there.
+    if (world().application().isEditor) return;
+    const std::string testId = world().prefs().GetString(CMP_DEVICE_HASHED_ID, "");
+    engine::Log::Warning("CMP Test Id:" + testId);
+    IConsentFormSdk::Request request;
+    request.tagForUnderAgeOfConsent = false;
+    if (testId.find_first_not_of(" \t\r\n") != std::string::npos) {
+        engine::Log::Warning("Enable CMP Test");
+        request.debugGeographyEea = true;
+        request.testDeviceHashedIds = {testId};
+    }
+    m_ConsentForm = Platform().ConsentForm();
+    m_IsCMPDontShow = false;
+    m_IsCMPShown = false;
+    m_IsWaitingConsent = true;
+    engine::Ref<ServicesController> self(this);
+    m_ConsentForm->RequestConsentInfoUpdate(request, [self](const std::string& error) {
+        ServicesController* services = self.get();
+        if (!services) return;
+        if (!error.empty()) {
+            engine::Log::Error("CMP update error: " + error);
+            services->m_IsCMPDontShow = true;
+            return;
+        }
+        if (services->m_ConsentForm->IsConsentFormAvailable()) services->LoadConsentForm();
+        else services->m_IsCMPDontShow = true;
+    });
+}
+
+void ServicesController::LoadConsentForm() {
+    engine::Ref<ServicesController> self(this);
+    m_ConsentForm->LoadForm([self](const std::string& error) {
+        ServicesController* services = self.get();
+        if (!services) return;
+        if (!error.empty()) {
+            engine::Log::Error("CMP load error: " + error);
+            services->m_IsCMPDontShow = true;
+            return;
+        }
+        if (services->m_ConsentForm->GetConsentStatus() != IConsentFormSdk::ConsentStatus::Required) {
+            services->m_IsCMPDontShow = true;
+            return;
+        }
+        services->m_IsCMPShown = true;
+        services->m_ConsentForm->ShowForm([self](const std::string& showError) {
+            ServicesController* shown = self.get();
+            if (!shown || showError.empty()) return;
+            engine::Log::Error("CMP show error: " + showError);
+            shown->m_IsCMPShown = false;
+            shown->m_IsCMPDontShow = true;
+        });
+    });
+}
+
+bool ServicesController::IsConsentSettled() const {
+    return m_IsCMPDontShow ||
+           (m_ConsentForm && m_ConsentForm->GetConsentStatus() == IConsentFormSdk::ConsentStatus::Obtained);
+}
+
+bool ServicesController::IsConsentGiven() const {
+    // With no form shown the first gate's acceptance stands.
+    return !m_IsCMPShown || !m_ConsentForm || m_ConsentForm->HasConsent();
+}
+
+void ServicesController::RequestATT() { InitSDKAfterATT(true); }
+
 void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
     SimulatedPlatform& platform = Platform();
+    const bool consent = IsConsentGiven();
+    if (!consent) engine::Log::Warning("CMP: consent refused; the partners get no consent");
     const bool sandbox = world().prefs().GetInt(AdjustAnalyticModule::ADJUST_SANDBOX, 0) == 1;
     m_AdjustAnalytic->InitAdjust(config ? config->adjustConfig.androidID : "", config ? config->adjustConfig.iosID : "",
-                                 platform.IsAndroid(), sandbox);
+                                 platform.IsAndroid(), sandbox, consent);
     auto social = platform.Social();
     auto setUp = std::make_shared<SetUpFacebookModule>(social);
     m_SetUpFacebook = setUp;
     m_ListAnalytics[1] = std::make_shared<FBAnalyticEvent>(social, setUp);
     engine::Ref<ServicesController> self(this);
-    setUp->Init([self, social, isHaveIDFA](bool) {
-        social->SetAdvertiserTracking(isHaveIDFA);
+    const bool tracking = isHaveIDFA && consent;
+    setUp->Init([self, social, tracking](bool) {
+        social->SetAdvertiserTracking(tracking);
+        social->SetAdvertiserIDCollectionEnabled(tracking);
         if (ServicesController* services = self.get()) services->RaiseInitEvent(EventName::SERVICE_FACEBOOK_LOADED);
     });
-    InitAdsAfterGDPR();
+    InitAdsAfterGDPR(consent);
 }
 
-void ServicesController::InitAdsAfterGDPR() {
+void ServicesController::InitAdsAfterGDPR(bool isAcceptConsent) {
     SimulatedPlatform& platform = Platform();
     const bool verbose = world().prefs().GetInt(ApplovinModule::APPLOVIN_VERBOSE_LOGGING, 0) != 0;
     auto module = std::make_shared<ApplovinModule>(platform.Mediation(), platform.Attribution(), platform.IsAndroid(),
@@ -296,7 +367,7 @@ void ServicesController::InitAdsAfterGDPR() {
     const ServicesConfig empty;
     const ServicesConfig& c = config ? *config : empty;
     module->Init(
-        c.listApplovinHackConfig, c.ApplovinConfig, c.AmazonConfig, true, true,
+        c.listApplovinHackConfig, c.ApplovinConfig, c.AmazonConfig, isAcceptConsent, true,
         [self](bool result) {
             if (ServicesController* services = self.get(); services && result)
                 services->RaiseInitEvent(EventName::SERVICE_INIT_AD_DONE);
@@ -396,7 +467,14 @@ void ServicesController::BehaviourStart() {
     });
 }
 
-void ServicesController::BehaviourUpdate(float) { MainThreadDispatcher::Current().Pump(Now()); }
+void ServicesController::BehaviourUpdate(float) {
+    MainThreadDispatcher::Current().Pump(Now());
+    // The consent form's wait, checked once a frame.
+    if (m_IsWaitingConsent && IsConsentSettled()) {
+        m_IsWaitingConsent = false;
+        RequestATT();
+    }
+}
 
 // The data controller saves the services' records with its own on pause and quit; saving here
 // as well would commit the store twice.

@@ -49,6 +49,7 @@ class CanvasScaler;
 namespace Drovik {
 
 class AdjustAnalyticModule;
+class IConsentFormSdk;
 class ApplovinModule;
 class SimulatedMediation;
 
@@ -81,6 +82,8 @@ public:
     /// Log lines the hub keeps for the support log.
     static constexpr size_t MAX_LOG_LINES = 1000;
     static constexpr float TIME_REQUEST_PERIOD = 60;
+    /// Raw preference: a hashed test-device id that puts the consent form in its debug mode.
+    static constexpr const char* CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
 
     /// Set in the scene; the consent step reads it. May be missing: defaults then hold.
     std::shared_ptr<ServicesConfig> config;
@@ -261,11 +264,23 @@ public:
     /// The simulated mediation service behind the live advertisement module.
     std::shared_ptr<SimulatedMediation> Mediation();
 
+    // --- the consent form (the second consent gate) ---
+    /// The form will not be shown, or it has been answered.
+    bool IsConsentSettled() const;
+    /// False only when a shown form was refused: the partners then start without consent.
+    bool IsConsentGiven() const;
+    /// The consent form is settled: starts the attribution, the social network and the ads.
+    void RequestATT();
+
 private:
     void Bind();
     void InitServices();
     /// The store module over the platform's store, in place of the placeholder.
     void InitPurchaseStore();
+    /// Asks the consent service whether a form must be shown, shows it when required, and
+    /// starts the services after it once that is settled.
+    void RequestCMP();
+    void LoadConsentForm();
     void InitSDKAfterATT(bool isHaveIDFA);
     void InitAnalyticAndSetupAbTest();
     void CaptureLog(const std::string& text, const std::string& stackTrace, engine::LogKind kind);
@@ -279,7 +294,7 @@ private:
     bool IsNoAds();
     bool InCoolDown(float timeCondition) const;
     double Now() const;
-    void InitAdsAfterGDPR();
+    void InitAdsAfterGDPR(bool isAcceptConsent);
     void StartLoadLoop(AdsEnum kind);
     void RequestReviewInfo();
 
@@ -296,6 +311,10 @@ private:
     std::shared_ptr<ITimeServer> m_TimeServer;
     std::shared_ptr<ITimeService> m_Time;
     std::string m_UserIDFA;
+    std::shared_ptr<IConsentFormSdk> m_ConsentForm;
+    bool m_IsCMPDontShow = false;
+    bool m_IsCMPShown = false;
+    bool m_IsWaitingConsent = false;
     std::shared_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::shared_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::shared_ptr<IAnalyticEvent> m_FirebaseAnalytic;

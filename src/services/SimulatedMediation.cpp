@@ -49,8 +49,9 @@ engine::Text* Label(engine::Node& parent, const std::string& text, int fontSize,
 
 }  // namespace
 
-SimulatedMediation::SimulatedMediation(PlatformServicesConfig::Mediation config, bool reachable)
-    : m_Config(std::move(config)), m_Reachable(reachable), m_Alive(std::make_shared<SimulatedMediation*>(this)) {}
+SimulatedMediation::SimulatedMediation(PlatformServicesConfig::Mediation config, bool reachable,
+                                       std::string consentRegion)
+    : m_Config(std::move(config)), m_Reachable(reachable), m_ConsentRegion(std::move(consentRegion)), m_Alive(std::make_shared<SimulatedMediation*>(this)) {}
 
 namespace {
 // Runs `action` on the service after `delay` real seconds, unless the service is gone by then.
@@ -72,7 +73,11 @@ void SimulatedMediation::Initialize(const std::vector<std::string>& adUnitIds) {
     engine::Log::Info("SimulatedMediation: starting with " + std::to_string(adUnitIds.size()) + " units");
     Later(m_Alive, m_Config.initDelay, [](SimulatedMediation& self) {
         self.m_Initialized = true;
-        if (self.m_Handlers.onInitialized) self.m_Handlers.onInitialized({self.m_Config.countryCode});
+        SdkConfiguration configuration{self.m_Config.countryCode, ConsentDialogState::Unknown};
+        if (self.m_ConsentRegion == "outside") configuration.consentDialogState = ConsentDialogState::DoesNotApply;
+        else if (self.m_ConsentRegion == "inside") configuration.consentDialogState = ConsentDialogState::Applies;
+        // A copy: the listener may replace the handlers while it runs.
+        if (auto heard = self.m_Handlers.onInitialized) heard(configuration);
     });
 }
 

@@ -28,7 +28,8 @@ public:
     static constexpr int NOT_READY = -24;
     static constexpr const char* NETWORK_NAME = "Simulated Network";
 
-    SimulatedMediation(PlatformServicesConfig::Mediation config, bool reachable);
+    /// `consentRegion` is the consent block's region: "outside", "inside" or "unknown".
+    SimulatedMediation(PlatformServicesConfig::Mediation config, bool reachable, std::string consentRegion = "outside");
 
     void SetHandlers(Handlers handlers) override { m_Handlers = std::move(handlers); }
     void SetSdkKey(const std::string& key) override { m_SdkKey = key; }
@@ -53,6 +54,9 @@ public:
 
     PlatformServicesConfig::Mediation& config() { return m_Config; }
     void SetReachable(bool reachable) { m_Reachable = reachable; }
+    /// What the game last told of the player's consent.
+    bool hasUserConsent() const { return m_Consent; }
+    const std::string& sdkKey() const { return m_SdkKey; }
     /// The advertisement on screen now, if any: its kind and whether the banner shows.
     bool isShowingFull() const { return m_Showing; }
     bool isBannerVisible() const;
@@ -71,6 +75,7 @@ private:
 
     PlatformServicesConfig::Mediation m_Config;
     bool m_Reachable;
+    std::string m_ConsentRegion;
     Handlers m_Handlers;
     std::string m_SdkKey;
     bool m_Verbose = false;

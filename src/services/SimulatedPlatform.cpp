@@ -13,6 +13,7 @@
 #include "services/StoreCatalogue.h"
 #include "services/sdk/IAnalyticsSdk.h"
 #include "services/sdk/IAttributionSdk.h"
+#include "services/sdk/IConsentFormSdk.h"
 #include "services/sdk/IReviewSdk.h"
 #include "services/sdk/ISocialSdk.h"
 
@@ -57,6 +58,7 @@ public:
         line["params"] = std::move(p);
         m_Journal.Write(line.dump());
     }
+    std::string AppId() const override { return "simulated-analytics-app"; }
     void SetUserProperty(const std::string& name, const std::string& value) override {
         Json line = Record("analytics", "user_property");
         line["name"] = name;
@@ -81,6 +83,14 @@ public:
         line["enabled"] = enabled;
         m_Journal.Write(line.dump());
     }
+    void SetAdvertiserIDCollectionEnabled(bool enabled) override {
+        Json line = Record("social", "advertiser_id_collection");
+        line["enabled"] = enabled;
+        m_Journal.Write(line.dump());
+    }
+    void ActivateApp() override { m_Journal.Write(Record("social", "activate_app").dump()); }
+    std::string SdkVersion() const override { return "simulated-1.0"; }
+    std::string AppId() const override { return "simulated-social-app"; }
     void LogEvent(const std::string& name, float valueToSum, const AnalyticEvent::Params& params) override {
         Json line = Record("social", "event");
         line["name"] = name;
@@ -170,6 +180,51 @@ private:
     int m_Launches = 0;
 };
 
+// The consent form as the configuration sets it: each step answers after the delay, and the
+// step named by `formError` (or the update, off the network) answers with an error.
+class SimulatedConsentForm : public IConsentFormSdk {
+public:
+    SimulatedConsentForm(PlatformServicesConfig::Consent config, bool reachable)
+        : m_Config(std::move(config)), m_Reachable(reachable) {}
+    void RequestConsentInfoUpdate(const Request&, Done done) override {
+        std::string error;
+        if (!m_Reachable) error = "the consent service cannot be reached";
+        else if (m_Config.formError == "update") error = "consent information update failed";
+        if (error.empty()) {
+            m_Available = m_Config.form == "required";
+            m_Status = m_Available ? ConsentStatus::Required : ConsentStatus::NotRequired;
+        }
+        Answer(std::move(done), std::move(error));
+    }
+    bool IsConsentFormAvailable() const override { return m_Available; }
+    void LoadForm(Done done) override {
+        Answer(std::move(done), m_Config.formError == "load" ? "consent form load failed" : "");
+    }
+    void ShowForm(Done done) override {
+        if (m_Config.formError == "show") {
+            Answer(std::move(done), "consent form show failed");
+            return;
+        }
+        m_Status = ConsentStatus::Obtained;
+        m_Consent = m_Config.answer != "refuse";
+        Answer(std::move(done), "");
+    }
+    ConsentStatus GetConsentStatus() const override { return m_Status; }
+    bool HasConsent() const override { return m_Consent; }
+
+private:
+    void Answer(Done done, std::string error) {
+        MainThreadDispatcher::Current().EnqueueAfter(m_Config.delay, [done = std::move(done), error = std::move(error)] {
+            if (done) done(error);
+        });
+    }
+    PlatformServicesConfig::Consent m_Config;
+    bool m_Reachable;
+    bool m_Available = false;
+    bool m_Consent = true;
+    ConsentStatus m_Status = ConsentStatus::Unknown;
+};
+
 }  // namespace
 
 SimulatedPlatform::SimulatedPlatform(PlatformServicesConfig config, std::string dataFolder)
@@ -208,8 +263,13 @@ std::shared_ptr<IAttributionSdk> SimulatedPlatform::Attribution() {
 }
 
 std::shared_ptr<SimulatedMediation> SimulatedPlatform::Mediation() {
-    if (!m_Mediation) m_Mediation = std::make_shared<SimulatedMediation>(m_Config.mediation, m_Config.reachable);
+    if (!m_Mediation) m_Mediation = std::make_shared<SimulatedMediation>(m_Config.mediation, m_Config.reachable, m_Config.consent.region);
     return m_Mediation;
+}
+
+std::shared_ptr<IConsentFormSdk> SimulatedPlatform::ConsentForm() {
+    if (!m_ConsentForm) m_ConsentForm = std::make_shared<SimulatedConsentForm>(m_Config.consent, m_Config.reachable);
+    return m_ConsentForm;
 }
 
 std::shared_ptr<IReviewSdk> SimulatedPlatform::Review() {

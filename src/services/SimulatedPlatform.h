@@ -10,11 +10,12 @@ namespace Drovik {
 class IAnalyticsSdk;
 class ISocialSdk;
 class IAttributionSdk;
+class IConsentFormSdk;
 class IReviewSdk;
 class SimulatedMediation;
 class SimulatedStore;
 
-/// Our platform's outside services, simulated: the analytics, social, attribution and
+/// Our platform's outside services, simulated: the analytics, social, attribution, consent and
 /// advertising services answer through the main-thread dispatcher as `config` sets, and the
 /// review prompt answers the same way; the first three write what they get to the journal. One per hub.
 class SimulatedPlatform {
@@ -31,6 +32,8 @@ public:
     std::shared_ptr<ISocialSdk> Social();
     std::shared_ptr<IAttributionSdk> Attribution();
     std::shared_ptr<SimulatedMediation> Mediation();
+    /// The consent form's service, as the configuration's consent block sets.
+    std::shared_ptr<IConsentFormSdk> ConsentForm();
     std::shared_ptr<IReviewSdk> Review();
     /// The purchase store, configured from the store catalogue; its transactions are kept in
     /// the data folder.
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<IAttributionSdk> m_Attribution;
     std::shared_ptr<SimulatedMediation> m_Mediation;
     std::shared_ptr<IReviewSdk> m_Review;
+    std::shared_ptr<IConsentFormSdk> m_ConsentForm;
     std::shared_ptr<SimulatedStore> m_Store;
     std::string m_DataFolder;
 };

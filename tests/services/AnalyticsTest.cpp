@@ -39,6 +39,9 @@ struct ReadySetUp : ISetUpSdkService {
     bool ready = true;
     bool failed = false;
     void Init(std::function<void(bool)>) override {}
+    SdkState GetState() const override {
+        return ready ? SdkState::Initialized : failed ? SdkState::FailInit : SdkState::Initializing;
+    }
     bool IsReady() const override { return ready; }
     bool IsFailed() const override { return failed; }
 };

@@ -93,7 +93,8 @@ TEST(HubHelpersTest, TextHelpersKeepTheirRules) {
 
 TEST_F(HubMembersTest, TheAdvertisingIdIsReadOnceAndNeverWrittenToALogTheJournalOrTheSupportFile) {
     scene.Load(world);
-    world.Step(1.0 / 60);
+    // The consent form's simulated answer comes after its delay.
+    for (int frame = 0; frame < 60; ++frame) world.Step(1.0 / 60);
     ServicesController& services = *scene.services;
     ASSERT_TRUE(services.IsHaveIDFA()) << "read after the consent step";
     EXPECT_EQ(services.UserIDFA(), SIMULATED_ID);

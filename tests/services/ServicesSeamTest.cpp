@@ -65,6 +65,9 @@ protected:
     void StepSeconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) world.Step(0.25);
     }
+    // The consent form answers after its delay; only then does the hub put the mediation module
+    // in as the advertisement service, so a test's own service goes in after it.
+    void SettleConsentForm() { StepSeconds(1); }
 
     engine::World world;
     CountingPrefs* prefs = nullptr;
@@ -152,6 +155,7 @@ TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSaysAtTheNextPump) {
 
 TEST_F(ServicesSeamTest, InterstitialsKeepTheirGapAndCloseAtOnceWhenNotShown) {
     scene.Load(world);
+    SettleConsentForm();
     ServicesController& services = *scene.services;
     Analytics();
     auto ads = std::make_shared<AdsMock>(true);
@@ -191,7 +195,7 @@ TEST_F(ServicesSeamTest, TheEndOfALostLevelStartsANewGameAfterTheInterstitialOrA
         root->AddChild("ABTest")->AddComponent<ABTestController>();
         root->AddChild("Ads")->AddComponent<AdsController>();
     });
-    world.Step(FRAME);
+    SettleConsentForm();
     auto ads = std::make_shared<AdsMock>(true);
     scene.services->SetAds(ads);
     // At start-up inside the 30-second gap; after it one shows; the next follows inside the gap.

@@ -13,6 +13,7 @@
 #include "engine/SqlitePrefs.h"
 #include "engine/World.h"
 #include "modes/GamePlayGroup.h"
+#include "services/ConsentMock.h"
 #include "support/LogCapture.h"
 
 /// The game as the executable builds it, on a manual clock: in memory, or saving into `folder`.
@@ -45,6 +46,8 @@ private:
     void Load() {
         engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
         world.random().InitState(1);
+        // Consent given before, so the scene starts at once as on every run after the first.
+        world.prefs().SetInt(Drovik::ConsentMock::IS_ACCEPT_CONSENT, 1);
         world.LoadScene(Drovik::GameScene::Build);
         report = Drovik::GameScene::Report(world);
         report->onLine = [this](const std::string& line) { lines.push_back(line); };

@@ -9,6 +9,7 @@
 
 namespace Drovik {
 
+class ConsentController;
 class LevelReport;
 
 /// What the scene builder placed in one world: the event controller's members in walk order
@@ -18,6 +19,8 @@ struct BuiltScene {
     /// The members' class names without their namespace, in the order they were added.
     std::vector<std::string> memberOrder;
     engine::Ref<LevelReport> report;
+    /// The first consent gate.
+    engine::Ref<ConsentController> consent;
 
     /// Adds a member of type T on a new child of `parent` and notes its class in the walk order.
     template <class T, class... Args>

@@ -34,6 +34,8 @@ void GameScene::UseConfig(engine::World& world, std::shared_ptr<GameConfig> conf
 
 LevelReport* GameScene::Report(engine::World& world) { return world.Local<BuiltScene>().report.get(); }
 
+ConsentController* GameScene::Consent(engine::World& world) { return world.Local<BuiltScene>().consent.get(); }
+
 const std::vector<std::string>& GameScene::MemberOrder(engine::World& world) {
     return world.Local<BuiltScene>().memberOrder;
 }

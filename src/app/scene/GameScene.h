@@ -10,6 +10,7 @@ class World;
 namespace Drovik {
 
 class GameConfig;
+class ConsentController;
 class LevelReport;
 
 /// Builds the battle scene: the configuration from the data folder, the object templates of
@@ -31,6 +32,8 @@ public:
 
     /// The level report of the scene last built in `world` (nullptr before a build).
     static LevelReport* Report(engine::World& world);
+    /// The first consent gate of the built scene.
+    static ConsentController* Consent(engine::World& world);
     /// The class names of the event controller's members in walk order, as the last build in
     /// `world` placed them.
     static const std::vector<std::string>& MemberOrder(engine::World& world);

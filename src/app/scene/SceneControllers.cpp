@@ -28,6 +28,7 @@
 #include "modes/AmmunitionBurst.h"
 #include "modes/TapController.h"
 #include "modes/WaveController.h"
+#include "services/ConsentController.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/IAPController.h"
@@ -101,8 +102,8 @@ void SceneSteps::AddModuleRoot(engine::World& world) {
 }
 
 void SceneSteps::AddServices(engine::World& world, BuiltScene& built) {
-    // The consent step is left out: without a consent screen to answer it, it would hold every
-    // wake step for good.
+    // Outside the event controller's node: the gate runs while that node sleeps.
+    built.consent = ConsentController::Build(world);
     engine::Node* container = world.CreateNode("StaticObjects");
     auto* statics = container->AddComponent<StaticObjectsContainer>();
     engine::Node* staticParent = container->AddChild("Controllers");

@@ -12,8 +12,11 @@ namespace Drovik {
 class IMediationSdk {
 public:
     /// What the service tells of the player once it is up.
+    /// Whether the player is in a region whose law asks for consent.
+    enum class ConsentDialogState { Unknown, Applies, DoesNotApply };
     struct SdkConfiguration {
         std::string countryCode;
+        ConsentDialogState consentDialogState = ConsentDialogState::Unknown;
     };
     /// One paid impression.
     struct AdImpression {
