@@ -74,7 +74,9 @@ protected:
             popup = PopupSummon::Build(kit, *uiNode).get();
             info = PopupSummonInfo::Build(kit, *uiNode).get();
         });
-        world.Step(FRAME);
+        // The consent form settles first: the hub then puts in the mediation module, which the
+        // test's advertisement service replaces.
+        for (double t = 0; t < 1; t += FRAME) world.Step(FRAME);
         scene.services->SetAds(ads);
     }
 
