@@ -5,16 +5,24 @@
 #include "battle/effects/VFXController.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/dailyquest/DailyQuestSaveData.h"
+#include "features/dailyspin/DailySpinController.h"
+#include "features/dailyspin/DailySpinSaveData.h"
+#include "features/mastery/MasteryConfig.h"
+#include "features/mastery/MasterySaveData.h"
 #include "features/provision/ProvisionController.h"
 #include "features/provision/ProvisionSaveData.h"
 #include "features/traits/TraitSaveData.h"
 #include "features/quests/QuestController.h"
 #include "features/research/ResearchController.h"
 #include "features/research/ResearchSaveData.h"
+#include "features/shop/ShopController.h"
+#include "features/shop/ShopSaveData.h"
+#include "features/traits/TraitController.h"
 #include "modes/Game.h"
 #include "modes/GameModeManager.h"
 #include "modes/GamePlayGroup.h"
 #include "modes/GamePlaySalvage.h"
+#include "modes/TapController.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "services/ServicesController.h"
@@ -56,6 +64,16 @@ GameResourcesController* _BaseBehaviour::GameResources() { return Controllers::G
 
 WaveController* _BaseBehaviour::Wave() { return Controllers::Get<Drovik::WaveController>(); }
 
+WaveController* _BaseBehaviour::WaveController() { return Controllers::Get<Drovik::WaveController>(); }
+
+TapController* _BaseBehaviour::TapController() { return Controllers::Get<Drovik::TapController>(); }
+
+DailySpinController* _BaseBehaviour::DailySpinController() { return Controllers::Get<Drovik::DailySpinController>(); }
+
+TraitController* _BaseBehaviour::TraitController() { return Controllers::Get<Drovik::TraitController>(); }
+
+ShopController* _BaseBehaviour::ShopController() { return Controllers::Get<Drovik::ShopController>(); }
+
 QuestController* _BaseBehaviour::Quest() { return Controllers::Get<QuestController>(); }
 
 DateTimeController* _BaseBehaviour::DateTimeController() { return Controllers::Get<Drovik::DateTimeController>(); }
@@ -90,6 +108,14 @@ VFXController* _BaseBehaviour::Vfx() { return Controllers::Get<VFXController>();
 ProvisionController* _BaseBehaviour::Provision() { return Controllers::Get<ProvisionController>(); }
 
 UIGroup* _BaseBehaviour::UI() { return Pool::Get<UIGroup>(); }
+
+std::shared_ptr<ShopSaveData> _BaseBehaviour::ShopSaveData() { return Pool::Get<Drovik::ShopSaveData>(); }
+
+std::shared_ptr<DailySpinSaveData> _BaseBehaviour::DailySpinSaveData() { return Pool::Get<Drovik::DailySpinSaveData>(); }
+
+std::shared_ptr<MasteryConfig> _BaseBehaviour::MasteryConfig() { return Pool::Get<Drovik::MasteryConfig>(); }
+
+std::shared_ptr<MasterySaveData> _BaseBehaviour::MasteryData() { return Pool::Get<MasterySaveData>(); }
 
 std::shared_ptr<DailyQuestSaveData> _BaseBehaviour::DailyQuestData() { return Pool::Get<DailyQuestSaveData>(); }
 

@@ -33,6 +33,14 @@ class UIGroup;
 class DailyQuestSaveData;
 class TraitSaveData;
 class ProvisionSaveData;
+class TapController;
+class TraitController;
+class ShopController;
+class DailySpinController;
+class ShopSaveData;
+class DailySpinSaveData;
+class MasteryConfig;
+class MasterySaveData;
 
 /// The base of nearly every component of the game. Its static accessors read the registries:
 /// a controller accessor answers nullptr while its controller is not registered (the scene's
@@ -53,11 +61,17 @@ public:
     static FleetController* Fleet();
     static GameResourcesController* GameResources();
     static Drovik::WaveController* Wave();
+    /// The same controller as `Wave`.
+    static Drovik::WaveController* WaveController();
+    static Drovik::TapController* TapController();
     static QuestController* Quest();
     static Drovik::DateTimeController* DateTimeController();
     static Drovik::ResearchController* ResearchController();
     /// The effects, sound and haptics service.
     static VFXController* Vfx();
+    static Drovik::DailySpinController* DailySpinController();
+    static Drovik::TraitController* TraitController();
+    static Drovik::ShopController* ShopController();
     static ProvisionController* Provision();
 
     // --- shared records (Pool) ---
@@ -71,7 +85,13 @@ public:
     static std::shared_ptr<DateTimeSaveData> TimeData();
     /// The research record, which also holds the salvage rows.
     static std::shared_ptr<ResearchSaveData> ResearchData();
+    static std::shared_ptr<Drovik::ShopSaveData> ShopSaveData();
+    static std::shared_ptr<Drovik::DailySpinSaveData> DailySpinSaveData();
     static std::shared_ptr<DailyQuestSaveData> DailyQuestData();
+    /// The mastery table the mastery controller publishes.
+    static std::shared_ptr<Drovik::MasteryConfig> MasteryConfig();
+    /// The mastery record.
+    static std::shared_ptr<MasterySaveData> MasteryData();
     static std::shared_ptr<TraitSaveData> TraitData();
     static std::shared_ptr<ProvisionSaveData> ProvisionData();
 

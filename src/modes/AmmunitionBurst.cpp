@@ -97,7 +97,7 @@ void AmmunitionBurst::OnBurst(engine::Vector3 position) {
     }
 
     std::vector<engine::Ref<EntityController>> caught;
-    if (WaveController* waves = Wave())
+    if (Drovik::WaveController* waves = Wave())
         for (const auto& ref : waves->enemies)
             if (EntityController* enemy = ref.get();
                 enemy && engine::Vector3::Distance(enemy->transform().position(), position) <= radius)

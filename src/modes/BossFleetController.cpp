@@ -15,7 +15,7 @@ namespace Drovik {
 
 void BossFleetController::SetData(int32_t count) {
     listFleet.clear();
-    WaveController* waves = Wave();
+    Drovik::WaveController* waves = Wave();
     auto config = Config();
     if (!waves || !waves->waveData || !config->prefabConfig || !config->dataConfig ||
         !config->dataConfig->enemyConfig)

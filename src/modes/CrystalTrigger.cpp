@@ -16,7 +16,7 @@ void CrystalTrigger::Update() {
     if (isTrigger || !ship || !camera) return;
     if (ship->transform().position().x < Extension::OrthographicBounds(camera).max().x + ESCAPE_MARGIN) return;
     isTrigger = true;
-    if (WaveController* waves = Wave()) waves->RemoveEnemy(ship);
+    if (Drovik::WaveController* waves = Wave()) waves->RemoveEnemy(ship);
     EventController::RaiseEventDelay(WAVE_START_DELAY, EventName::WAVE_START, EventParam(this, id));
     ship->DestroyMe();
 }

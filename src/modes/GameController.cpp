@@ -112,7 +112,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) 
 void GameController::HandleNewGame(const EventParam& /*param*/) {
     SetScreen(UiScreen(&UIGroup::ScreenInGame));
     Game()->isGameOver = false;
-    if (WaveController* waves = Wave()) {
+    if (Drovik::WaveController* waves = Wave()) {
         waves->ResetWave();
         waves->OnNewGame();
     }
@@ -131,7 +131,7 @@ void GameController::HandleLevelLose(const EventParam& /*param*/) {
 
 void GameController::EndLevel(ScreenUI* screen) {
     SetScreen(screen);
-    if (WaveController* waves = Wave()) waves->ResetWave();
+    if (Drovik::WaveController* waves = Wave()) waves->ResetWave();
     OnGameOver();
 }
 
@@ -144,7 +144,7 @@ void GameController::HandleLevelSkip(const EventParam& /*param*/) {
 }
 
 void GameController::HandleWaveStart(const EventParam& param) {
-    if (WaveController* waves = Wave()) waves->CreateWaveExpedition(param.p0.GetInt(-1), -1);
+    if (Drovik::WaveController* waves = Wave()) waves->CreateWaveExpedition(param.p0.GetInt(-1), -1);
 }
 
 void GameController::HandleEquipShip(const EventParam& /*param*/) {

@@ -230,7 +230,7 @@ void GamePlayGroup::Update() {
 }
 
 bool GamePlayGroup::EndExpedition(LoseType why) {
-    WaveController* waves = Wave();
+    Drovik::WaveController* waves = Wave();
     if (!waves || !waves->isExpedition) return false;
     if (waves->expeditionMode == WaveController::EXPEDITION_SIEGE) waves->WinBaseSiege();
     else EventController::RaiseEvent(EventName::GAMEPLAY_EXPEDITION_LOSE, EventParam(this, why));

@@ -110,7 +110,7 @@ bool GamePlayGroup::isHaveMasteryPointToUpgrade() const {
     const int32_t free = BattleData()->GetMasteryPoint() - record->point;
     for (const auto& [id, node] : record->dictMasteryNode) {
         if (!mastery->IsAvailableToUpgrade(id)) continue;
-        const MasteryData* row = mastery->masteryConfig->GetNodeData(id);
+        const Drovik::MasteryData* row = mastery->masteryConfig->GetNodeData(id);
         if (row && free >= row->cost) return true;
     }
     return false;
@@ -147,7 +147,7 @@ int32_t GamePlayGroup::BetterAircarftId() const {
     return flying ? -1 : best;
 }
 
-bool GamePlayGroup::isHaveFreeGold() const { return Pool::Get<ShopSaveData>()->dailyGoldFree > 0; }
-bool GamePlayGroup::isHaveFreeGem() const { return Pool::Get<ShopSaveData>()->dailyGemFree > 0; }
+bool GamePlayGroup::isHaveFreeGold() const { return ShopSaveData()->dailyGoldFree > 0; }
+bool GamePlayGroup::isHaveFreeGem() const { return ShopSaveData()->dailyGemFree > 0; }
 
 }  // namespace Drovik

@@ -24,7 +24,7 @@ void SlotSiege::CreateGunBarrel() {
         return;
     }
     gun = entity;
-    if (WaveController* waves = Wave()) waves->enemies.emplace_back(entity);
+    if (Drovik::WaveController* waves = Wave()) waves->enemies.emplace_back(entity);
     entity->InitStats();
     entity->UpdateStats();
 }

@@ -297,7 +297,7 @@ void TapController::PlayTextEffect(const BigInteger& damage, engine::Vector3 pos
 }
 
 void TapController::OnTapDamge() {
-    WaveController* waves = Wave();
+    Drovik::WaveController* waves = Wave();
     EntityController* target = nullptr;
     if (waves)
         for (const auto& ref : waves->enemies)
@@ -348,7 +348,7 @@ void TapController::IncreasePowerBar() {
     currentPowerBarVal += row->energyGain;
     if (currentPowerBarVal < 100) return;
     EntityController* target = nullptr;
-    if (WaveController* waves = Wave())
+    if (Drovik::WaveController* waves = Wave())
         for (const auto& ref : waves->enemies)
             if ((target = ref.get())) break;
     const engine::Vector3 at = target ? target->node()->transform().position() : TouchWorldPoint();

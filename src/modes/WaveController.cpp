@@ -404,7 +404,7 @@ void WaveController::CreateWaveExpedition(int32_t id, int32_t level) {
         case EXPEDITION_SIEGE:
             expeditionLevel = 1;
             expeditionMode = EXPEDITION_SIEGE;
-            if (auto* traits = Controllers::Get<TraitController>()) traits->CreateBaseSiege();
+            if (auto* traits = TraitController()) traits->CreateBaseSiege();
             else engine::Log::Error("WaveController: no trait controller to build the siege base");
             if (GamePlayGroup* group = GamePlay()) group->isCountingBossTime = true;
             break;
@@ -562,7 +562,7 @@ void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
         if (BackgroundAnim* background = group->bgAnim.get()) background->BackgroundChange();
     }
     // The base owns its guns: it takes them off the enemy list before the reset recycles it.
-    if (auto* traits = Controllers::Get<TraitController>()) traits->DestroyBaseSiege();
+    if (auto* traits = TraitController()) traits->DestroyBaseSiege();
     ResetWave();
     if (PopupExpedition* popup = ExpeditionPopup()) popup->Hide();
     isExpedition = false;

@@ -94,11 +94,11 @@ void DateTimeController::UpdateBooster() {
 // In memory only: the records reach the store with the next save.
 void DateTimeController::DailyReset() {
     BattleData()->ResetKeyExpedition();
-    Pool::Get<ShopSaveData>()->ResetAllSummon();
+    ShopSaveData()->ResetAllSummon();
     BattleData()->ResetAdsMergeShip();
     Pool::Get<ResearchSaveData>()->ResetAdsSalvageDaily();
     Pool::Get<DailyQuestSaveData>()->ResetDailyQuest();
-    Pool::Get<DailySpinSaveData>()->ResetSpin();
+    DailySpinSaveData()->ResetSpin();
     PlayerData()->ResetDailyUpGemFleet();
     if (ProvisionController* provisions = Controllers::Get<ProvisionController>()) provisions->CreateMarketItems();
     Pool::Get<ProvisionSaveData>()->isHaveFreeMoneyDaily = true;
@@ -108,7 +108,7 @@ void DateTimeController::DailyReset() {
 }
 
 BigInteger DateTimeController::GetGoldByTime(int32_t minute) {
-    WaveController* waves = Wave();
+    Drovik::WaveController* waves = Wave();
     if (!waves || !waves->waveData) {
         engine::Log::Warning("DateTimeController: no wave row; silver by time is 0");
         return 0;
@@ -128,7 +128,7 @@ BigInteger DateTimeController::GetGoldOffline() {
 }
 
 std::vector<ItemSummonData> DateTimeController::GetItemOffline() {
-    ShopController* shop = Controllers::Get<ShopController>();
+    Drovik::ShopController* shop = ShopController();
     if (!shop) return {};
     return shop->GetRandomGear(DateTimeSaveData->GetTimeOffline() / MINUTES_PER_OFFLINE_GEAR);
 }

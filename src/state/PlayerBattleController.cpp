@@ -206,7 +206,7 @@ void PlayerBattleController::CheckUnlockAircraft() {
         return;
     }
     if (PlayerData()->level < row->id) return;
-    WaveController* wave = Wave();
+    Drovik::WaveController* wave = Wave();
     const bool stageReached = wave && wave->waveData && wave->waveData->stage >= row->stage;
     // A finished quest chain has passed every quest number.
     QuestController* quest = Quest();

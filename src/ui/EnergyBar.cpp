@@ -51,7 +51,7 @@ void EnergyBar::UpdateUI() {
 }
 
 float EnergyBar::TargetFill(size_t segments) const {
-    const TapController* tap = Controllers::Get<TapController>();
+    const Drovik::TapController* tap = TapController();
     const float bar = tap ? tap->currentPowerBarVal : 0.0f;
     return bar / 100.0f * static_cast<float>(segments);
 }

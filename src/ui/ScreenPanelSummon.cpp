@@ -138,7 +138,7 @@ void ScreenPanelSummon::UpdateCurrency() {
 void ScreenPanelSummon::UpdateUI() {
     ++refreshCount;
     const auto config = Config();
-    const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+    const Drovik::ShopSaveData& shop = *ShopSaveData();
     auto nextExp = [&config](int32_t level) {
         return config && config->shopSummonConfig ? config->shopSummonConfig->GetSummonExpDataByLevel(level + 1)
                                                   : ShopSummonConfig::UNREACHABLE_EXP;

@@ -54,7 +54,7 @@ void UIGroupSalvage::RewardCollect(RewardType type, const BigInteger& amount, en
             break;
         }
         case RewardType::Gear:
-            if (ShopController* shop = Controllers::Get<ShopController>()) shop->GetRandomGear(1);
+            if (Drovik::ShopController* shop = ShopController()) shop->GetRandomGear(1);
             credited = 1;
             break;
         case RewardType::GoldResearch: {

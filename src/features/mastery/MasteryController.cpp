@@ -16,18 +16,18 @@ void MasteryController::BehaviourAwake() {
 }
 
 const MasteryData* MasteryController::Node(int32_t id) const {
-    const MasteryData* node = masteryConfig ? masteryConfig->GetNodeData(id) : nullptr;
+    const Drovik::MasteryData* node = masteryConfig ? masteryConfig->GetNodeData(id) : nullptr;
     if (!node) m_missingNode.Report("node", id);
     return node;
 }
 
 bool MasteryController::IsCompleteNode(int32_t id) const {
-    const MasteryData* node = Node(id);
+    const Drovik::MasteryData* node = Node(id);
     return node && masterySaveData && node->IsMaxLevel(masterySaveData->GetLevelMasteryNode(id));
 }
 
 bool MasteryController::IsAvailableToUpgrade(int32_t id) const {
-    const MasteryData* node = Node(id);
+    const Drovik::MasteryData* node = Node(id);
     if (!node || !masterySaveData) return false;
     if (IsCompleteNode(id)) return false;
     if (masterySaveData->GetLevelMasteryNode(id) > 0) return true;

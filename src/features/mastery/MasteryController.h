@@ -22,9 +22,9 @@ public:
     /// The loaded record; the same object `Pool` hands out.
     std::shared_ptr<MasterySaveData> masterySaveData;
     /// The table, set in the scene.
-    std::shared_ptr<MasteryConfig> masteryConfig;
+    std::shared_ptr<Drovik::MasteryConfig> masteryConfig;
 
-    explicit MasteryController(std::shared_ptr<MasteryConfig> config = nullptr) : masteryConfig(std::move(config)) {}
+    explicit MasteryController(std::shared_ptr<Drovik::MasteryConfig> config = nullptr) : masteryConfig(std::move(config)) {}
 
     /// Loads and publishes the record, registers it for autosave, and publishes the table.
     void BehaviourAwake() override;
@@ -37,7 +37,7 @@ public:
     bool IsAvailableToUpgrade(int32_t id) const;
 
 private:
-    const MasteryData* Node(int32_t id) const;
+    const Drovik::MasteryData* Node(int32_t id) const;
 
     MissingIdLog m_missingNode{"MasteryConfig"};
 };

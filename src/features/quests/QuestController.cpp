@@ -44,8 +44,8 @@ int32_t QuestController::GetProgress(MissionType type) const {
         case MissionType::ENHANCEHP: return Pool::Get<BattleSaveData>()->shipUpgradeHpCount - 1;
         case MissionType::BUY: return Pool::Get<BattleSaveData>()->buyShipCount - 1;
         case MissionType::MERGE: return Pool::Get<BattleSaveData>()->mergeShipCount - 1;
-        case MissionType::GEAR: return Pool::Get<ShopSaveData>()->gearSummonCount;
-        case MissionType::AIRCRAFT: return Pool::Get<ShopSaveData>()->aircraftSummonCount;
+        case MissionType::GEAR: return ShopSaveData()->gearSummonCount;
+        case MissionType::AIRCRAFT: return ShopSaveData()->aircraftSummonCount;
         case MissionType::BOSSFIGHT: return Pool::Get<BattleSaveData>()->expeditionSave.bossLevel - 1;
         case MissionType::CRYSTALHUNT: return Pool::Get<BattleSaveData>()->expeditionSave.crystalLevel - 1;
     }

@@ -33,7 +33,7 @@ std::string ItemSummonKind::AdsLeftText(const ShopSaveData& shop) const {
 
 void ItemSummonBlock::UpdateUI(int32_t level, int32_t curExp, int32_t maxExp) {
     SummonUI::UpdateUI(level, curExp, maxExp);
-    const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+    const Drovik::ShopSaveData& shop = *ShopSaveData();
     SetText(txtSummonAds, m_kind.AdSummonText(shop));
     SetText(txtFreeSummonAds, m_kind.AdsLeftText(shop));
     SetShown(btnSumX35Free, shop.*m_kind.dailyFreeSummon > 0);
@@ -60,7 +60,7 @@ void ItemSummonBlock::OnSumFree() {
         ItemSummonBlock* block = self.get();
         if (!block) return;
         const ItemSummonKind& kind = block->m_kind;
-        ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+        Drovik::ShopSaveData& shop = *ShopSaveData();
         block->RaiseSummon(kind.eventName, kind.TakeAdSummon(shop));
         SetText(block->txtSummonAds, kind.AdSummonText(shop));
     });

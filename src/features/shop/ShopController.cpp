@@ -53,11 +53,11 @@ int32_t PickId(const std::vector<const Item*>& candidates, int32_t seed) {
 }  // namespace
 
 void ShopController::BehaviourAwake() {
-    m_ShopSaveData = FeatureRecord::Load<ShopSaveData>(std::string(SHOP_DATA_SECRET));
+    m_ShopSaveData = FeatureRecord::Load<Drovik::ShopSaveData>(std::string(SHOP_DATA_SECRET));
 }
 
 std::shared_ptr<ShopSaveData> ShopController::shopSaveData() const {
-    return m_ShopSaveData ? m_ShopSaveData : Pool::Get<ShopSaveData>();
+    return m_ShopSaveData ? m_ShopSaveData : ShopSaveData();
 }
 
 void ShopController::OnEventRaise(std::string_view gameEvent, EventParam param) {
@@ -78,7 +78,7 @@ void ShopController::Summon(SummonType type, const EventParam& param) {
     UIGroup* ui = Pool::Get<UIGroup>();
     if (Drovik::PopupSummon* popup = ui ? ui->PopupSummon() : nullptr) popup->SetData(std::move(result), type);
 
-    ShopSaveData& shop = *shopSaveData();
+    Drovik::ShopSaveData& shop = *shopSaveData();
     int32_t& count = isGear ? shop.gearSummonCount : shop.aircraftSummonCount;
     int32_t& exp = isGear ? shop.gearSummonExp : shop.aircraftSummonExp;
     int32_t& level = isGear ? shop.gearSummonLvl : shop.aircraftSummonLvl;

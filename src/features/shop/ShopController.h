@@ -51,14 +51,14 @@ public:
                                                           int32_t seed) const;
 
     /// The shop record in use (the pooled one until the controller woke).
-    std::shared_ptr<ShopSaveData> shopSaveData() const;
+    std::shared_ptr<Drovik::ShopSaveData> shopSaveData() const;
 
 private:
     void Summon(SummonType type, const EventParam& param);
     // The summon level's test: at most one level per summon, the surplus dropped.
     static void AdvanceLevel(int32_t& level, int32_t& exp);
 
-    std::shared_ptr<ShopSaveData> m_ShopSaveData;
+    std::shared_ptr<Drovik::ShopSaveData> m_ShopSaveData;
 };
 
 }  // namespace Drovik

@@ -54,7 +54,7 @@ void TraitController::DestroyBaseSiege() {
     BaseSiegeController* base = baseSiege.get();
     baseSiege = nullptr;
     if (!base) return;
-    if (WaveController* waves = Wave())
+    if (Drovik::WaveController* waves = Wave())
         for (EntityController* gun : base->Guns()) waves->RemoveEnemy(gun);
     world().Destroy(base->node());
 }

@@ -38,7 +38,7 @@ const ExpeditionData* RowOf(const ExpeditionsConfig& table, int32_t mode, int32_
 }  // namespace
 
 void PopupExpedition::UpdateUI() {
-    WaveController* waves = Wave();
+    Drovik::WaveController* waves = Wave();
     if (!waves) return;
     const int32_t mode = waves->expeditionMode;
     const int32_t level = waves->expeditionLevel;
@@ -90,7 +90,7 @@ engine::Ref<PopupExpedition> PopupExpedition::Build(UiKit& kit, engine::Node& pa
 void PopupExpedition::PlaySiegeEffect() {
     engine::Node* fly = iconFly.get();
     engine::Node* to = iconReward.get();
-    auto* traits = Controllers::Get<TraitController>();
+    auto* traits = TraitController();
     BaseSiegeController* base = traits ? traits->baseSiege.get() : nullptr;
     if (!fly || !to || !base) return;
     engine::TweenManager& tweens = world().tweens();

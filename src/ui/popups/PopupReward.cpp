@@ -23,7 +23,7 @@ void PopupReward::SetData(RewardType rewardType, const BigInteger& rewardAmount)
     amount = rewardAmount;
     m_isClaimed = false;
     int32_t record = 0;
-    if (WaveController* waves = Wave()) {
+    if (Drovik::WaveController* waves = Wave()) {
         record = waves->expeditionLevel;
         if (waves->expeditionMode == WaveController::EXPEDITION_SIEGE) record -= 1;
     }

@@ -109,7 +109,7 @@ void PopupSummon::SetData(std::vector<ItemSummonData> data, SummonType type) {
     }
     waitTime = static_cast<float>(items.size()) * REVEAL_STEP + CELL_SCALE_TIME;
 
-    const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+    const Drovik::ShopSaveData& shop = *ShopSaveData();
     const ItemSummonKind& kind = Kind();
     count = shop.*kind.dailyFreeSummon;
     SummonUI::SetText(txtSummonAds, kind.AdSummonText(shop));
@@ -178,7 +178,7 @@ void PopupSummon::OnSumFree() {
     m_ad.Show(Kind().adPosition, [self] {
         PopupSummon* popup = self.get();
         if (!popup) return;
-        popup->ContinueSummon(popup->Kind().TakeAdSummon(*Pool::Get<ShopSaveData>()));
+        popup->ContinueSummon(popup->Kind().TakeAdSummon(*ShopSaveData()));
     });
 }
 

@@ -70,7 +70,7 @@ void PopupSummonInfo::OnCreate() {
 void PopupSummonInfo::SetData(SummonType type) {
     summonType = type;
     Show();
-    const ShopSaveData& shop = *Pool::Get<ShopSaveData>();
+    const Drovik::ShopSaveData& shop = *ShopSaveData();
     const ItemSummonKind& kind = KindOf(type);
     const int32_t n = shop.*kind.numSummonAds;
     std::string sizeText = "x";
@@ -118,7 +118,7 @@ void PopupSummonInfo::OnSummon() {
         PopupSummonInfo* popup = self.get();
         if (!popup) return;
         const ItemSummonKind& kind = KindOf(popup->summonType);
-        EventController::RaiseEvent(kind.eventName, EventParam(popup, kind.TakeAdSummon(*Pool::Get<ShopSaveData>())));
+        EventController::RaiseEvent(kind.eventName, EventParam(popup, kind.TakeAdSummon(*ShopSaveData())));
         popup->Hide();
     });
 }
