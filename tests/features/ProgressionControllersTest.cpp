@@ -91,6 +91,12 @@ TEST_F(FeatureScene, EveryOwnerPublishesItsRecordAndSavesItUnderItsKey) {
     EXPECT_EQ(Pool::Get<MasteryConfig>(), mastery) << "the tables not held by the registry are published too";
     EXPECT_EQ(Pool::Get<ProvisionConfig>(), provision);
     EXPECT_EQ(researchOwner->researchSaveData->listSalvageTool.size(), 3u) << "a new record gets its tool stock";
+    // The accessors named like their classes reach the same objects.
+    EXPECT_EQ(_BaseBehaviour::MasteryData(), masteryOwner->masterySaveData) << "the record, not a table row";
+    EXPECT_EQ(_BaseBehaviour::MasteryConfig(), mastery);
+    EXPECT_EQ(_BaseBehaviour::DailySpinSaveData(), spinOwner->DailySpinSaveData);
+    EXPECT_EQ(_BaseBehaviour::TraitController(), traitOwner);
+    EXPECT_EQ(_BaseBehaviour::DailySpinController(), spinOwner);
 
     researchOwner->researchSaveData->salvageLevel = 7;
     masteryOwner->masterySaveData->point = 3;
