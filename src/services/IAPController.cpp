@@ -23,7 +23,14 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "ui/ScreenInGame.h"
+#include "ui/ScreenPanelShopCurrency.h"
+#include "ui/ScreenPanelShopSpecial.h"
+#include "ui/ScreenPanelWarship.h"
 #include "ui/UIGroup.h"
+#include "ui/popups/PopupCaptainPack.h"
+#include "ui/popups/PopupClaimBuildShip.h"
+#include "ui/popups/PopupFirstPurchase.h"
+#include "ui/popups/PopupVillainPack.h"
 
 namespace Drovik {
 namespace {
@@ -101,8 +108,37 @@ void IAPController::OnClickPurchaseProduct(const std::string& productId) {
 void IAPController::Restore() {
     ServicesController* services = Services();
     if (!services) return;
-    services->IAP()->RestorePurchase(
-        [](bool result) { engine::Log::Info(std::string("Restore Result: ") + (result ? "True" : "False")); });
+    engine::Ref<IAPController> self(this);
+    services->IAP()->RestorePurchase([self](bool result) {
+        engine::Log::Info(std::string("Restore Result: ") + (result ? "True" : "False"));
+        if (IAPController* controller = self.get()) {
+            controller->UpdateWarship();
+            controller->UpdateShopSpecial();
+        }
+    });
+}
+
+engine::Node* IAPController::SpecialCounter(bool isGem) const {
+    UIGroup* ui = Pool::Get<UIGroup>();
+    Drovik::ScreenPanelShopSpecial* panel = ui ? ui->ScreenPanelShopSpecial() : nullptr;
+    if (!panel) return nullptr;
+    engine::Text* text = isGem ? panel->txtGem.get() : panel->txtGold.get();
+    return text ? text->node() : nullptr;
+}
+
+void IAPController::ShowClaimShip(int32_t ship) const {
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (Drovik::PopupClaimBuildShip* popup = ui->PopupClaimBuildShip()) popup->SetData(ship);
+}
+
+void IAPController::UpdateShopSpecial() const {
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (Drovik::ScreenPanelShopSpecial* panel = ui->ScreenPanelShopSpecial()) panel->UpdateUI();
+}
+
+void IAPController::UpdateWarship() const {
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (Drovik::ScreenPanelWarship* panel = ui->ScreenPanelWarship()) panel->UpdateUI(true);
 }
 
 void IAPController::PurchaseCallback(const std::string& productId, bool isSuccess, bool isRestore) {
@@ -119,6 +155,10 @@ void IAPController::PurchaseCallback(const std::string& productId, bool isSucces
                             GetParamPushDetail(productId));
     }
     Game()->isCanBoughtFirstPurchase = true;
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (Drovik::PopupFirstPurchase* popup = ui->PopupFirstPurchase();
+            popup && !popup->IsShow() && !PlayerData()->isBoughtFirstPurchase)
+            popup->Show();
     // Committed now: the store confirms the purchase as soon as this returns.
     if (DataController* data = Controllers::Get<DataController>()) data->SaveData();
     else if (services) services->SaveData();
@@ -193,9 +233,9 @@ void IAPController::PushPackEvent(const char* eventName, float price, const std:
     if (ServicesController* services = Services()) services->PushEvent(eventName, price, GetParamPushDetail(productId));
 }
 
-void IAPController::Collect(RewardType type, int64_t amount) {
+void IAPController::Collect(RewardType type, int64_t amount, engine::Node* transTo) {
     if (UIGroup* ui = Pool::Get<UIGroup>()) {
-        ui->RewardCollect(type, BigInteger(amount), transform().position());
+        ui->RewardCollect(type, BigInteger(amount), transform().position(), {}, nullptr, transTo);
         return;
     }
     // Without the UI root the goods are still the player's.
@@ -209,24 +249,33 @@ void IAPController::Collect(RewardType type, int64_t amount) {
 }
 
 void IAPController::BuyShipPack(int32_t ship, int64_t gems, int64_t crystals, const char* eventName, float price,
-                                const char* productId, bool isRestore) {
+                                const char* productId, bool isRestore, bool toSpecialPanel, bool claimFirst) {
     BattleData()->UnlockShip(ship, 1);
     if (isRestore) return;
-    Collect(RewardType::Gem, gems);
-    Collect(RewardType::Crystal, crystals);
+    if (claimFirst) ShowClaimShip(ship);
+    Collect(RewardType::Gem, gems, toSpecialPanel ? SpecialCounter(true) : nullptr);
+    Collect(RewardType::Crystal, crystals, toSpecialPanel ? SpecialCounter(false) : nullptr);
+    if (!claimFirst) ShowClaimShip(ship);
     PushPackEvent(eventName, price, productId);
 }
 
 void IAPController::BuyCaptainPack(bool isRestore) {
-    BuyShipPack(5, 3000, 100, "iap_captain_pack", 4.99f, CAPTAIN_PACK, isRestore);
+    BuyShipPack(5, 3000, 100, "iap_captain_pack", 4.99f, CAPTAIN_PACK, isRestore, false, false);
     PlayerData()->isBoughtCaptainPack = true;
-    if (UIGroup* ui = Pool::Get<UIGroup>())
+    if (UIGroup* ui = Pool::Get<UIGroup>()) {
         if (Drovik::ScreenInGame* hud = ui->ScreenInGame()) hud->UpdateCaptainPack(true);
+        if (Drovik::PopupCaptainPack* popup = ui->PopupCaptainPack()) popup->Hide();
+    }
+    UpdateWarship();
+    UpdateShopSpecial();
 }
 
 void IAPController::BuyVillainPack(bool isRestore) {
-    BuyShipPack(6, 20000, 150, "iap_villain_pack", 12.99f, VILLAIN_PACK, isRestore);
+    BuyShipPack(6, 20000, 150, "iap_villain_pack", 12.99f, VILLAIN_PACK, isRestore, false, false);
     PlayerData()->isBoughtVillainPack = true;
+    UpdateShopSpecial();
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (Drovik::PopupVillainPack* popup = ui->PopupVillainPack(); popup && popup->IsShow()) popup->Hide();
 }
 
 void IAPController::BuyNoAds(bool isRestore) {
@@ -237,6 +286,7 @@ void IAPController::BuyNoAds(bool isRestore) {
         Collect(RewardType::Gem, 20000);
         PushPackEvent("iap_no_ads", 9.99f, NO_ADS);
     }
+    UpdateShopSpecial();
 }
 
 void IAPController::BuyAutoReinforcement(bool isRestore) {
@@ -251,11 +301,14 @@ void IAPController::BuyAutoReinforcement(bool isRestore) {
         PushPackEvent("iap_auto_reinforcements", 2.99f, AUTO_REINFORCEMENTS);
     }
     battle->isAutoReinforcement = true;
+    UpdateShopSpecial();
 }
 
 void IAPController::BuyGemPack(int index, bool isRestore) {
     const GemPack& pack = GEM_PACKS[static_cast<size_t>(index)];
-    Collect(RewardType::Gem, pack.gems);
+    Drovik::ScreenPanelShopCurrency* panel = Pool::Get<Drovik::ScreenPanelShopCurrency>();
+    engine::Text* counter = panel ? panel->txtGem.get() : nullptr;
+    Collect(RewardType::Gem, pack.gems, counter ? counter->node() : nullptr);
     if (!isRestore) PushPackEvent(pack.eventName, pack.price, pack.id);
 }
 
@@ -264,7 +317,7 @@ void IAPController::BuyLegendPack() { BuyItemPack(10000, 26, 22, "iap_x29_legend
 void IAPController::BuyMythicPack() { BuyItemPack(20000, 33, 27, "iap_nighthawk_mythic_pack", 4.99f); }
 
 void IAPController::BuyItemPack(int32_t gems, int32_t aircraft, int32_t gear, const char* eventName, float price) {
-    Collect(RewardType::Gem, gems);
+    Collect(RewardType::Gem, gems, SpecialCounter(true));
     auto battle = BattleData();
     // The first adds an item not yet owned; the second its shards.
     battle->AddAircraftItem(aircraft, 1);
@@ -273,6 +326,7 @@ void IAPController::BuyItemPack(int32_t gems, int32_t aircraft, int32_t gear, co
     battle->AddWeaponItem(gear, 99);
     battle->AddArmorItem(gear, 1);
     battle->AddArmorItem(gear, 99);
+    UpdateShopSpecial();
     PushPackEvent(eventName, price, aircraft == 26 ? LEGENDARY_PACK : MYTHIC_PACK);
     auto config = Config();
     auto data = config ? config->dataConfig : nullptr;
@@ -290,23 +344,24 @@ void IAPController::BuyLimitPack(int index, bool isRestore) {
     static constexpr std::array<const char*, 4> EVENTS{"iap_limited_ship_pack_1", "iap_limited_ship_pack_2",
                                                        "iap_limited_ship_pack_3", "iap_limited_ship_pack_4"};
     const auto i = static_cast<size_t>(index);
-    BuyShipPack(LIMIT_PACK_SHIPS[i], 30000, 200, EVENTS[i], 14.99f, LIMIT_PACKS[i], isRestore);
+    BuyShipPack(LIMIT_PACK_SHIPS[i], 30000, 200, EVENTS[i], 14.99f, LIMIT_PACKS[i], isRestore, true, i == 0);
     auto player = PlayerData();
     bool* flags[] = {&player->isBoughtLimitPack1, &player->isBoughtLimitPack2, &player->isBoughtLimitPack3,
                      &player->isBoughtLimitPack4};
     *flags[i] = true;
+    UpdateShopSpecial();
 }
 
 void IAPController::BuyAmmunitionSupply() {
-    Collect(RewardType::Gem, 10000);
-    Collect(RewardType::Bullet, 1000);
-    Collect(RewardType::Sphere, 500);
+    Collect(RewardType::Gem, 10000, SpecialCounter(true));
+    Collect(RewardType::Bullet, 1000, SpecialCounter(false));
+    Collect(RewardType::Sphere, 500, SpecialCounter(false));
     PushPackEvent("iap_ammunition_supply_pack", 7.99f, AMMUNITION_SUPPLY);
 }
 
 void IAPController::BuyAmmunitionPremium(bool isRestore) {
-    Collect(RewardType::Gem, 20000);
-    Collect(RewardType::Bullet, 1000);
+    Collect(RewardType::Gem, 20000, SpecialCounter(true));
+    Collect(RewardType::Bullet, 1000, SpecialCounter(false));
     auto item = std::make_shared<AmmunitionItem>();
     item->type = PREMIUM_AMMUNITION_TYPE;
     item->grade = Grade::Mythic;
@@ -315,6 +370,7 @@ void IAPController::BuyAmmunitionPremium(bool isRestore) {
     if (config && config->tapDamgeConfig) item->GetRandomStat(config->tapDamgeConfig->GetSubStatCount(item->grade));
     TapData()->AddAmmunition(item);
     PlayerData()->isBoughtPremiumAmmunition = true;
+    UpdateShopSpecial();
     if (!isRestore) PushPackEvent("iap_premium_ammunition_pack", 14.99f, AMMUNITION_PREMIUM);
 }
 

@@ -66,9 +66,10 @@ public:
     void EventAdjust(const std::string&) {}
 
 private:
-    /// A flagship unlocked; outside a restore its gems, crystals and pack event.
+    /// A flagship unlocked; outside a restore its gems, crystals (to the special shop panel's
+    /// counters or the root's), its claim popup (before or after the goods) and pack event.
     void BuyShipPack(int32_t ship, int64_t gems, int64_t crystals, const char* eventName, float price,
-                     const char* productId, bool isRestore);
+                     const char* productId, bool isRestore, bool toSpecialPanel, bool claimFirst);
     void BuyCaptainPack(bool isRestore);
     void BuyVillainPack(bool isRestore);
     void BuyNoAds(bool isRestore);
@@ -81,7 +82,13 @@ private:
     void BuyAmmunitionSupply();
     void BuyAmmunitionPremium(bool isRestore);
     void PushPackEvent(const char* eventName, float price, const std::string& productId);
-    void Collect(RewardType type, int64_t amount);
+    /// Through the UI root, flying to `transTo` (absent: the root's default counter).
+    void Collect(RewardType type, int64_t amount, engine::Node* transTo = nullptr);
+    /// The special shop panel's gem or gold counter; nullptr without the panel.
+    engine::Node* SpecialCounter(bool isGem) const;
+    void ShowClaimShip(int32_t ship) const;
+    void UpdateShopSpecial() const;
+    void UpdateWarship() const;
     void ShowLoading(bool isShow);
 
     std::shared_ptr<StoreCatalogue> m_IapCatalog;

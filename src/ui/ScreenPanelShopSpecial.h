@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Ref.h"
+#include "engine/Text.h"
 #include "ui/ScreenUI.h"
 #include "ui/kit/KitShell.h"
 
@@ -13,6 +14,13 @@ public:
     static engine::Ref<ScreenPanelShopSpecial> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelShopSpecial>(kit, parent, "ScreenPanelShopSpecial", TITLE);
     }
+
+    /// The ammunition spheres and the gems: where the packs' goods fly to.
+    engine::Ref<engine::Text> txtGold;
+    engine::Ref<engine::Text> txtGem;
+
+    /// Redraws the pack cells with their bought flags; the shell has none to redraw.
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

@@ -13,6 +13,9 @@ public:
     static engine::Ref<ScreenPanelWarship> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelWarship>(kit, parent, "ScreenPanelWarship", TITLE);
     }
+
+    /// Redraws the ship list; the shell has none to redraw.
+    void UpdateUI(bool /*isInit*/) {}
 };
 
 }  // namespace Drovik

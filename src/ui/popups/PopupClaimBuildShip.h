@@ -13,6 +13,10 @@ public:
     static engine::Ref<PopupClaimBuildShip> Build(UiKit& kit, engine::Node& parent) {
         return ShellPopup<PopupClaimBuildShip>(kit, parent, "PopupClaimBuildShip", TITLE);
     }
+
+    /// Presents ship `id`: opens the popup. The shell has no icon, talents or description to
+    /// fill with the ship's row.
+    void SetData(int32_t /*id*/) { Show(); }
 };
 
 }  // namespace Drovik
