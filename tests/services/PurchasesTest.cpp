@@ -25,21 +25,37 @@
 #include "support/AnalyticsRecorder.h"
 #include "support/GameScene.h"
 #include "support/TempFolder.h"
+#include "services/IAPSuggestController.h"
+#include "state/DateTimeSaveData.h"
 #include "ui/ScreenInGame.h"
+#include "ui/ScreenPanelShopCurrency.h"
+#include "ui/ScreenPanelShopSpecial.h"
 #include "ui/UIGroup.h"
+#include "ui/popups/PopupCaptainPack.h"
+#include "ui/popups/PopupClaimBuildShip.h"
+#include "ui/popups/PopupFirstPurchase.h"
+#include "ui/popups/PopupSuggestPack1.h"
+#include "ui/popups/PopupVillainPack.h"
 
 using namespace Drovik;
 
 namespace {
 
 // A start of the game over a data folder: the hub, the purchase controller, the UI root with
-// its overlay and the battle HUD's captain offer. The store answers at the next pumps.
+// its overlay, the battle HUD's captain offer, the pack popups, the claim popup and the shop
+// panels' counters. The store answers at the next pumps.
 struct PurchaseRun {
     engine::World world;
     scenetest::GameScene scene;
     IAPController* iap = nullptr;
     UIGroup* ui = nullptr;
     ScreenInGame* hud = nullptr;
+    PopupCaptainPack* captainPopup = nullptr;
+    PopupVillainPack* villainPopup = nullptr;
+    PopupFirstPurchase* firstPurchase = nullptr;
+    PopupClaimBuildShip* claim = nullptr;
+    ScreenPanelShopSpecial* special = nullptr;
+    ScreenPanelShopCurrency* currency = nullptr;
     std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>();
     std::vector<std::string> logs;
 
@@ -67,9 +83,41 @@ struct PurchaseRun {
             hud = uiNode->AddChild("Hud")->AddComponent<ScreenInGame>();
             hud->btnCaptainPack = hud->node()->AddChild("CaptainOffer");
             Pool::Set<ScreenInGame>(hud);
+            captainPopup = Popup<PopupCaptainPack>(uiNode, "PopupCaptainPack");
+            villainPopup = Popup<PopupVillainPack>(uiNode, "PopupVillainPack");
+            firstPurchase = Popup<PopupFirstPurchase>(uiNode, "PopupFirstPurchase");
+            claim = Popup<PopupClaimBuildShip>(uiNode, "PopupClaimBuildShip");
+            Popup<PopupSuggestPack1>(uiNode, "PopupSuggestPack1");
+            special = Screen<ScreenPanelShopSpecial>(uiNode, "ShopSpecial");
+            special->txtGem = special->node()->AddChild("txtGem")->AddComponent<engine::Text>();
+            special->txtGold = special->node()->AddChild("txtGold")->AddComponent<engine::Text>();
+            currency = Screen<ScreenPanelShopCurrency>(uiNode, "ShopCurrency");
+            currency->txtGem = currency->node()->AddChild("txtGem")->AddComponent<engine::Text>();
         });
         scene.services->AddAnalyticSink(recorder);
         Frames(10);  // the store starts and delivers what it holds
+    }
+    // Hidden, without a scale-in, so a show or hide is done at once.
+    template <class T>
+    static T* Popup(engine::Node* parent, const char* name) {
+        T* popup = Screen<T>(parent, name);
+        popup->isHaveAnim = false;
+        return popup;
+    }
+    template <class T>
+    static T* Screen(engine::Node* parent, const char* name) {
+        engine::Node* node = parent->AddChild(name);
+        node->SetActive(false);
+        T* screen = node->AddComponent<T>();
+        Pool::Set<T>(screen);
+        return screen;
+    }
+    /// Where each flying reward went: the counter node of every "CUSTOM_REWARD_COLLECT".
+    std::vector<engine::Node*> FlyTargets() const {
+        std::vector<engine::Node*> targets;
+        for (const auto& e : scene.recorder->events)
+            if (e.name == EventName::CUSTOM_REWARD_COLLECT) targets.push_back(e.param.p4.GetNode());
+        return targets;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(1.0 / 30);
@@ -125,6 +173,9 @@ TEST(PurchasesTest, AGemPackGrantsItsGemsPushesItsEventsInOrderAndTwiceGrantsTwi
     EXPECT_TRUE(_BaseBehaviour::PlayerData()->isPaidUser);
     EXPECT_TRUE(_BaseBehaviour::Game()->isCanBoughtFirstPurchase);
     EXPECT_EQ(run.Store().PendingCount(), 0u) << "confirmed";
+    EXPECT_EQ(run.FlyTargets(), (std::vector<engine::Node*>{run.currency->txtGem.get()->node()}))
+        << "to the currency shop's gem counter";
+    EXPECT_TRUE(run.firstPurchase->IsShow()) << "the first-purchase offer follows a first payment";
 
     run.Buy(IapPackages::GemBundle);
     EXPECT_EQ(run.Gems(), 12000);
@@ -245,7 +296,10 @@ TEST(PurchasesTest, ARestoredCaptainPackUnlocksTheShipAndFlagOnly) {
     store.restoreReceipts = {IAPController::CAPTAIN_PACK};
     PurchaseRun run(folder.path().string(), store);
     const auto crystalsBefore = _BaseBehaviour::BattleData()->cyrstal;
+    run.captainPopup->Show();
     run.RestoreNow();
+    EXPECT_FALSE(run.captainPopup->IsShow());
+    EXPECT_FALSE(run.claim->IsShow()) << "no ship is presented on a restore";
     EXPECT_TRUE(_BaseBehaviour::PlayerData()->isBoughtCaptainPack);
     EXPECT_TRUE(run.hud->isCaptainPackBought);
     EXPECT_FALSE(run.hud->btnCaptainPack.get()->activeSelf());
@@ -297,6 +351,92 @@ TEST(PurchasesTest, TheFakePurchaseGrantsFullyWithoutThePurchaseEvents) {
     EXPECT_EQ(run.Count("iap_buy_packages"), 0);
     EXPECT_EQ(run.Count("in_app_purchase"), 0);
     EXPECT_FALSE(_BaseBehaviour::PlayerData()->isPaidUser);
+    EXPECT_TRUE(run.claim->IsShow());
+    EXPECT_FALSE(run.firstPurchase->IsShow());
+}
+
+TEST(PurchasesTest, AFreshShipPackPresentsItsShipAndClosesItsOffer) {
+    TempFolder folder;
+    PurchaseRun run(folder.path().string());
+    _BaseBehaviour::PlayerData()->isBoughtFirstPurchase = true;
+    run.captainPopup->Show();
+    run.Buy(IapPackages::CaptainPack);
+    EXPECT_FALSE(run.captainPopup->IsShow());
+    EXPECT_TRUE(run.claim->IsShow());
+    EXPECT_FALSE(run.firstPurchase->IsShow()) << "the first purchase is bought already";
+    EXPECT_EQ(run.FlyTargets(), (std::vector<engine::Node*>{nullptr, nullptr})) << "the root's own counters";
+
+    run.claim->Hide();
+    run.villainPopup->Show();
+    run.Buy(IapPackages::VillainPack);
+    EXPECT_FALSE(run.villainPopup->IsShow());
+    EXPECT_TRUE(run.claim->IsShow());
+}
+
+TEST(PurchasesTest, SpecialShopPacksFlyToThatPanelsCountersAndTheFirstLimitedPackPresentsItsShipFirst) {
+    struct Case {
+        IapPackages pack;
+        std::vector<bool> toGem;  // per flying reward: the gem counter (else the gold counter)
+        bool claimFirst;
+        bool claims;
+    };
+    for (const Case& c : {Case{IapPackages::LimitPack1, {true, false}, true, true},
+                          Case{IapPackages::LimitPack3, {true, false}, false, true},
+                          Case{IapPackages::AmmunitionSupply, {true, false, false}, false, false},
+                          Case{IapPackages::AmmunitionPremium, {true, false}, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.pack));
+        TempFolder folder;
+        PurchaseRun run(folder.path().string());
+        std::vector<std::string> journal;
+        run.scene.recorder->journal = &journal;
+        run.claim->onShow.AddListener([&journal] { journal.emplace_back("claim"); });
+        run.Buy(c.pack);
+        std::vector<engine::Node*> expected;
+        for (bool gem : c.toGem)
+            expected.push_back(gem ? run.special->txtGem.get()->node() : run.special->txtGold.get()->node());
+        EXPECT_EQ(run.FlyTargets(), expected);
+        const auto claim = std::find(journal.begin(), journal.end(), "claim");
+        const auto firstFly = std::find(journal.begin(), journal.end(), EventName::CUSTOM_REWARD_COLLECT);
+        ASSERT_EQ(claim != journal.end(), c.claims);
+        if (c.claims) {
+            EXPECT_EQ(claim < firstFly, c.claimFirst);
+        }
+    }
+}
+
+TEST(PurchasesTest, TheSuggestionOffersTheNextPackOnceADayFromTheSecondSession) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        int32_t session;
+        bool newDate;
+        bool captain, villain, paid;
+        int shown;  // 0 none, 1 captain, 2 villain, 3 special offer
+    };
+    for (const Case& c : {Case{"off", false, 2, true, false, false, false, 0},
+                          Case{"first session", true, 1, true, false, false, false, 0},
+                          Case{"same date", true, 2, false, false, false, false, 0},
+                          Case{"nothing bought", true, 2, true, false, false, false, 1},
+                          Case{"paid, no captain", true, 2, true, false, false, true, 2},
+                          Case{"villain only", true, 2, true, false, true, true, 1},
+                          Case{"captain only", true, 2, true, true, false, true, 2},
+                          Case{"both", true, 2, true, true, true, true, 3}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PurchaseRun run(folder.path().string());
+        auto* suggest = run.iap->node()->AddChild("Suggest")->AddComponent<IAPSuggestController>();
+        _BaseBehaviour::Game()->isHaveSuggestIAP = c.enabled;
+        auto player = _BaseBehaviour::PlayerData();
+        player->session = c.session;
+        player->isBoughtCaptainPack = c.captain;
+        player->isBoughtVillainPack = c.villain;
+        player->isPaidUser = c.paid;
+        _BaseBehaviour::TimeData()->saveData = c.newDate ? 0 : DateTimeSaveData::LocalNow();
+        suggest->BehaviourStart();
+        EXPECT_EQ(run.captainPopup->IsShow(), c.shown == 1);
+        EXPECT_EQ(run.villainPopup->IsShow(), c.shown == 2);
+        EXPECT_EQ(Pool::Get<PopupSuggestPack1>()->IsShow(), c.shown == 3);
+    }
 }
 
 TEST(PurchasesTest, PackValuesMapToTheStoresIdentifiers) {

@@ -32,6 +32,7 @@
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/IAPController.h"
+#include "services/IAPSuggestController.h"
 #include "services/ModuleController.h"
 #include "services/NotificationBehaviour.h"
 #include "services/NotificationController.h"
@@ -146,6 +147,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
     built.AddMember<IAPController>(root, "IAP");
+    built.AddMember<IAPSuggestController>(root, "IAPSuggest");
     AddContributors(*player, *fleet, *resources, *tap);
     return root;
 }
