@@ -202,6 +202,22 @@ TEST(StartUp, ARunThatCannotSaveSaysSoAtTheStartAndInTheSummaryAndExitsNonZero) 
     }
 }
 
+TEST(StartUp, InsideAConsentRegionAHeadlessRunSaysConsentIsNeededAndExitsFour) {
+    TempFolder save;
+    GameData data;
+    const fs::path services = data.root() / "platform-services.json";
+    std::string text = Bytes(services);
+    const std::string outside = R"("region": "outside")";
+    const size_t at = text.find(outside);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, outside.size(), R"("region": "inside")");
+    std::ofstream(services, std::ios::binary | std::ios::trunc) << text;
+
+    const Result result = Game(Headless(save.path(), 30) + " --game-data " + Quoted(data.root()));
+    EXPECT_EQ(result.code, 4) << result.out;
+    EXPECT_NE(result.out.find("consent is needed"), std::string::npos) << result.out;
+}
+
 TEST(StartUp, AMissingDataFolderIsMadeWithItsParentsAndTheRunSaysWhereItsSaveLives) {
     TempFolder root;
     const fs::path data = root.path() / "a" / "b" / "c";
