@@ -42,16 +42,17 @@ deps-arm64:
 	bash scripts/install-deps --arm64
 
 # No window runner or benchmarks on arm64: the tests run under qemu, with no display. Skipped
-# there: the window test, and the start-up check that refuses a bad screenshot name only when a
-# window would open.
-ARM64_SKIP = ^WindowScreenshot\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$
+# there: the window test, the start-up check that refuses a bad screenshot name only when a
+# window would open, and the tests that talk to a loopback server thread or fork a child game
+# (under qemu's user mode they spin without end; they run in both native builds).
+ARM64_SKIP = ^WindowScreenshot\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
 configure-arm64: deps-arm64
 	cmake -S . -B $(ARM64_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTIDEWAR_WINDOW=OFF -DTIDEWAR_BENCH=OFF $(CMAKE_FLAGS)
 
 test-arm64: configure-arm64
 	cmake --build $(ARM64_BUILD) $(JOBS_FLAG)
-	TIDEWAR_TEST_EMULATOR="$(ARM64_EMULATOR)" ctest --test-dir $(ARM64_BUILD) --output-on-failure -j$(TEST_JOBS) -E '$(ARM64_SKIP)'
+	TIDEWAR_TEST_EMULATOR="$(ARM64_EMULATOR)" ctest --test-dir $(ARM64_BUILD) --output-on-failure -j$(TEST_JOBS) --timeout 600 -E '$(ARM64_SKIP)'
 
 determinism: configure configure-arm64
 	cmake --build $(BUILD) $(JOBS_FLAG) --target tidewar tidewar-save-dump
