@@ -17,6 +17,7 @@
 #include "features/traits/TraitController.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
+#include "support/ResearchRecord.h"
 
 using namespace Drovik;
 using engine::LogKind;
@@ -31,14 +32,6 @@ ResearchNodeData Node(int32_t id, ResearchType type, std::vector<int32_t> bonuse
     for (size_t i = 0; i < bonuses.size(); ++i)
         node.researchDatas.push_back({static_cast<int32_t>(i) + 1, "100", "0:1:0", bonuses[i]});
     return node;
-}
-
-void Research(ResearchSaveData& record, int32_t id, int32_t level, bool completed) {
-    auto node = std::make_shared<ResearchNodeSaveData>();
-    node->id = id;
-    node->level = level;
-    node->completed = completed;
-    record.dictResearchSave.insert_or_assign(id, node);
 }
 
 // A record as the next run would read it from the store; nullptr when none was written.
@@ -140,21 +133,21 @@ TEST_F(FeatureScene, ResearchBonusesCountFinishedLevelsOnly) {
     EXPECT_DOUBLE_EQ(owner->GetTimeHookCharge(), 900);
 
     ResearchSaveData& record = *owner->researchSaveData;
-    Research(record, 0, 2, true);   // gold at level 2
-    Research(record, 1, 2, false);  // gold running level 2: its level 1 counts
-    Research(record, 2, 1, true);
-    Research(record, 3, 1, false);  // its first level still running
+    SaveResearchNode(record, 0, 2, true);   // gold at level 2
+    SaveResearchNode(record, 1, 2, false);  // gold running level 2: its level 1 counts
+    SaveResearchNode(record, 2, 1, true);
+    SaveResearchNode(record, 3, 1, false);  // its first level still running
     EXPECT_FLOAT_EQ(owner->GetGoldResearchBonus(), 100 + 25 + 5);
     EXPECT_EQ(owner->GetHookLimit(), 60);
     EXPECT_DOUBLE_EQ(owner->GetTimeHookCharge(), 600) << "one charge node at 50: 900 / 1.5";
 
-    Research(record, 2, 1, false);
-    Research(record, 4, 2, true);
-    Research(record, 3, 2, true);
+    SaveResearchNode(record, 2, 1, false);
+    SaveResearchNode(record, 4, 2, true);
+    SaveResearchNode(record, 3, 2, true);
     EXPECT_DOUBLE_EQ(owner->GetTimeHookCharge(), 900 / static_cast<double>(1.6f)) << "the factor is a float";
     EXPECT_EQ(owner->GetHookLimit(), 70);
 
-    Research(record, 0, 9, true);  // a level a newer table dropped
+    SaveResearchNode(record, 0, 9, true);  // a level a newer table dropped
     EXPECT_FLOAT_EQ(owner->GetGoldResearchBonus(), 105);
     EXPECT_FLOAT_EQ(owner->GetGoldResearchBonus(), 105);
     EXPECT_EQ(log.Count(LogKind::Warning, "ResearchConfig"), 1) << "skipped and logged once";
@@ -164,7 +157,7 @@ TEST_F(FeatureScene, TheHookCapComesFromResearchAtStartUp) {
     research->datas = {Node(0, ResearchType::HookLimit, {5, 12})};
     auto saved = std::make_shared<ResearchSaveData>();
     saved->InitFirstTime();
-    Research(*saved, 0, 2, true);
+    SaveResearchNode(*saved, 0, 2, true);
     Pool::Set(saved);
     ResearchController* owner = nullptr;
     scene.Load(world, [&](engine::World&, engine::Node* root) {

@@ -251,7 +251,7 @@ TEST(ResearchRecord, AddingToolsClampsOnlyACappedStockAndOnlyWhenAsked) {
     };
     const Case cases[] = {
         {60, 60, 15, false, 75},  // an advertisement refill may pass the cap
-        {75, 60, 2, true, 60},    // an offline catch-up brings it back to the cap
+        {75, 60, 2, true, 60},    // a capped add brings it back to the cap
         {50, 60, 5, true, 55},    // below the cap nothing is clamped
         {58, 60, 5, true, 60},
         {0, -1, 5, true, 5},      // an uncapped stock is never clamped

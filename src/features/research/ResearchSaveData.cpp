@@ -5,6 +5,7 @@
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "engine/Log.h"
+#include "state/DateTimeSaveData.h"
 
 namespace Drovik {
 
@@ -23,6 +24,24 @@ std::shared_ptr<ResearchNodeSaveData> ResearchSaveData::GetNodeRunning() const {
     for (const auto& [id, node] : dictResearchSave)
         if (node && !node->completed) return node;
     return nullptr;
+}
+
+void ResearchSaveData::UpLevelResearch(int32_t id) {
+    const int64_t now = DateTimeSaveData::LocalNow();
+    std::shared_ptr<ResearchNodeSaveData> node = GetResearchNode(id);
+    if (!node) {
+        node = std::make_shared<ResearchNodeSaveData>();
+        node->id = id;
+        node->completed = true;
+        dictResearchSave.insert_or_assign(id, node);
+    }
+    node->level += 1;
+    node->completed = false;
+    node->timeStart = now;
+}
+
+void ResearchSaveData::CompleteRunningNode() {
+    if (const auto node = GetNodeRunning()) node->completed = true;
 }
 
 void ResearchSaveData::InitFirstTime() {

@@ -50,6 +50,11 @@ public:
     int32_t GetLevelResearchNode(int32_t id) const;
     /// The first saved node, in stored order, whose level has not finished; nullptr when none.
     std::shared_ptr<ResearchNodeSaveData> GetNodeRunning() const;
+    /// Begins the node's next level now (a node never started is first saved at level 0,
+    /// finished). It tests nothing: the caller checks price, prerequisites and that nothing runs.
+    void UpLevelResearch(int32_t id);
+    /// Marks the running level finished, when one runs; nothing else.
+    void CompleteRunningNode();
 
     /// Fills an empty tool list with the starting stock: 60 hooks capped at 60, and no nets or
     /// vacuums, uncapped. A list that has entries is left as it is.
