@@ -107,7 +107,7 @@ bool GamePlayGroup::isHaveMasteryPointToUpgrade() const {
     const MasteryController* mastery = Controllers::Get<MasteryController>();
     if (!mastery || !mastery->masteryConfig || !mastery->masterySaveData) return false;
     const MasterySaveData* record = mastery->masterySaveData.get();
-    const int32_t free = BattleData()->GetMasteryPoint() - record->point;
+    const int32_t free = mastery->GetFreePoint();
     for (const auto& [id, node] : record->dictMasteryNode) {
         if (!mastery->IsAvailableToUpgrade(id)) continue;
         const Drovik::MasteryData* row = mastery->masteryConfig->GetNodeData(id);

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "features/FeatureRecord.h"
+#include "state/BattleSaveData.h"
+#include "state/MasteryBonusSum.h"
 
 namespace Drovik {
 
@@ -34,6 +36,16 @@ bool MasteryController::IsAvailableToUpgrade(int32_t id) const {
     for (int32_t linked : node->linkedNode)
         if (!IsCompleteNode(linked)) return false;
     return true;
+}
+
+int32_t MasteryController::GetMaxPoint() const { return BattleData()->GetMasteryPoint(); }
+
+int32_t MasteryController::GetFreePoint() const {
+    return GetMaxPoint() - (masterySaveData ? masterySaveData->point : 0);
+}
+
+float MasteryController::GetExperienceBonus() const {
+    return 100.0f + MasteryBonusSum::SumFloat(MasteryType::AdmiralExpBonus);
 }
 
 }  // namespace Drovik

@@ -36,6 +36,13 @@ public:
     /// level; otherwise true exactly when every node it links to is complete.
     bool IsAvailableToUpgrade(int32_t id) const;
 
+    /// The points earned: the sum of the levels of all owned player ships.
+    int32_t GetMaxPoint() const;
+    /// Points left to spend: `GetMaxPoint()` less the points spent.
+    int32_t GetFreePoint() const;
+    /// 100 plus the bonus of every admiral-experience node at its saved level (1 or more).
+    float GetExperienceBonus() const;
+
 private:
     const Drovik::MasteryData* Node(int32_t id) const;
 

@@ -12,4 +12,19 @@ int32_t MasterySaveData::GetLevelMasteryNode(int32_t id) const {
     return node ? node->level : 0;
 }
 
+void MasterySaveData::UpLevelMastery(int32_t id) {
+    std::shared_ptr<MasteryNodeData> node = GetMasteryNode(id);
+    if (!node) {
+        node = std::make_shared<MasteryNodeData>();
+        node->id = id;
+        dictMasteryNode.insert_or_assign(id, node);
+    }
+    node->level += 1;
+}
+
+void MasterySaveData::ResetAllLevelMastery() {
+    for (auto& [id, node] : dictMasteryNode)
+        if (node) node->level = 0;
+}
+
 }  // namespace Drovik

@@ -22,6 +22,13 @@ public:
     std::shared_ptr<MasteryNodeData> GetMasteryNode(int32_t id) const;
     /// Its level; 0 when not saved.
     int32_t GetLevelMasteryNode(int32_t id) const;
+    /// Adds to the points spent (the panel adds the cost it spends).
+    void AddPoint(int32_t amount) { point += amount; }
+    /// One level more, the node saved at level 0 first when absent. It neither tests nor
+    /// spends points: the caller does.
+    void UpLevelMastery(int32_t id);
+    /// Every saved node back to level 0; the entries stay.
+    void ResetAllLevelMastery();
     /// A new record needs nothing.
     void InitFirstTime() {}
 

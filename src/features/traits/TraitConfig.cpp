@@ -1,6 +1,42 @@
 #include "features/traits/TraitConfig.h"
 
+#include "core/RandomPro.h"
+#include "engine/Log.h"
+
 namespace Drovik {
+
+std::vector<std::shared_ptr<TraitSave>> TraitConfig::GetListTrait(int32_t quantity) const {
+    RandomPro random;
+    return GetListTrait(quantity, random);
+}
+
+std::vector<std::shared_ptr<TraitSave>> TraitConfig::GetListTrait(int32_t quantity, RandomPro& random) const {
+    std::vector<std::shared_ptr<TraitSave>> cards;
+    if (traitData.empty() || synergyData.empty()) {
+        engine::Log::Warning("TraitConfig: no ranks or no synergy families; no trait card is drawn");
+        return cards;
+    }
+    std::vector<float> weights;
+    weights.reserve(traitData.size());
+    for (const TraitData& row : traitData) weights.push_back(row.chance);
+    for (int32_t i = 0; i < quantity; ++i) {
+        const TraitData& row = traitData[static_cast<size_t>(random.WeightRandom(weights))];
+        if (row.bonus.empty()) {
+            m_missingFamily.Report("stat option for the rank", static_cast<int32_t>(row.rank));
+            continue;
+        }
+        const TraitBonus& option = row.bonus[static_cast<size_t>(random.Range(0, static_cast<int32_t>(row.bonus.size())))];
+        const SynergyData& family =
+            synergyData[static_cast<size_t>(random.Range(0, static_cast<int32_t>(synergyData.size())))];
+        auto card = std::make_shared<TraitSave>();
+        card->rank = row.rank;
+        card->type = option.type;
+        card->bonus = option.bonus;
+        card->synergy = family.type;
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
 
 const TraitBonus* TraitConfig::GetTraitBonus(TraitRank rank, TraitType type) const {
     for (const TraitData& row : traitData) {

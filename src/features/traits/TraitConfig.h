@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "features/traits/SynergyData.h"
 #include "features/traits/SynergySpriteData.h"
 #include "features/traits/TraitData.h"
+#include "features/traits/TraitSave.h"
 #include "features/traits/TraitSpriteData.h"
 
 namespace Drovik {
+
+class RandomPro;
 
 /// The trait ranks with their weights and stat options, and the synergy families with their
 /// thresholds.
@@ -24,6 +28,12 @@ public:
     std::vector<TraitSpriteData> traitSpriteDatas;
     std::vector<SynergySpriteData> synergySpriteDatas;
 
+    /// Rolls `quantity` new, unlocked cards with a generator of its own: the rank by the rows'
+    /// weights, then one of that rank's options and one synergy family, each uniformly. Empty
+    /// (logged) when the table has no ranks or no families; a rank without options is skipped.
+    std::vector<std::shared_ptr<TraitSave>> GetListTrait(int32_t quantity) const;
+    /// The same with the caller's generator.
+    std::vector<std::shared_ptr<TraitSave>> GetListTrait(int32_t quantity, RandomPro& random) const;
     /// The first option of that type in the first row of that rank; nullptr when none.
     const TraitBonus* GetTraitBonus(TraitRank rank, TraitType type) const;
     /// The thresholds of the first row of that family; nullptr when the table lacks it.

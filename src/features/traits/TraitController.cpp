@@ -1,18 +1,42 @@
 #include "features/traits/TraitController.h"
 
 #include "battle/EntityController.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
 #include "core/TemplateHelper.h"
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "features/FeatureRecord.h"
+#include "features/traits/TraitConfig.h"
 #include "modes/BaseSiegeController.h"
 #include "modes/GamePlayGroup.h"
 #include "modes/WaveController.h"
+#include "state/DataConfig.h"
+#include "state/GameConfig.h"
 
 namespace Drovik {
 
 void TraitController::BehaviourAwake() { traitSaveData = FeatureRecord::Load<TraitSaveData>(TRAIT_SAVE_DATA); }
+
+bool TraitController::RollTrait() {
+    if (!traitSaveData || !traitSaveData->IsCanRollTrait()) return false;
+    const auto config = Config();
+    const auto table = config && config->dataConfig ? config->dataConfig->traitConfig : nullptr;
+    if (!table) {
+        engine::Log::Error("TraitController: no trait table; the roll is refused");
+        return false;
+    }
+    const int32_t count = traitSaveData->GetNumberRollTrait();
+    const auto cards = table->GetListTrait(count);
+    if (static_cast<int32_t>(cards.size()) < count) return false;
+    traitSaveData->AddPoint(-traitSaveData->GetPriceRollTrait());
+    traitSaveData->SaveNewTrait(cards);
+    EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);
+    EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_FLEET);
+    EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_AIRCRAFT);
+    return true;
+}
 
 namespace {
 constexpr float SIEGE_START_Y = 9.5f;

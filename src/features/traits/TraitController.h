@@ -25,6 +25,12 @@ public:
     void BehaviourAwake() override;
     void BehaviourStart() override {}
 
+    /// A roll in one step: refused (false, nothing spent) when `IsCanRollTrait` fails or the
+    /// table cannot draw the cards; otherwise spends the price, puts the new cards in the
+    /// unlocked places and raises "GamePlay.UP_STATS", "GamePlay.UPDATE_FLEET" and
+    /// "GamePlay.UPDATE_AIRCRAFT".
+    bool RollTrait();
+
     // --- the siege base ---
     /// Identifier of the base's slide into the view.
     static constexpr const char* TWEEN_SIEGE = "TWEEN_SIEGE";
