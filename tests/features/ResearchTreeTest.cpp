@@ -2,6 +2,7 @@
 // stock's recharge and offline catch-up.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,8 @@ TEST_F(ResearchScene, TheOfflineCatchUpEarnsUpToTheCapAndTakesNothingAway) {
         {"above the cap after a refill: kept, paused", 75, 300, 5000, 75, 300},
         {"full: nothing earned, the countdown paused", 60, 432, 5000, 60, 432},
         {"a clock set back counts as no time", 50, 300, -5000, 50, 300},
+        {"a damaged countdown is due now", 50, std::numeric_limits<float>::quiet_NaN(), 2000, 53, 700},
+        {"so is a negative one", 50, -1e30f, 2000, 53, 700},
     };
     Load();
     auto hook = record->GetSalvageToolCountData(SalvageToolType::Hook);

@@ -95,7 +95,13 @@ void ResearchController::CatchUpHooks(int32_t offlineSeconds) {
     if (!hook || hook->isReachLimit()) return;
     // A clock set back gives no time, rather than a longer countdown.
     const int32_t t = std::max(offlineSeconds, 0);
-    const float r = researchSaveData->timeResetHook;
+    float r = researchSaveData->timeResetHook;
+    // The tick never leaves the countdown at or below zero; a saved one that is, or no number
+    // at all, is damage and reads as due now.
+    if (!(r > 0) || !std::isfinite(r)) {
+        engine::Log::Warning("ResearchSaveData: hook countdown " + std::to_string(r) + " is damaged; a hook is due now");
+        r = 0;
+    }
     if (r > static_cast<float>(t)) {
         researchSaveData->timeResetHook = r - static_cast<float>(t);
         return;
