@@ -799,6 +799,55 @@ def key(ctx, w, h):
     ctx.stroke()
 
 
+def crate(ctx, w, h, emblem):
+    """A wooden supply crate under a small parachute, its reward stamped on the front."""
+    s = min(w, h)
+    # The canopy and its lines.
+    cx, top = w / 2, h * 0.04
+    ctx.move_to(cx - s * 0.42, h * 0.3)
+    ctx.curve_to(cx - s * 0.42, top, cx + s * 0.42, top, cx + s * 0.42, h * 0.3)
+    ctx.curve_to(cx + s * 0.28, h * 0.24, cx - s * 0.28, h * 0.24, cx - s * 0.42, h * 0.3)
+    ctx.close_path()
+    ctx.set_source(radial(cx, top + s * 0.1, s * 0.5, rgb("#FFF3E0"), rgb("#E8623A")))
+    ctx.fill_preserve()
+    source(ctx, OUTLINE)
+    ctx.set_line_width(s * 0.025)
+    ctx.stroke()
+    box_x, box_y, box_w, box_h = w * 0.2, h * 0.42, w * 0.6, h * 0.54
+    source(ctx, rgb("#2B2B2B", 0.8))
+    ctx.set_line_width(s * 0.015)
+    for fx in (-0.4, 0.4):
+        ctx.move_to(cx + s * fx, h * 0.3)
+        ctx.line_to(box_x + (box_w if fx > 0 else 0), box_y)
+    ctx.stroke()
+    # The box: a framed front of planks.
+    rounded_rect(ctx, box_x, box_y, box_w, box_h, s * 0.04)
+    g = cairo.LinearGradient(box_x, box_y, box_x + box_w, box_y + box_h)
+    g.add_color_stop_rgba(0, *shade(DECK_WOOD, 1.2))
+    g.add_color_stop_rgba(1, *shade(DECK_WOOD, 0.75))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    source(ctx, rgb("#5A3A1A"))
+    ctx.set_line_width(s * 0.04)
+    ctx.stroke()
+    source(ctx, rgb("#7A5230", 0.7))
+    ctx.set_line_width(s * 0.012)
+    for i in range(1, 4):
+        y = box_y + box_h * i / 4
+        ctx.move_to(box_x + s * 0.03, y)
+        ctx.line_to(box_x + box_w - s * 0.03, y)
+    ctx.stroke()
+    # The reward on a round plate in the middle.
+    ex, ey, er = w / 2, box_y + box_h / 2, box_w * 0.3
+    ctx.arc(ex, ey, er, 0, 2 * math.pi)
+    source(ctx, rgb("#1E2A3A", 0.85))
+    ctx.fill()
+    ctx.save()
+    ctx.translate(ex - er, ey - er)
+    emblem(ctx, er * 2, er * 2)
+    ctx.restore()
+
+
 def frame(ctx, w, h, colour):
     """A square item frame in a grade's colour, its corners kept when it stretches."""
     bw = w * 0.08
@@ -955,6 +1004,9 @@ def catalogue():
     sprites["island_atoll"] = entry([288, 176], "circle", "#C2A46B",
                                     lambda ctx, w, h: island(ctx, w, h, 33, palms=5, rocks=1))
     sprites["merge_slot"] = entry([150, 120], "rect", "#FFFFFF24", berth)
+    # The falling reward crates, one per kind they pay.
+    sprites["crate_gem"] = entry([100, 120], "rect", "#B98B5A", lambda ctx, w, h: crate(ctx, w, h, gem))
+    sprites["crate_gold"] = entry([100, 120], "rect", "#B98B5A", lambda ctx, w, h: crate(ctx, w, h, coin))
     # Hit-point bars stay flat colours: the window tests look for the fill's exact colour.
     sprites["hp_bar_back"] = {"size": [124, 18], "shape": "rect", "color": "#14181FE0"}
     sprites["hp_bar_player"] = {"size": [116, 10], "shape": "rect", "color": "#4CD964"}

@@ -15,6 +15,7 @@
 #include "engine/SplineComputer.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "features/crate/CrateController.h"
 #include "modes/AircraftSlot.h"
 #include "modes/CameraShake.h"
 #include "modes/GameModeManager.h"
@@ -154,6 +155,11 @@ void AddSea(engine::Node& battle) {
     SetSprite(*sea, "sea", SEA_ORDER);
 }
 
+/// The crates fall inside the battle group, so they go with it when the salvage mode hides it.
+void AddCrates(engine::Node& battle) {
+    battle.AddChild("Crates")->AddComponent<CrateController>()->cratePrefabs = {CRATE_GEM, CRATE_GOLD};
+}
+
 }  // namespace
 
 void SceneSteps::AddBattle(engine::Node& root, const GameConfig& config) {
@@ -168,6 +174,7 @@ void SceneSteps::AddBattle(engine::Node& root, const GameConfig& config) {
     AddFlightSlots(*battle, *group);
     AddBackground(*battle, config, *group, *modes);
     AddDriftingIslands(*battle, *group);
+    AddCrates(*battle);
 }
 
 }  // namespace Drovik

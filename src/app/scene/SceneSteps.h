@@ -33,14 +33,18 @@ inline constexpr const char* SKILL_BULLET = "Bullet/Skill";
 inline constexpr const char* AUDIO_SOURCE = "Audio/Source";
 // One-shot effects play this long.
 inline constexpr float EFFECT_SECONDS = 0.5f;
+// The two falling crates the crate controller draws between.
+inline constexpr const char* CRATE_GEM = "Crate/Gem";
+inline constexpr const char* CRATE_GOLD = "Crate/Gold";
 
-// Drawing order: the sea, islands, board tiles, ships, bullets, effects, hit-point bars.
+// Drawing order: the sea, islands, board tiles, ships, bullets, effects, crates, hit-point bars.
 inline constexpr int SEA_ORDER = -20;
 inline constexpr int ISLAND_ORDER = -10;
 inline constexpr int BOARD_ORDER = -5;
 inline constexpr int SHIP_ORDER = 10;
 inline constexpr int BULLET_ORDER = 20;
 inline constexpr int EFFECT_ORDER = 25;
+inline constexpr int CRATE_ORDER = 27;
 inline constexpr int HP_BAR_ORDER = 30;
 
 /// Draws `root` with the catalogue's sprite of that name; an entity on it takes the renderer

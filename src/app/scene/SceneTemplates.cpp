@@ -55,6 +55,7 @@
 #include "engine/Templates.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "features/crate/Crate.h"
 #include "modes/BossFleetController.h"
 #include "modes/BurstBullet.h"
 #include "modes/TapBulletController.h"
@@ -464,6 +465,22 @@ void RegisterIslands(engine::Templates& templates, const std::vector<IslandSprit
     }
 }
 
+/// A crate of each kind, pressable over its whole picture.
+void RegisterCrates(engine::Templates& templates) {
+    struct Kind {
+        const char* name;
+        RewardType type;
+        const char* picture;
+    };
+    for (const Kind& kind : {Kind{CRATE_GEM, RewardType::Gem, "crate_gem"}, Kind{CRATE_GOLD, RewardType::Gold, "crate_gold"}})
+        templates.Register(kind.name, [type = kind.type, picture = std::string(kind.picture)](engine::Node& root) {
+            root.AddComponent<Crate>()->rewardType = type;
+            SetSprite(root, picture, CRATE_ORDER);
+            const auto sprite = root.world().Local<engine::SpriteCatalog>().Find(picture);
+            root.AddComponent<engine::BoxCollider2D>()->SetSize(sprite ? sprite->worldSize() : engine::Vector2{1, 1});
+        });
+}
+
 }  // namespace
 
 void SceneSteps::SetSprite(engine::Node& root, const std::string& spriteName, int sortingOrder) {
@@ -487,6 +504,7 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     if (config.vfxConfig) RegisterEffects(templates, *config.vfxConfig);
     RegisterIslands(templates, config.islandSpriteData);
     RegisterIslands(templates, {config.hydraBackground});
+    RegisterCrates(templates);
 }
 
 }  // namespace Drovik
