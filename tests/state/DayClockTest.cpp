@@ -7,6 +7,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "features/dailyspin/DailySpinSaveData.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "modes/WaveData.h"
@@ -82,6 +83,24 @@ TEST_F(DayClock, AFirstStartResetsOnTheFirstFrameAndNotAgainThatDay) {
     Pool::Get<TapDamgeSaveData>()->dailyAdsSummon = 0;
     Step(10);
     EXPECT_EQ(Pool::Get<TapDamgeSaveData>()->dailyAdsSummon, 0) << "once a day";
+}
+
+TEST_F(DayClock, ARunningGameCrossingMidnightRestoresTheSpinsOnce) {
+    clock->SetNow(At(0, 23, 59, 58), 3600);
+    Step();  // the first frame's reset
+    DailySpinSaveData& spin = *Pool::Get<DailySpinSaveData>();
+    spin.spinTimeFree = 0;
+    spin.spinTimeReward = 0;
+    Step(60);  // 23:59:59
+    EXPECT_EQ(spin.spinTimeFree, 0);
+    Step(120);  // past midnight
+    EXPECT_EQ(spin.spinTimeFree, DailySpinSaveData::FREE_SPINS_DAILY);
+    EXPECT_EQ(spin.spinTimeReward, DailySpinSaveData::REWARD_SPINS_DAILY);
+    spin.spinTimeFree = 0;
+    spin.spinTimeReward = 3;
+    Step(600);
+    EXPECT_EQ(spin.spinTimeFree, 0) << "once a day";
+    EXPECT_EQ(spin.spinTimeReward, 3);
 }
 
 // Quit at the first time, back at the second: offline minutes and seconds, and whether the
