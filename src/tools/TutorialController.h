@@ -6,6 +6,7 @@
 
 #include "core/Controllers.h"
 #include "core/EventYieldWait.h"
+#include "engine/Routine.h"
 #include "features/FeatureController.h"
 
 namespace Drovik {
@@ -14,6 +15,13 @@ namespace Drovik {
 /// hands out a wait that the next raise of that name releases.
 class TutorialController : public FeatureController<TutorialController> {
 public:
+    /// The current guided quest has reached its target.
+    bool isComplete = false;
+
+    /// Called by the guided quests at every measurement at or above the target: sets
+    /// `isComplete` at once and raises "QUEST_COMPLETE" (no payload) after the frame's end.
+    void CompleteQuest();
+
     /// Releases the wait registered under the raised name, whatever the name.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
 
@@ -22,6 +30,8 @@ public:
     std::shared_ptr<EventYieldWait> WaitForEvent(const std::string& name);
 
 private:
+    engine::Routine OnComplete();
+
     std::unordered_map<std::string, std::shared_ptr<EventYieldWait>> m_DictWaits;
 };
 
