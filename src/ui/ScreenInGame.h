@@ -17,6 +17,8 @@ class Text;
 
 namespace Drovik {
 
+class QuestData;
+
 /// The battle HUD, registered in `Pool` under its own type: the level line and the widgets the
 /// battle writes into.
 class ScreenInGame : public ScreenUI {
@@ -41,6 +43,25 @@ public:
     void SetLevel(int32_t level);
     /// Marks the captain-pack offer bought (hidden) or on sale.
     void UpdateCaptainPack(bool isBought);
+
+    // --- the guided quest line and the daily quests' dots ---
+    /// The quest the line shows (a row of the quest table), nullptr while it is hidden.
+    const QuestData* questShown = nullptr;
+    /// The progress the line shows.
+    int32_t questProgressShown = 0;
+    /// The quest line's object: shown exactly while there is a quest.
+    engine::Ref<engine::Node> questLine;
+    /// The daily quest button's dots: a claimable quest with a free claim, and with an
+    /// advertisement claim.
+    engine::Ref<engine::Node> notiQuest;
+    engine::Ref<engine::Node> notiQuestAds;
+
+    /// The line shows `data` from progress 0; nullptr hides it.
+    void SetupQuest(const QuestData* data);
+    void UpdateProgressQuest(int32_t progress);
+    /// Over the completed, unclaimed daily quests still in the table: `notiQuestAds` shown when
+    /// one is claimed by advertisement, `notiQuest` when one is claimed freely.
+    void UpdateNotiDailyQuest();
 };
 
 }  // namespace Drovik

@@ -15,9 +15,11 @@
 #include "engine/Text.h"
 #include "features/accessories/AccessoriesSaveData.h"
 #include "features/provision/ProvisionSaveData.h"
+#include "features/quests/QuestController.h"
 #include "features/research/ResearchSaveData.h"
 #include "features/reward/RewardConfig.h"
 #include "features/traits/TraitSaveData.h"
+#include "modes/Game.h"
 #include "modes/GamePlayGroup.h"
 #include "modes/TapDamgeSaveData.h"
 #include "state/BattleSaveData.h"
@@ -325,6 +327,20 @@ void UIGroup::UpdateShipLevel() {
     if (!bar || !levels) return;
     const int32_t next = levels->GetExpByLevel(battle->playerLevel + 1);
     bar->SetFillAmount(next > 0 ? static_cast<float>(battle->playerExp) / static_cast<float>(next) : 0.0f);
+}
+
+void UIGroup::UpdateLockMenu() {
+    QuestController* quest = Quest();
+    const int32_t number = quest ? quest->CurrentQuestNumber() : PlayerData()->questId;
+    const auto game = Game();
+    if (engine::Button* button = btnAircraft.get()) button->interactable = number > AIRCRAFT_TAB_AFTER_QUEST;
+    if (engine::Button* button = btnExpedition.get())
+        button->interactable = number >= EXPEDITION_TAB_FROM_QUEST || game->isUnlockSiegeTrait;
+    if (engine::Button* button = btnShopSummon.get()) button->interactable = true;
+    if (engine::Button* button = btnTower.get()) {
+        button->node()->SetActive(game->isHaveRnS);
+        if (game->isHaveRnS) button->interactable = PlayerData()->level > TOWER_TAB_AFTER_LEVEL;
+    }
 }
 
 }  // namespace Drovik

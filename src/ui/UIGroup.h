@@ -20,6 +20,7 @@
 #include "ui/popups/PopupSummonAmmunition.h"
 
 namespace engine {
+class Button;
 class Image;
 class Node;
 class Text;
@@ -106,6 +107,16 @@ public:
     std::vector<engine::Ref<engine::Node>> listPanel;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
+    /// The bottom menu's gated tab buttons.
+    engine::Ref<engine::Button> btnAircraft;
+    engine::Ref<engine::Button> btnExpedition;
+    engine::Ref<engine::Button> btnShopSummon;
+    engine::Ref<engine::Button> btnTower;
+    /// The aircraft tab opens past this quest number, the expeditions tab from the next one.
+    static constexpr int32_t AIRCRAFT_TAB_AFTER_QUEST = 35;
+    static constexpr int32_t EXPEDITION_TAB_FROM_QUEST = 43;
+    /// The tower tab opens past this player level.
+    static constexpr int32_t TOWER_TAB_AFTER_LEVEL = 20;
 
     // --- registration ---
     /// Registers the root, then every screen below it (the last one of a class wins).
@@ -199,6 +210,10 @@ public:
     /// The admiral level and its experience bar.
     void UpdateShipLevel();
     void HideHandSuggest() { isHandSuggestShown = false; }
+    /// The tab gates: aircraft past quest 35, expeditions from quest 43 (or while the siege
+    /// unlock flag is on), the summon shop always, the tower shown with research and salvage
+    /// and open past level 20. A finished chain has passed every quest.
+    void UpdateLockMenu();
 
 protected:
     /// Wires the focus and show order on every screen of `ListScreen`.

@@ -8,14 +8,23 @@
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
+#include "engine/Button.h"
+#include "engine/ManualClock.h"
+#include "engine/Node.h"
+#include "engine/SqlitePrefs.h"
 #include "engine/World.h"
 #include "features/dailyquest/DailyQuestConfig.h"
 #include "features/dailyquest/DailyQuestController.h"
 #include "features/quests/MissionConfig.h"
 #include "features/quests/QuestController.h"
 #include "state/BattleSaveData.h"
+#include "state/DateTimeController.h"
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
+#include "support/TempFolder.h"
+#include "tools/TutorialController.h"
+#include "ui/ScreenInGame.h"
+#include "ui/UIGroup.h"
 
 using namespace Drovik;
 using scenetest::GameScene;
@@ -26,8 +35,8 @@ QuestData Quest(int32_t number, MissionType type, int32_t value) {
     return {number, "quest " + std::to_string(number), "", RewardType::Gem, 10, type, value};
 }
 
-DailyQuestData Daily(int32_t id, DailyQuestType type, int32_t value) {
-    return {id, QuestRewardType::Free, "", value, type, RewardType::Gem, 5};
+DailyQuestData Daily(int32_t id, DailyQuestType type, int32_t value, QuestRewardType claim = QuestRewardType::Free) {
+    return {id, claim, "", value, type, RewardType::Gem, 5};
 }
 
 // The battle HUD's, the summons' and the enemies' raises, as they send them.
@@ -36,47 +45,88 @@ void RaiseDaily(DailyQuestType type, int32_t amount) {
     EventController::RaiseEvent(EventName::DAILY_QUEST_UPDATE, EventParam({}, type, amount));
 }
 
+/// The quest owners, the tutorial, the day clock and a HUD with its quest line and dots, saving
+/// into a folder of their own so a restart reads what the last run wrote.
 class QuestScene : public ::testing::Test {
 protected:
     QuestScene() {
-        world.logSinks().SetStderr(false);
+        missions->datas = {Quest(1, MissionType::DEFEAT, 3), Quest(2, MissionType::BUY, 5)};
+        dailies->datas = {Daily(1, DailyQuestType::DEFEAT, 2), Daily(2, DailyQuestType::SUMMON, 30),
+                          Daily(3, DailyQuestType::COMPLETEDAILYQUEST, 2),
+                          Daily(4, DailyQuestType::USEHOOK, 1, QuestRewardType::SRA)};
+    }
+    ~QuestScene() override {
+        if (world) world->Quit();
+    }
+
+    // Starts the scene with the saved quest number and, optionally, ships bought before.
+    void Start(int32_t questId, int32_t questProgress = 0, int32_t shipsBought = 0) {
+        Load();
+        player->questId = questId;
+        player->questProgress = questProgress;
+        Pool::Get<BattleSaveData>()->buyShipCount = 1 + shipsBought;
+        world->Step(1.0 / 60);
+    }
+    // Quits (which saves) and starts again on what was saved.
+    void Restart() {
+        world->Quit();
+        Load();
+        world->Step(1.0 / 60);
+    }
+    void Load() {
+        world = std::make_unique<engine::World>(clock);
+        world->logSinks().SetStderr(false);
+        world->SetPrefs(std::make_unique<engine::SqlitePrefs>(folder.path()));
+        scene = GameScene();
         auto data = std::make_shared<DataConfig>();
         data->missionConfig = missions;
         data->dailyQuestConfig = dailies;
         scene.config->dataConfig = data;
-        missions->datas = {Quest(1, MissionType::DEFEAT, 3), Quest(2, MissionType::BUY, 5)};
-        dailies->datas = {Daily(1, DailyQuestType::DEFEAT, 2), Daily(2, DailyQuestType::SUMMON, 30),
-                          Daily(3, DailyQuestType::COMPLETEDAILYQUEST, 2)};
-    }
-
-    // Starts the scene with the saved quest number.
-    void Start(int32_t questId, int32_t questProgress = 0) {
-        scene.Load(world, [&](engine::World&, engine::Node* root) {
+        scene.Load(*world, [&](engine::World&, engine::Node* root) {
             quest = root->AddChild("Quest")->AddComponent<QuestController>();
             daily = root->AddChild("DailyQuest")->AddComponent<DailyQuestController>();
+            tutorial = root->AddChild("Tutorial")->AddComponent<TutorialController>();
+            day = root->AddChild("DateTime")->AddComponent<DateTimeController>();
+            engine::Node* uiNode = root->AddChild("UI");
+            ui = uiNode->AddComponent<UIGroup>();
+            ui->btnAircraft = uiNode->AddChild("Aircraft")->AddComponent<engine::Button>();
+            ui->btnExpedition = uiNode->AddChild("Expedition")->AddComponent<engine::Button>();
+            hud = uiNode->AddChild("Hud")->AddComponent<ScreenInGame>();
+            hud->questLine = hud->node()->AddChild("QuestLine");
+            hud->notiQuest = hud->node()->AddChild("NotiQuest");
+            hud->notiQuestAds = hud->node()->AddChild("NotiQuestAds");
+            Pool::Set<ScreenInGame>(hud);
         });
         player = Pool::Get<PlayerSecret>();
-        player->questId = questId;
-        player->questProgress = questProgress;
-        world.Step(1.0 / 60);
     }
-    int TutorialUpdates() const { return scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_UPDATE); }
+    int Count(std::string_view name) const { return scene.recorder->Count(name); }
+    int TutorialUpdates() const { return Count(EventName::GAMEPLAY_TUTORIAL_UPDATE); }
+    std::shared_ptr<DailyQuestSaveData> Record() const { return Pool::Get<DailyQuestSaveData>(); }
 
-    engine::World world;
+    TempFolder folder;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::unique_ptr<engine::World> world;
     GameScene scene;
     std::shared_ptr<MissionConfig> missions = std::make_shared<MissionConfig>();
     std::shared_ptr<DailyQuestConfig> dailies = std::make_shared<DailyQuestConfig>();
     QuestController* quest = nullptr;
     DailyQuestController* daily = nullptr;
+    TutorialController* tutorial = nullptr;
+    DateTimeController* day = nullptr;
+    UIGroup* ui = nullptr;
+    ScreenInGame* hud = nullptr;
     std::shared_ptr<PlayerSecret> player;
 };
 
 }  // namespace
 
+// ---------------------------------------------------------------- guided quests
+
 TEST_F(QuestScene, TheSavedQuestResumesAndItsKindOfEventMovesIt) {
     Start(1, 1);
     ASSERT_EQ(quest->currentQuest, missions->GetQuestData(1)) << "the table's row, not a copy";
-    EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_START), 1);
+    EXPECT_EQ(hud->questShown, quest->currentQuest) << "handed to the quest line";
+    EXPECT_EQ(Count(EventName::GAMEPLAY_TUTORIAL_START), 1);
     EXPECT_EQ(quest->progress(), 1) << "a restart keeps the saved defeats";
     const int atStart = TutorialUpdates();
     EXPECT_EQ(atStart, 1);
@@ -85,12 +135,24 @@ TEST_F(QuestScene, TheSavedQuestResumesAndItsKindOfEventMovesIt) {
     RaiseQuest(MissionType::DEFEAT);
     EXPECT_EQ(player->questProgress, 3);
     EXPECT_EQ(quest->progress(), 3);
+    EXPECT_EQ(hud->questProgressShown, 3);
     EXPECT_EQ(TutorialUpdates(), atStart + 2);
     const auto& raised = scene.recorder->events;
     auto update = std::find_if(raised.rbegin(), raised.rend(),
                                [](const auto& r) { return r.name == EventName::GAMEPLAY_TUTORIAL_UPDATE; });
     ASSERT_NE(update, raised.rend());
     EXPECT_FALSE(update->param.p0.GetBool(true)) << "a measurement, not a press";
+}
+
+TEST_F(QuestScene, ADefeatCountIsKeptOverARestart) {
+    Start(1);
+    RaiseQuest(MissionType::DEFEAT);
+    RaiseQuest(MissionType::DEFEAT);
+    Restart();
+    EXPECT_EQ(player->questId, 1);
+    EXPECT_EQ(quest->progress(), 2);
+    RaiseQuest(MissionType::DEFEAT);
+    EXPECT_EQ(quest->progress(), 3);
 }
 
 TEST_F(QuestScene, AnEventOfAnotherKindOrWithoutAQuestChangesNothing) {
@@ -102,29 +164,116 @@ TEST_F(QuestScene, AnEventOfAnotherKindOrWithoutAQuestChangesNothing) {
     EXPECT_EQ(TutorialUpdates(), before);
 }
 
-TEST_F(QuestScene, ALifetimeCounterCompletesAQuestAtOnce) {
-    Pool::Get<BattleSaveData>()->buyShipCount = 6;  // five ships bought before the quest
-    Start(2);
+TEST_F(QuestScene, ALifetimeCounterCompletesAQuestAtStartAndTheTutorialHearsItAfterTheFrame) {
+    Start(2, 0, 5);
     EXPECT_EQ(quest->progress(), 5);
+    EXPECT_TRUE(tutorial->isComplete) << "handed over by the start's measurement";
+    EXPECT_EQ(Count(EventName::QUEST_COMPLETE), 1) << "raised at the end of the first frame";
+
+    // Every measurement at or above the target hands it over again, each after its frame.
     Pool::Get<BattleSaveData>()->buyShipCount = 7;
     RaiseQuest(MissionType::BUY);
     EXPECT_EQ(quest->progress(), 6);
+    EXPECT_EQ(Count(EventName::QUEST_COMPLETE), 1) << "not before the frame's end";
+    world->Step(1.0 / 60);
+    EXPECT_EQ(Count(EventName::QUEST_COMPLETE), 2);
+    world->Step(1.0 / 60);
+    EXPECT_EQ(Count(EventName::QUEST_COMPLETE), 2) << "once per measurement";
 }
 
-TEST_F(QuestScene, PastTheLastQuestTheChainIsOverAndQuestEventsAreIgnored) {
-    Start(3);
-    EXPECT_EQ(quest->currentQuest, nullptr);
-    EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_START), 0);
-    RaiseQuest(MissionType::DEFEAT);
+TEST_F(QuestScene, AnUnfinishedQuestHandsNothingToTheTutorial) {
+    Start(1, 2);
+    world->Step(1.0 / 60);
+    EXPECT_FALSE(tutorial->isComplete);
+    EXPECT_EQ(Count(EventName::QUEST_COMPLETE), 0);
+}
+
+TEST_F(QuestScene, AClaimPaysACompleteQuestOnceAndADefeatQuestStartsAtZero) {
+    missions->datas = {Quest(1, MissionType::BUY, 1), Quest(2, MissionType::DEFEAT, 3), Quest(3, MissionType::BUY, 9)};
+    Start(1, 0, 1);
+    player->questProgress = 4;  // a stale count from before
+    const BigInteger gems = player->gem;
+    scene.recorder->events.clear();
+
+    ASSERT_TRUE(quest->ClaimQuest({}));
+    EXPECT_EQ(player->gem, gems + 10);
+    EXPECT_EQ(player->questId, 2);
+    ASSERT_EQ(quest->currentQuest, missions->GetQuestData(2));
     EXPECT_EQ(player->questProgress, 0);
+    EXPECT_EQ(quest->progress(), 0) << "no defeat is counted that did not happen";
+    EXPECT_EQ(hud->questShown, quest->currentQuest);
+    EXPECT_EQ(Count(EventName::GAMEPLAY_UPDATE_QUEST), 0);
+
+    // The claim's steps in their order: the tutorial start and a measurement from the setup,
+    // the sound, then the new quest measured once more.
+    std::vector<std::string> order;
+    for (const std::string& name : scene.recorder->Names())
+        if (name == EventName::CLAIM_QUEST || name == EventName::CUSTOM_REWARD_COLLECT ||
+            name == EventName::GAMEPLAY_TUTORIAL_START || name == EventName::GAMEPLAY_TUTORIAL_UPDATE ||
+            name == EventName::SOUND_GEM)
+            order.push_back(name);
+    EXPECT_EQ(order, (std::vector<std::string>{"ClAIM_QUEST", "CUSTOM_REWARD_COLLECT", "GamePlay.TUTORIAL_START",
+                                               "GamePlay.TUTORIAL_UPDATE", "SOUND_GEM", "GamePlay.TUTORIAL_UPDATE"}));
+    EXPECT_EQ(scene.recorder->Last(EventName::GAMEPLAY_TUTORIAL_START)->param.p0.GetInt(), 2);
+
+    EXPECT_FALSE(quest->ClaimQuest({})) << "the new quest is not complete";
+    EXPECT_EQ(player->gem, gems + 10);
+    EXPECT_EQ(player->questId, 2);
+}
+
+TEST_F(QuestScene, ClaimingTheLastQuestEndsTheChainForGood) {
+    Start(2, 0, 5);
+    const BigInteger gems = player->gem;
+    ASSERT_TRUE(quest->ClaimQuest({}));
+    EXPECT_EQ(player->questId, 3);
+    EXPECT_EQ(quest->currentQuest, nullptr);
+    EXPECT_EQ(player->questProgress, 0);
+    EXPECT_EQ(hud->questShown, nullptr);
+    EXPECT_FALSE(hud->questLine->activeSelf()) << "the quest line is hidden";
+    EXPECT_EQ(quest->CurrentQuestNumber(), std::numeric_limits<int32_t>::max()) << "every gate is passed";
+
+    scene.recorder->events.clear();
+    RaiseQuest(MissionType::DEFEAT);
+    RaiseQuest(MissionType::BUY);
+    EXPECT_FALSE(quest->ClaimQuest({}));
+    EXPECT_EQ(player->questProgress, 0);
+    EXPECT_EQ(player->gem, gems + 10);
+    EXPECT_EQ(TutorialUpdates(), 0);
+
+    Restart();
+    EXPECT_EQ(player->questId, 3);
+    EXPECT_EQ(quest->currentQuest, nullptr);
+    EXPECT_FALSE(hud->questLine->activeSelf());
+    EXPECT_EQ(Count(EventName::GAMEPLAY_TUTORIAL_START), 0);
     EXPECT_EQ(TutorialUpdates(), 0);
 }
 
+TEST_F(QuestScene, TheTabLocksFollowTheQuestInHandAndAFinishedChainOpensThem) {
+    missions->datas = {Quest(35, MissionType::DEFEAT, 9), Quest(36, MissionType::DEFEAT, 9),
+                       Quest(43, MissionType::DEFEAT, 9)};
+    struct Case {
+        int32_t questId;
+        bool aircraft, expedition;
+    };
+    for (const Case c : {Case{35, false, false}, Case{36, true, false}, Case{43, true, true}, Case{44, true, true}}) {
+        SCOPED_TRACE(c.questId);
+        Start(c.questId);
+        ui->btnAircraft->interactable = ui->btnExpedition->interactable = !c.aircraft;
+        ui->UpdateLockMenu();
+        EXPECT_EQ(ui->btnAircraft->interactable, c.aircraft);
+        EXPECT_EQ(ui->btnExpedition->interactable, c.expedition);
+        world->Quit();
+        world.reset();
+    }
+}
+
+// ---------------------------------------------------------------- daily quests
+
 TEST_F(QuestScene, DailyQuestEventsAddTheirAmountAndRecountCompletedQuests) {
     Start(1);
-    auto record = Pool::Get<DailyQuestSaveData>();
+    auto record = Record();
     ASSERT_EQ(record, daily->dailyQuestData);
-    ASSERT_EQ(record->listQuestComplete.size(), 3u) << "built from the table on a fresh install";
+    ASSERT_EQ(record->listQuestComplete.size(), 4u) << "built from the table on a fresh install";
 
     RaiseDaily(DailyQuestType::SUMMON, 35);
     EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 35) << "one event carries the whole summon";

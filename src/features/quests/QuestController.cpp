@@ -1,23 +1,77 @@
 #include "features/quests/QuestController.h"
 
+#include <limits>
+
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
+#include "engine/Log.h"
 #include "features/quests/MissionConfig.h"
 #include "features/shop/ShopSaveData.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
+#include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
+#include "tools/TutorialController.h"
+#include "ui/ScreenInGame.h"
+#include "ui/UIGroup.h"
 
 namespace Drovik {
 
-void QuestController::BehaviourStart() {
+namespace {
+
+ScreenInGame* Hud() {
+    UIGroup* ui = _BaseBehaviour::UI();
+    return ui ? ui->ScreenInGame() : nullptr;
+}
+
+}  // namespace
+
+void QuestController::TakeQuest() {
     const auto config = Config();
     m_Table = config && config->dataConfig ? config->dataConfig->missionConfig : nullptr;
     currentQuest = m_Table ? m_Table->GetQuestData(PlayerData()->questId) : nullptr;
+    if (ScreenInGame* hud = Hud()) hud->SetupQuest(currentQuest);
+}
+
+void QuestController::BehaviourStart() {
+    TakeQuest();
     if (!currentQuest) return;
     EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_START, EventParam(this, currentQuest->quest));
     UpdateProgressQuest(currentQuest->type);
+    if (UIGroup* ui = UI()) ui->UpdateLockMenu();
+    if (PlayerBattleController* player = PlayerBattle()) player->CheckUnlockAircraft();
+}
+
+void QuestController::SetupNewQuest() {
+    PlayerData()->questProgress = 0;
+    TakeQuest();
+    if (!currentQuest) {
+        m_Progress = 0;
+        return;
+    }
+    EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_START, EventParam(this, currentQuest->quest));
+    UpdateProgressQuest(currentQuest->type);
+    if (PlayerBattleController* player = PlayerBattle()) player->CheckUnlockAircraft();
+    if (UIGroup* ui = UI()) ui->UpdateLockMenu();
+}
+
+bool QuestController::ClaimQuest(engine::Vector3 from) {
+    if (!IsCurrentQuestComplete()) {
+        engine::Log::Warning("QuestController: no complete quest to claim; nothing paid");
+        return false;
+    }
+    const RewardType rewardType = currentQuest->rewardType;
+    const int32_t rewardAmount = currentQuest->rewardAmount;
+    EventController::RaiseEvent(EventName::CLAIM_QUEST);
+    if (UIGroup* ui = UI()) ui->RewardCollect(rewardType, rewardAmount, from);
+    PlayerData()->questId += 1;
+    SetupNewQuest();
+    EventController::RaiseEvent(EventName::SOUND_GEM);
+    // Measured here rather than through "GamePlay.UPDATE_QUEST": as an event it would count a
+    // defeat that never happened.
+    if (currentQuest) UpdateProgressQuest(currentQuest->type);
+    return true;
 }
 
 void QuestController::OnEventRaise(std::string_view gameEvent, EventParam param) {
@@ -34,7 +88,20 @@ void QuestController::UpdateProgressQuest(MissionType type) {
     UpdateProgressQuest(GetProgress(type));
 }
 
-void QuestController::UpdateProgressQuest(int32_t progress) { m_Progress = progress; }
+void QuestController::UpdateProgressQuest(int32_t progress) {
+    m_Progress = progress;
+    if (ScreenInGame* hud = Hud()) hud->UpdateProgressQuest(progress);
+    if (!currentQuest || progress < currentQuest->value) return;
+    if (Drovik::TutorialController* tutorial = TutorialController()) tutorial->CompleteQuest();
+}
+
+bool QuestController::IsCurrentQuestComplete() const {
+    return currentQuest && GetProgress(currentQuest->type) >= currentQuest->value;
+}
+
+int32_t QuestController::CurrentQuestNumber() const {
+    return currentQuest ? currentQuest->quest : std::numeric_limits<int32_t>::max();
+}
 
 int32_t QuestController::GetProgress(MissionType type) const {
     switch (type) {
