@@ -275,7 +275,7 @@ TEST(ResearchRecord, AddingToolsClampsOnlyACappedStockAndOnlyWhenAsked) {
 
 // ---------------------------------------------------------------- daily quests and resets
 
-TEST(DailyQuestRecord, TheListIsBuiltFromTheTableUnlessTheSavedOneCoversIt) {
+TEST(DailyQuestRecord, TheListIsCompletedFromTheTableByIdAndALongerTableKeepsTheDay) {
     const std::vector<DailyQuestData> table = {
         {10, QuestRewardType::Free, "a", 5, DailyQuestType::DEFEAT, RewardType::Gem, 1},
         {11, QuestRewardType::SRA, "b", 2, DailyQuestType::SUMMON, RewardType::Gem, 1}};
@@ -291,12 +291,44 @@ TEST(DailyQuestRecord, TheListIsBuiltFromTheTableUnlessTheSavedOneCoversIt) {
     record.InitFirstTime(table);
     EXPECT_EQ(record.GetDailyQuestCompleteData(11)->progress, 35) << "a saved list as long as the table stays";
 
-    std::vector<DailyQuestData> grown = table;
-    grown.push_back({12, QuestRewardType::Free, "c", 1, DailyQuestType::ADS, RewardType::Gem, 1});
+    // The table gains a row in front, changes a target and loses row 10.
+    ASSERT_TRUE(record.ClaimDailyQuest(11));
+    const std::vector<DailyQuestData> grown = {
+        {12, QuestRewardType::Free, "c", 1, DailyQuestType::ADS, RewardType::Gem, 1},
+        {11, QuestRewardType::SRA, "b", 9, DailyQuestType::SUMMON, RewardType::Gem, 1}};
+    record.GetDailyQuestCompleteData(10)->progress = 7;
     record.InitFirstTime(grown);
     ASSERT_EQ(record.listQuestComplete.size(), 3u);
-    EXPECT_EQ(record.GetDailyQuestCompleteData(11)->progress, 0) << "a table that gained rows rebuilds the list";
+    EXPECT_EQ(record.listQuestComplete[0]->id, 12) << "in table order";
+    EXPECT_EQ(record.listQuestComplete[0]->progress, 0);
+    const auto kept = record.GetDailyQuestCompleteData(11);
+    EXPECT_EQ(kept->progress, 35) << "the day's count is kept";
+    EXPECT_TRUE(kept->isClaimed) << "and its claim";
+    EXPECT_EQ(kept->maxValue, 2) << "and the target it was built with";
+    const auto gone = record.GetDailyQuestCompleteData(10);
+    ASSERT_NE(gone, nullptr) << "an entry whose row is gone stays";
+    EXPECT_FALSE(gone->inTable);
+    EXPECT_TRUE(gone->isCompleted());
+    EXPECT_FALSE(record.isHaveNotiComplete()) << "but is never shown, so it lights no dot";
     EXPECT_EQ(record.GetDailyQuestCompleteData(13), nullptr);
+}
+
+TEST(DailyQuestRecord, OnlyACompletedUnclaimedQuestCanBeClaimed) {
+    DailyQuestSaveData record;
+    record.InitFirstTime({{1, QuestRewardType::Free, "", 2, DailyQuestType::DEFEAT, RewardType::Gem, 1},
+                          {2, QuestRewardType::Free, "", 2, DailyQuestType::ADS, RewardType::Gem, 1}});
+    record.UpdateDailyQuest(DailyQuestType::DEFEAT, 2);
+    record.UpdateDailyQuest(DailyQuestType::ADS, 1);
+    EXPECT_TRUE(record.isHaveNotiComplete());
+    EXPECT_FALSE(record.ClaimDailyQuest(2)) << "not completed";
+    EXPECT_FALSE(record.ClaimDailyQuest(99)) << "no such quest";
+    EXPECT_TRUE(record.ClaimDailyQuest(1));
+    EXPECT_FALSE(record.ClaimDailyQuest(1)) << "already claimed";
+    EXPECT_TRUE(record.GetDailyQuestCompleteData(1)->isClaimed);
+    EXPECT_FALSE(record.GetDailyQuestCompleteData(2)->isClaimed);
+    EXPECT_FALSE(record.isHaveNotiComplete());
+    record.UpdateDailyQuest(DailyQuestType::DEFEAT, 1);
+    EXPECT_EQ(record.GetDailyQuestCompleteData(1)->progress, 3) << "a claimed quest keeps counting";
 }
 
 TEST(DailyQuestRecord, TheCompletionQuestCountsCompletedQuestsOfOtherKinds) {

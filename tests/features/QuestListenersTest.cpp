@@ -286,3 +286,49 @@ TEST_F(QuestScene, DailyQuestEventsAddTheirAmountAndRecountCompletedQuests) {
     EXPECT_TRUE(record->GetDailyQuestCompleteData(3)->isCompleted());
     EXPECT_EQ(player->questProgress, 0) << "daily defeats are not guided-quest defeats";
 }
+
+TEST_F(QuestScene, TheDotsFollowClaimableQuestsByTheirClaimKindAfterAnyEvent) {
+    Start(1);
+    auto record = Record();
+    record->GetDailyQuestCompleteData(4)->progress = 1;  // the advertisement-claimed one
+    RaiseDaily(DailyQuestType::ADS, 1);                  // counted by no entry
+    EXPECT_FALSE(hud->notiQuest->activeSelf());
+    EXPECT_TRUE(hud->notiQuestAds->activeSelf()) << "a kind with no entry still refreshes the dots";
+
+    RaiseDaily(DailyQuestType::SUMMON, 30);
+    EXPECT_TRUE(hud->notiQuest->activeSelf());
+    ASSERT_TRUE(record->ClaimDailyQuest(2));
+    ASSERT_TRUE(record->ClaimDailyQuest(4));
+    RaiseDaily(DailyQuestType::SUMMON, 1);
+    EXPECT_TRUE(hud->notiQuest->activeSelf()) << "the completion quest counts two and is claimable";
+    ASSERT_TRUE(record->ClaimDailyQuest(3));
+    RaiseDaily(DailyQuestType::ADS, 1);
+    EXPECT_FALSE(hud->notiQuest->activeSelf());
+    EXPECT_FALSE(hud->notiQuestAds->activeSelf());
+    EXPECT_FALSE(record->isHaveNotiComplete());
+}
+
+TEST_F(QuestScene, ARunningGameCrossingMidnightResetsTheDailyQuestsOnce) {
+    constexpr int64_t SECOND = engine::TICKS_PER_SECOND;
+    constexpr int64_t DAY = 86'400 * SECOND;
+    const int64_t midnight = 738'001 * DAY;
+    clock->SetNow(midnight - 2 * SECOND, 0);
+    Start(1);  // the first frame of a new install is the day's reset
+    auto record = Record();
+    RaiseDaily(DailyQuestType::SUMMON, 30);
+    ASSERT_TRUE(record->ClaimDailyQuest(2));
+
+    world->Step(1.0);
+    EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 30) << "still the same day";
+    world->Step(1.5);
+    EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 0);
+    EXPECT_FALSE(record->GetDailyQuestCompleteData(2)->isClaimed);
+    EXPECT_EQ(record->GetDailyQuestCompleteData(2)->maxValue, 30);
+
+    RaiseDaily(DailyQuestType::SUMMON, 4);
+    for (int i = 0; i < 120; ++i) world->Step(30.0);  // an hour into the new day
+    EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 4) << "no second reset that day";
+
+    Restart();
+    EXPECT_EQ(Record()->GetDailyQuestCompleteData(2)->progress, 4) << "nor on loading";
+}

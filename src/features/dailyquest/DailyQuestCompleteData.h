@@ -18,6 +18,9 @@ public:
     int32_t maxValue = 0;
     /// The reward was taken today.
     bool isClaimed = false;
+    /// The daily quest table still has the entry's row (not saved: set when the list is
+    /// completed from the table). An entry without one is kept but never shown.
+    bool inTable = true;
 
     bool isCompleted() const { return progress >= maxValue; }
 

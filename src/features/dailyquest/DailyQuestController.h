@@ -21,8 +21,9 @@ public:
     /// The loaded record; the same object `Pool` hands out.
     std::shared_ptr<DailyQuestSaveData> dailyQuestData;
 
-    /// "DAILY_QUEST_UPDATE" only: adds `p1` (an amount) to the quests of kind `p0`, then
-    /// recounts the quests that count completed quests.
+    /// "DAILY_QUEST_UPDATE" only: adds `p1` (an amount) to the quests of kind `p0`, recounts
+    /// the quests that count completed quests, then refreshes the daily quest popup and the
+    /// HUD's dots.
     void OnEventRaise(std::string_view gameEvent, EventParam param) override;
     /// Loads the record, builds its list from the daily quest table when needed, publishes it
     /// and registers it for autosave.

@@ -1,19 +1,39 @@
 #include "features/dailyquest/DailyQuestSaveData.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
 namespace Drovik {
 
 void DailyQuestSaveData::InitFirstTime(const std::vector<DailyQuestData>& datas) {
-    if (!listQuestComplete.empty() && listQuestComplete.size() >= datas.size()) return;
-    listQuestComplete.clear();
+    std::vector<std::shared_ptr<DailyQuestCompleteData>> list;
+    list.reserve(datas.size() + listQuestComplete.size());
+    std::vector<bool> taken(listQuestComplete.size(), false);
     for (const DailyQuestData& row : datas) {
-        auto entry = std::make_shared<DailyQuestCompleteData>();
-        entry->id = row.id;
-        entry->type = row.questType;
-        entry->progress = 0;
-        entry->maxValue = row.questValue;
-        entry->isClaimed = false;
-        listQuestComplete.push_back(std::move(entry));
+        std::shared_ptr<DailyQuestCompleteData> entry;
+        for (size_t i = 0; i < listQuestComplete.size() && !entry; ++i)
+            if (!taken[i] && listQuestComplete[i] && listQuestComplete[i]->id == row.id) {
+                taken[i] = true;
+                entry = listQuestComplete[i];
+            }
+        if (!entry) {
+            entry = std::make_shared<DailyQuestCompleteData>();
+            entry->id = row.id;
+            entry->type = row.questType;
+            entry->progress = 0;
+            entry->maxValue = row.questValue;
+            entry->isClaimed = false;
+        }
+        entry->inTable = true;
+        list.push_back(std::move(entry));
     }
+    for (size_t i = 0; i < listQuestComplete.size(); ++i)
+        if (!taken[i] && listQuestComplete[i]) {
+            listQuestComplete[i]->inTable = false;
+            list.push_back(listQuestComplete[i]);
+        }
+    listQuestComplete = std::move(list);
 }
 
 void DailyQuestSaveData::UpdateDailyQuest(DailyQuestType type, int32_t amount) {
@@ -40,6 +60,26 @@ void DailyQuestSaveData::ResetDailyQuest() {
         if (entry) entry->progress = 0;
     for (const auto& entry : listQuestComplete)
         if (entry) entry->isClaimed = false;
+}
+
+bool DailyQuestSaveData::ClaimDailyQuest(int32_t id) {
+    const auto entry = GetDailyQuestCompleteData(id);
+    const char* refusal = !entry                ? "no such daily quest"
+                          : entry->isClaimed    ? "already claimed today"
+                          : !entry->isCompleted() ? "not completed"
+                                                : nullptr;
+    if (refusal) {
+        engine::Log::Warning("DailyQuestSaveData: claim of daily quest " + std::to_string(id) + " refused: " + refusal);
+        return false;
+    }
+    entry->isClaimed = true;
+    return true;
+}
+
+bool DailyQuestSaveData::isHaveNotiComplete() const {
+    for (const auto& entry : listQuestComplete)
+        if (entry && entry->inTable && entry->isCompleted() && !entry->isClaimed) return true;
+    return false;
 }
 
 }  // namespace Drovik

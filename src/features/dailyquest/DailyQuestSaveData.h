@@ -17,9 +17,9 @@ public:
     /// One entry per quest of the table.
     std::vector<std::shared_ptr<DailyQuestCompleteData>> listQuestComplete;
 
-    /// Keeps a saved list that has at least as many entries as the table has rows; otherwise
-    /// builds a new one from the table, in row order, every count at 0 (a table that gained
-    /// rows drops the day's counts and claims).
+    /// Completes the saved list from the table by id: in row order, a saved entry keeps its
+    /// count, claim and target, a row without one joins at 0; entries whose row is gone stay
+    /// at the end, hidden. A longer table never costs the day's counts or claims.
     void InitFirstTime(const std::vector<DailyQuestData>& datas);
     /// Adds `amount` to every entry of that kind.
     void UpdateDailyQuest(DailyQuestType type, int32_t amount);
@@ -30,6 +30,11 @@ public:
     std::shared_ptr<DailyQuestCompleteData> GetDailyQuestCompleteData(int32_t id) const;
     /// The daily reset: every count to 0, then every claim open again; the list stays.
     void ResetDailyQuest();
+    /// Marks the entry claimed when it is completed and not yet claimed; otherwise says why in
+    /// the log and changes nothing. The reward is paid only on true.
+    bool ClaimDailyQuest(int32_t id);
+    /// A shown entry is completed and not claimed.
+    bool isHaveNotiComplete() const;
 
     DROVIK_JSON_DECLARE(DailyQuestSaveData)  // members listed in features/dailyquest/DailyQuestJson.cpp
 };
