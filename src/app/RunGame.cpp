@@ -32,6 +32,8 @@
 #include "services/ConsentController.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "features/dailyquest/DailyQuestSaveData.h"
+#include "features/quests/QuestController.h"
 #include "state/ConfigLoader.h"
 #include "state/PlayerSecret.h"
 #ifdef TIDEWAR_WINDOW
@@ -201,6 +203,37 @@ void LoadGame(engine::World& world, Setup& setup) {
 
 // ---------------------------------------------------------------- the end of a run
 
+/// Nobody presses the quest line in a headless run: a complete quest is claimed as the player
+/// would, so the chain moves with the levels won and the enemies sunk.
+void ClaimCompleteQuest() {
+    Drovik::QuestController* quest = Drovik::_BaseBehaviour::Quest();
+    if (!quest || !quest->IsCurrentQuestComplete()) return;
+    const int32_t number = quest->currentQuest->quest;
+    if (quest->ClaimQuest({})) std::printf("quest %d claimed\n", number);
+}
+
+/// The guided quest in hand and the day's quests ("id progress/target", claimed ones marked).
+std::string QuestsLine() {
+    std::string line;
+    char number[64];
+    const Drovik::QuestController* quest = Drovik::_BaseBehaviour::Quest();
+    if (!quest) line = "no guided quests";
+    else if (const Drovik::QuestData* row = quest->currentQuest) {
+        std::snprintf(number, sizeof number, "quest %d (", row->quest);
+        line.append(number).append(row->text);
+        std::snprintf(number, sizeof number, "): %d/%d", quest->GetProgress(row->type), row->value);
+        line.append(number);
+    } else line = "the quest chain is finished";
+    line.append("; daily quests:");
+    for (const auto& entry : Drovik::_BaseBehaviour::DailyQuestData()->listQuestComplete)
+        if (entry && entry->inTable) {
+            std::snprintf(number, sizeof number, " %d %d/%d%s", entry->id, entry->progress, entry->maxValue,
+                          entry->isClaimed ? " claimed" : "");
+            line.append(number);
+        }
+    return line;
+}
+
 /// Quits the world (its quit step writes the save), then prints what the run did and answers
 /// the exit code.
 int Finish(engine::World& world, const Options& options, Setup& setup, long frames) {
@@ -210,12 +243,14 @@ int Finish(engine::World& world, const Options& options, Setup& setup, long fram
     const auto player = Drovik::_BaseBehaviour::PlayerData();
     const int level = player ? player->level : 0;
     const double seconds = engine::Time::time();
+    const std::string quests = QuestsLine();
     world.Quit();
 
     if (setup.notSaving.empty())
         if (const auto* store = dynamic_cast<const engine::SqlitePrefs*>(&world.prefs())) setup.notSaving = store->problem();
     if (options.seconds && *options.seconds == 0) std::printf("the save is at level %d\n", level);
     else std::printf("%d won, %d lost; next level %d\n", wins, losses, level);
+    std::printf("%s\n", quests.c_str());
     if (frames >= 0) std::printf("ran %.1f game seconds in %ld frames\n", seconds, frames);
     if (!setup.notSaving.empty()) WarnNotSaving(setup.notSaving);
     std::fflush(stdout);
@@ -232,7 +267,10 @@ int RunHeadless(const Options& options, Setup& setup) {
     const Drovik::ConsentController* consent = Drovik::GameScene::Consent(world);
     auto waitsForPlayer = [consent] { return consent && consent->IsAwaitingPlayer(); };
     const long frames =
-        engine::HeadlessRunner::Run(world, seconds, [&] { return s_StopSignal != 0 || waitsForPlayer(); });
+        engine::HeadlessRunner::Run(world, seconds, [&] {
+            ClaimCompleteQuest();
+            return s_StopSignal != 0 || waitsForPlayer();
+        });
     if (waitsForPlayer()) {
         // Nothing woke, so nothing is saved: the next start asks again.
         world.Quit();
