@@ -155,6 +155,18 @@ TEST_F(QuestScene, ADefeatCountIsKeptOverARestart) {
     EXPECT_EQ(quest->progress(), 3);
 }
 
+TEST_F(QuestScene, ASavedQuestNumberBelowTheFirstStartsTheChainAgain) {
+    for (int32_t damaged : {0, -7}) {
+        Start(damaged, 5);
+        EXPECT_EQ(player->questId, 1) << damaged;
+        EXPECT_EQ(quest->currentQuest, missions->GetQuestData(1)) << damaged;
+        EXPECT_EQ(player->questProgress, 0) << damaged;
+        ui->UpdateLockMenu();
+        EXPECT_FALSE(ui->btnAircraft->interactable) << "the gated tabs stay shut";
+        world->Quit();
+    }
+}
+
 TEST_F(QuestScene, AnEventOfAnotherKindOrWithoutAQuestChangesNothing) {
     Start(1);
     const int before = TutorialUpdates();

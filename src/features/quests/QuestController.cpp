@@ -30,6 +30,14 @@ ScreenInGame* Hud() {
 void QuestController::TakeQuest() {
     const auto config = Config();
     m_Table = config && config->dataConfig ? config->dataConfig->missionConfig : nullptr;
+    // Quests count from 1; a damaged number below it would read as a finished chain and open
+    // every gated tab, so it starts the chain again instead.
+    if (PlayerData()->questId < 1) {
+        engine::Log::Warning("QuestController: saved quest " + std::to_string(PlayerData()->questId) +
+                             " is below the first; starting at quest 1");
+        PlayerData()->questId = 1;
+        PlayerData()->questProgress = 0;
+    }
     currentQuest = m_Table ? m_Table->GetQuestData(PlayerData()->questId) : nullptr;
     if (ScreenInGame* hud = Hud()) hud->SetupQuest(currentQuest);
 }
