@@ -77,19 +77,10 @@
 namespace Drovik {
 namespace {
 
-// The UI's reference screen and the level screens' look, in its units.
+// The UI's reference screen and the HUD's look, in its units.
 constexpr float UI_WIDTH = 1080;
 constexpr float UI_HEIGHT = 1920;
-constexpr float PANEL_WIDTH = 860;
-constexpr float PANEL_HEIGHT = 400;
-constexpr int LARGE_FONT = 84;
 constexpr int HUD_FONT = 56;
-constexpr int SMALL_FONT = 44;
-constexpr engine::Color DIM_COLOR{0, 0, 0, 0.45f};
-constexpr engine::Color WIN_PANEL_COLOR{0.1f, 0.16f, 0.24f, 0.97f};
-constexpr engine::Color WIN_TEXT_COLOR{1.0f, 0.84f, 0.25f, 1};
-constexpr engine::Color LOSE_PANEL_COLOR{0.24f, 0.08f, 0.1f, 0.97f};
-constexpr engine::Color LOSE_TEXT_COLOR{1.0f, 0.45f, 0.4f, 1};
 
 // Where the HUD's widgets sit: from the top bar's centre for the counters, from the screen's
 // centre for the rest.
@@ -127,21 +118,6 @@ engine::Text* Label(engine::Node& parent, const std::string& name, engine::Vecto
     return text;
 }
 
-/// A level screen's look: the battle dimmed, a panel across the middle and its headline.
-engine::Text* Banner(engine::Node& screen, engine::Color panelColor, engine::Color textColor) {
-    engine::Node* dim = screen.AddChild("Dim");
-    Place(*dim, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* shade = dim->AddComponent<engine::Image>();
-    shade->color = DIM_COLOR;
-    shade->raycastTarget = false;
-    engine::Node* panel = screen.AddChild("Panel");
-    Place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PANEL_WIDTH, PANEL_HEIGHT});
-    auto* back = panel->AddComponent<engine::Image>();
-    back->color = panelColor;
-    back->raycastTarget = false;
-    return Label(*panel, "txtHeadline", {0, 40}, {PANEL_WIDTH - 40, 140}, LARGE_FONT, textColor);
-}
-
 /// A counter of the top bar with the flying-icon spawner that lands on its icon.
 engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::Vector2 position, const char* sprite,
                       engine::Ref<EffectGold>& spawner) {
@@ -171,27 +147,6 @@ ScreenInGame* BattleHud(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
     hud->adsBuyShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_BUY);
     hud->adsMergeShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_MERGE);
     return hud;
-}
-
-/// The won level's banner; hidden until a win.
-ScreenLevelWin* LevelWinScreen(engine::Node& uiNode) {
-    engine::Node* node = ScreenNode(uiNode, "ScreenLevelWin");
-    auto* win = node->AddComponent<ScreenLevelWin>();
-    win->txtLevel = Banner(*node, WIN_PANEL_COLOR, WIN_TEXT_COLOR);
-    node->SetActive(false);
-    return win;
-}
-
-/// The loss's banner with its reason and the seconds until it closes; hidden until a loss.
-ScreenLevelLose* LevelLoseScreen(engine::Node& uiNode) {
-    engine::Node* node = ScreenNode(uiNode, "ScreenLevelLose");
-    auto* lose = node->AddComponent<ScreenLevelLose>();
-    lose->maxTime = ScreenLevelLose::AUTO_CLOSE;
-    lose->txtLose = Banner(*node, LOSE_PANEL_COLOR, LOSE_TEXT_COLOR);
-    lose->txtTime = Label(*lose->txtLose->node()->parent(), "txtTime", {0, -110}, {760, 80}, SMALL_FONT,
-                          engine::Color::white());
-    node->SetActive(false);
-    return lose;
 }
 
 /// The tab panels and the shop, hidden; their content comes with their features.
@@ -272,8 +227,8 @@ void SceneSteps::AddScreens(engine::Node& root) {
     UiCanvas(*uiNode);
     UiKit kit(root.world());
     BattleHud(kit, *uiNode, *ui);
-    LevelWinScreen(*uiNode);
-    LevelLoseScreen(*uiNode);
+    ScreenLevelWin::Build(kit, *uiNode);
+    ScreenLevelLose::Build(kit, *uiNode);
     Panels(kit, *uiNode, *ui);
     // Popups draw over every screen; the toasts over the popups.
     engine::Node* popupsNode = UiKit::Fill(*uiNode, "Popups");

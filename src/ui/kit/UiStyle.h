@@ -39,6 +39,9 @@ inline constexpr engine::Color ELEMENT[] = {
 };
 inline constexpr engine::Color BOSS_HP{0.86f, 0.2f, 0.2f, 1};
 inline constexpr engine::Color BOSS_HP_TRAIL{1.0f, 0.85f, 0.7f, 1};
+/// The lose screen's panel and headline.
+inline constexpr engine::Color LOSE_PANEL{0.24f, 0.08f, 0.1f, 0.97f};
+inline constexpr engine::Color LOSE_TEXT{1.0f, 0.45f, 0.4f, 1};
 
 // --- type ---
 inline constexpr int FONT_BODY = 36;
@@ -72,6 +75,10 @@ inline constexpr engine::Vector2 ENERGY_SEGMENT{52, 40};
 inline constexpr int ENERGY_SEGMENTS = 10;
 inline constexpr engine::Vector2 HINT{420, 100};
 inline constexpr engine::Vector2 POWER_POP{600, 80};
+/// The win banner, and the lose screen's panel and its offer buttons.
+inline constexpr engine::Vector2 WIN_BANNER{860, 400};
+inline constexpr engine::Vector2 LOSE_PANEL_SIZE{900, 900};
+inline constexpr engine::Vector2 OFFER{400, 180};
 
 // --- pictures (data/sprites.json) ---
 inline constexpr const char* SPRITE_PANEL = "ui_panel";
