@@ -25,6 +25,9 @@ class ScreenInGame : public ScreenUI {
 public:
     static constexpr std::string_view LEVEL_PREFIX = "LEVEL ";
 
+    /// The battle's own sound plays unmuffled under the HUD.
+    ScreenInGame() { isHaveAmbientSound = false; }
+
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<BossHp> bossHp;
     engine::Ref<EnergyBar> energyBar;

@@ -24,8 +24,9 @@ public:
     bool isHideAllOtherScreen = false;
     std::vector<engine::Ref<ScreenUI>> listHideHaveEffect;
     std::vector<engine::Ref<ScreenUI>> listHideNoEffect;
-    /// While this screen is open the background music is muffled.
-    bool isHaveAmbientSound = false;
+    /// While this screen is open the background music is muffled; the HUD, under which the
+    /// battle plays, clears it.
+    bool isHaveAmbientSound = true;
     /// Buttons that hide themselves when clicked and come back whenever the screen shows.
     std::vector<engine::Ref<engine::Button>> listButtonHideOnClick;
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/scene/SceneSteps.h"
+#include "battle/effects/VFXController.h"
 #include "core/EventName.h"
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "engine/AnimatorCatalog.h"
+#include "engine/AudioLowPassFilter.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/ManualClock.h"
@@ -39,6 +41,7 @@
 #include "ui/ScreenLevelWin.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/UIGroup.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/popups/PopupSuggestPack1.h"
 #include "ui/popups/PopupUpgradeFleetSize.h"
 
@@ -448,5 +451,33 @@ TEST_F(EndScreens, TheWinFlowRunsInRealTimeAndLeadsOnInEveryVariant) {
         EXPECT_EQ(scene.recorder->Count(EventName::SERVICE_ON_SFA_DONE), c.interstitial ? 1 : 0);
         EXPECT_EQ(log.Count(engine::LogKind::Warning, "is neither 1 nor 2"), c.sfaVer != 1 && c.sfaVer != 2 ? 1 : 0);
         EXPECT_FALSE(win->IsShow()) << "the banner's end hides the screen";
+    }
+}
+
+// ---------------------------------------------------------------- the music filter
+
+TEST(AmbientMuffle, AScreenOtherThanTheHudMufflesTheMusicWhileItIsOpen) {
+    engine::World world{std::make_shared<engine::ManualClock>()};
+    world.logSinks().SetStderr(false);
+    scenetest::GameScene scene;
+    Drovik::VFXController* vfx = nullptr;
+    scene.Load(world, [&](engine::World&, engine::Node* root) {
+        vfx = root->AddChild("VFX")->AddComponent<Drovik::VFXController>();
+        vfx->audioLowPassFilter = vfx->node()->AddComponent<engine::AudioLowPassFilter>();
+        SceneSteps::AddScreens(*root);
+    });
+    UIGroup* ui = Pool::Get<UIGroup>();
+    const engine::AudioLowPassFilter& filter = *vfx->audioLowPassFilter;
+    world.Step(FRAME);
+    ASSERT_TRUE(ui->ScreenInGame()->node()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(filter.cutoffFrequency, Drovik::VFXController::OPEN_CUTOFF) << "the HUD is open and does not muffle";
+    for (ScreenUI* screen : {static_cast<ScreenUI*>(ui->ScreenLevelLose()), static_cast<ScreenUI*>(ui->ScreenLevelWin()),
+                             static_cast<ScreenUI*>(ui->PopupSetting())}) {
+        screen->Show();
+        world.Step(FRAME);
+        EXPECT_FLOAT_EQ(filter.cutoffFrequency, Drovik::VFXController::AMBIENT_CUTOFF);
+        screen->SetActive(false);
+        world.Step(FRAME);
+        EXPECT_FLOAT_EQ(filter.cutoffFrequency, Drovik::VFXController::OPEN_CUTOFF);
     }
 }
