@@ -32,6 +32,7 @@
 #include "modes/SalvageTool.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
+#include "ui/CurrencyAnim.h"
 #include "ui/UIGroupSalvage.h"
 #include "ui/popups/PopupNotEnoughTool.h"
 
@@ -308,7 +309,7 @@ void GamePlaySalvage::CurrencyEffect(const std::string& sprite, const BigInteger
     engine::Node* pop = TemplateHelper::Clone(currencyAnim, node());
     if (!pop) return;
     pop->transform().SetPosition(transform().position());
-    pop->SetName(sprite + " +" + amount.ToString());
+    if (auto* anim = pop->GetComponent<CurrencyAnim>()) anim->ShowEffect(sprite, amount);
 }
 
 }  // namespace Drovik

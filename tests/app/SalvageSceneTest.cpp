@@ -13,6 +13,10 @@
 #include "engine/Button.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "features/reward/RewardType.h"
 #include "features/research/ResearchController.h"
 #include "features/research/ResearchSaveData.h"
 #include "modes/GameModeManager.h"
@@ -24,6 +28,7 @@
 #include "state/PlayerSecret.h"
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
+#include "ui/CurrencyAnim.h"
 #include "ui/UIGroup.h"
 #include "ui/UIGroupSalvage.h"
 #include "ui/popups/PopupNotEnoughTool.h"
@@ -131,5 +136,28 @@ TEST(SalvageScene, EnteredFromTheBattleSavedMidLevelRestoredAndCleared) {
     EXPECT_FALSE(clear->node()->activeSelf());
     EXPECT_EQ(Record().salvageLevelData->level, 2) << "the claim starts the next level";
     EXPECT_FALSE(Treasures().empty());
+    EXPECT_EQ(game.log.Texts({engine::LogKind::Error}), std::vector<std::string>{});
+}
+
+TEST(SalvageScene, ACollectedAmountPopsWithItsIconUntilItsAnimationEnds) {
+    GameWorld game;
+    game.Step(1);
+    Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"Salvage", "btnSalvage"});
+    auto pops = [] {
+        std::vector<CurrencyAnim*> shown;
+        for (const auto& child : Salvage()->node()->children())
+            if (auto* pop = child->GetComponent<CurrencyAnim>(); pop && child->activeSelf()) shown.push_back(pop);
+        return shown;
+    };
+    Pool::Get<UIGroupSalvage>()->RewardCollect(RewardType::Gem, 1500, {}, "reward_crystal");
+    ASSERT_EQ(pops().size(), 1u);
+    CurrencyAnim* pop = pops().front();
+    EXPECT_EQ(pop->txt->text, "+1.5A");
+    ASSERT_NE(pop->img->sprite, nullptr);
+    EXPECT_EQ(pop->img->sprite->name, "reward_crystal");
+    game.Step(0.9);
+    EXPECT_EQ(pops().size(), 1u);
+    game.Step(0.2);
+    EXPECT_TRUE(pops().empty()) << "its animation's end gives it back to the pool";
     EXPECT_EQ(game.log.Texts({engine::LogKind::Error}), std::vector<std::string>{});
 }

@@ -6,6 +6,8 @@
 
 #include "app/scene/SceneSteps.h"
 #include "core/Tags.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorCatalog.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -15,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
+#include "engine/TextMesh.h"
 #include "engine/World.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
@@ -30,6 +33,7 @@
 #include "modes/Vacuum.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
+#include "ui/CurrencyAnim.h"
 #include "ui/UIGroupSalvage.h"
 #include "ui/kit/KitButton.h"
 #include "ui/kit/UiKit.h"
@@ -64,6 +68,10 @@ constexpr float GRID_YS[] = {2.6f, 0.2f, -2.2f, -4.6f};
 constexpr float STAGGER_YS[] = {3.0f, 1.0f, -1.0f, -3.0f, -5.0f};
 constexpr float STAGGER_STEP = 1.8f;
 constexpr const char* ITEM_TEMPLATE = "Salvage/Item";
+constexpr const char* CURRENCY_POP_TEMPLATE = "Salvage/CurrencyPop";
+/// The pop's icon to the left of its text, over the items and tools.
+constexpr engine::Vector3 POP_ICON_PLACE{-0.5f, 0, 0};
+constexpr int POP_ORDER = 20;
 
 std::string ItemTemplate(int32_t id) { return std::string(ITEM_TEMPLATE) + std::to_string(id); }
 
@@ -81,6 +89,24 @@ void RegisterItems(engine::Templates& templates, const SalvageConfig& table, Gam
         });
         group.listItemSalvage.push_back(name);
     }
+}
+
+/// The plus-amount pop: an icon and a world text, ended by its own animation.
+void RegisterCurrencyPop(engine::Templates& templates, GamePlaySalvage& group) {
+    templates.Register(CURRENCY_POP_TEMPLATE, [](engine::Node& root) {
+        engine::Node* icon = root.AddChild("img");
+        icon->transform().SetLocalPosition(POP_ICON_PLACE);
+        auto* image = icon->AddComponent<engine::SpriteRenderer>();
+        image->sortingOrder = POP_ORDER;
+        auto* text = root.AddChild("txt")->AddComponent<engine::TextMesh>();
+        text->sortingOrder = POP_ORDER;
+        auto* animator = root.AddComponent<engine::Animator>();
+        animator->SetController(root.world().Local<engine::AnimatorCatalog>().Get(CurrencyAnim::ANIMATOR));
+        auto* pop = root.AddComponent<CurrencyAnim>();
+        pop->img = image;
+        pop->txt = text;
+    });
+    group.currencyAnim = CURRENCY_POP_TEMPLATE;
 }
 
 void AddLayouts(engine::Node& salvage, GamePlaySalvage& group) {
@@ -237,6 +263,7 @@ void SceneSteps::AddSalvage(engine::Node& root, const GameConfig& config) {
     SetSprite(*sea, "sea", SEA_ORDER);
     sea->GetComponent<engine::SpriteRenderer>()->color = engine::Color{0.55f, 0.7f, 0.85f, 1};
     RegisterItems(root.world().templates(), table, *group);
+    RegisterCurrencyPop(root.world().templates(), *group);
     AddLayouts(*salvage, *group);
     AddTools(*salvage, *group, table);
     UiKit kit(root.world());

@@ -1,0 +1,33 @@
+#include "ui/CurrencyAnim.h"
+
+#include "core/NumberHelper.h"
+#include "core/TemplateHelper.h"
+#include "engine/Animator.h"
+#include "engine/Node.h"
+#include "engine/SpriteCatalog.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/World.h"
+
+namespace Drovik {
+
+void CurrencyAnim::Awake() {
+    engine::Animator* animator = node()->GetComponent<engine::Animator>();
+    if (!animator) return;
+    engine::Ref<CurrencyAnim> self(this);
+    animator->onEvent.AddListener([self](const std::string& function) {
+        if (CurrencyAnim* pop = self.get(); pop && function == DESTROY_EVENT) pop->OnDestroyMe();
+    });
+}
+
+void CurrencyAnim::ShowEffect(const std::string& spr, const BigInteger& amount) {
+    if (engine::SpriteRenderer* image = img.get()) image->sprite = world().Local<engine::SpriteCatalog>().Find(spr);
+    if (engine::TextMesh* text = txt.get()) {
+        text->text.assign(1, '+');
+        text->text += NumberHelper::ToStringValue(amount);
+    }
+}
+
+void CurrencyAnim::OnDestroyMe() { TemplateHelper::Destroy(node()); }
+
+}  // namespace Drovik
