@@ -2,23 +2,16 @@
 
 #include "core/NumberHelper.h"
 #include "core/TemplateHelper.h"
-#include "engine/Animator.h"
 #include "engine/Node.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "engine/World.h"
+#include "ui/AnimationEvent.h"
 
 namespace Drovik {
 
-void CurrencyAnim::Awake() {
-    engine::Animator* animator = node()->GetComponent<engine::Animator>();
-    if (!animator) return;
-    engine::Ref<CurrencyAnim> self(this);
-    animator->onEvent.AddListener([self](const std::string& function) {
-        if (CurrencyAnim* pop = self.get(); pop && function == DESTROY_EVENT) pop->OnDestroyMe();
-    });
-}
+void CurrencyAnim::Awake() { OnAnimationEvent(*this, DESTROY_EVENT, &CurrencyAnim::OnDestroyMe); }
 
 void CurrencyAnim::ShowEffect(const std::string& spr, const BigInteger& amount) {
     if (engine::SpriteRenderer* image = img.get()) image->sprite = world().Local<engine::SpriteCatalog>().Find(spr);

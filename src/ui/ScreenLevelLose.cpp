@@ -132,14 +132,7 @@ void ScreenLevelLose::Awake() {
         }));
     if (engine::Button* atk = btnGet5Atk.get())
         atk->onClick.AddListener(on([](ScreenLevelLose& s) {
-            const int32_t showing = s.m_showing;
-            engine::Ref<ScreenLevelLose> screen(&s);
-            s.m_ads.Show(PLACEMENT_ATK, [screen, showing] {
-                ScreenLevelLose* lose = screen.get();
-                if (!lose) return;
-                for (int32_t i = 0; i < ADS_ATK_UPGRADES; ++i) lose->AtkUp(true);
-                lose->HideShowing(showing);
-            });
+            s.OfferByAd(PLACEMENT_ATK, ADS_ATK_UPGRADES, &ScreenLevelLose::AtkUp, s.m_showing);
         }));
     if (engine::Button* ship = btnGet1Ship.get())
         ship->onClick.AddListener(on([](ScreenLevelLose& s) {
@@ -153,16 +146,20 @@ void ScreenLevelLose::Awake() {
         }));
     if (engine::Button* ship = btnGet2Ship.get())
         ship->onClick.AddListener(on([](ScreenLevelLose& s) {
-            const int32_t showing = s.m_showing;
-            engine::Ref<ScreenLevelLose> screen(&s);
-            s.m_ads.Show(PLACEMENT_SHIP, [screen, showing] {
-                ScreenLevelLose* lose = screen.get();
-                if (!lose) return;
-                for (int32_t i = 0; i < ADS_SHIPS; ++i) lose->ShipUp(true);
-                lose->HideShowing(showing);
-            });
+            s.OfferByAd(PLACEMENT_SHIP, ADS_SHIPS, &ScreenLevelLose::ShipUp, s.m_showing);
         }));
     onHideDone.AddListener(on([](ScreenLevelLose& s) { s.OnHideDone(); }));
+}
+
+void ScreenLevelLose::OfferByAd(const char* placement, int32_t times, void (ScreenLevelLose::*up)(bool),
+                                int32_t closing) {
+    engine::Ref<ScreenLevelLose> self(this);
+    m_ads.Show(placement, [self, times, up, closing] {
+        ScreenLevelLose* lose = self.get();
+        if (!lose) return;
+        for (int32_t i = 0; i < times; ++i) (lose->*up)(true);
+        if (closing != NO_SHOWING) lose->HideShowing(closing);
+    });
 }
 
 void ScreenLevelLose::SetData(LoseType type) {
@@ -231,10 +228,7 @@ void ScreenLevelLose::GetBtnUpgrade() {
 
 void ScreenLevelLose::AtkUp(bool isFree) {
     if (!isFree && !isHaveEnoughGoldAtk()) {
-        engine::Ref<ScreenLevelLose> self(this);
-        m_ads.Show(PLACEMENT_ATK, [self] {
-            if (ScreenLevelLose* lose = self.get()) lose->AtkUp(true);
-        });
+        OfferByAd(PLACEMENT_ATK, 1, &ScreenLevelLose::AtkUp, NO_SHOWING);
         return;
     }
     auto battle = BattleData();
@@ -249,10 +243,7 @@ void ScreenLevelLose::AtkUp(bool isFree) {
 
 void ScreenLevelLose::ShipUp(bool isFree) {
     if (!isFree && !isHaveEnoughGoldShip()) {
-        engine::Ref<ScreenLevelLose> self(this);
-        m_ads.Show(PLACEMENT_SHIP, [self] {
-            if (ScreenLevelLose* lose = self.get()) lose->ShipUp(true);
-        });
+        OfferByAd(PLACEMENT_SHIP, 1, &ScreenLevelLose::ShipUp, NO_SHOWING);
         return;
     }
     GamePlayGroup* group = GamePlay();

@@ -107,6 +107,11 @@ protected:
     void Update() override;
 
 private:
+    /// No showing: the screen counts its showings from 1.
+    static constexpr int32_t NO_SHOWING = 0;
+    /// A rewarded advertisement whose reward grants `times` free calls of `up`, then closes
+    /// showing `closing` if it is still on screen.
+    void OfferByAd(const char* placement, int32_t times, void (ScreenLevelLose::*up)(bool), int32_t closing);
     /// Closes the screen when `showing` is still the showing on screen.
     void HideShowing(int32_t showing);
     /// What the screen does when its close transition ends.

@@ -17,6 +17,7 @@
 #include "services/events/CountFullAds.h"
 #include "state/PlayerSecret.h"
 #include "ui/ScreenInGame.h"
+#include "ui/AnimationEvent.h"
 #include "ui/UIGroup.h"
 #include "ui/kit/UiKit.h"
 #include "ui/kit/UiStyle.h"
@@ -97,14 +98,7 @@ void ScreenLevelWin::SfaVer2() {
     });
 }
 
-void AnimationTrigger::Awake() {
-    engine::Animator* animator = node()->GetComponent<engine::Animator>();
-    if (!animator) return;
-    engine::Ref<AnimationTrigger> self(this);
-    animator->onEvent.AddListener([self](const std::string& function) {
-        if (AnimationTrigger* trigger = self.get(); trigger && function == NEW_GAME_EVENT) trigger->NewGame();
-    });
-}
+void AnimationTrigger::Awake() { OnAnimationEvent(*this, NEW_GAME_EVENT, &AnimationTrigger::NewGame); }
 
 void AnimationTrigger::NewGame() {
     if (UIGroup* ui = UI())
