@@ -189,16 +189,6 @@ std::string NumberedSprite(engine::World& world, const std::string& family, cons
     return family;
 }
 
-/// Registers each numbered template of a family with its own picture.
-void RegisterNumbered(engine::Templates& templates, const std::vector<std::string>& names, const std::string& family,
-                      const std::function<void(engine::Node&, const std::string&)>& build) {
-    for (const std::string& name : names)
-        if (!name.empty())
-            templates.Register(name, [name, family, build](engine::Node& root) {
-                build(root, NumberedSprite(root.world(), family, name));
-            });
-}
-
 /// The skill of flagship `shipId` on its fighter object, where the ship's target feed finds it:
 /// the two first ships fire shells at their targets, then a barrage from above, torpedoes, a
 /// shield and a gun overload. The rows' texts describe them.
@@ -254,15 +244,22 @@ void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs
 }
 
 void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefabs) {
-    RegisterNumbered(templates, prefabs.mergeShipPrefab, "ship_merge", [bullet = BulletOf(prefabs, 1)](
-                                                                           engine::Node& root, const std::string& picture) {
-        Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, picture);
-        engine::Node* character = Character(root);
-        character->AddComponent<Base::Character::CharacterCanDieController>();
-        character->AddComponent<MergeShipFighterController>();
-        character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
-        character->AddComponent<AutoTargetsController>();
-    });
+    // A merge ship's id is its merge level, the template's place in the list plus one: the
+    // board saves it and pairs equal ids.
+    for (size_t i = 0; i < prefabs.mergeShipPrefab.size(); ++i) {
+        const std::string& name = prefabs.mergeShipPrefab[i];
+        if (name.empty()) continue;
+        const auto level = static_cast<int32_t>(i + 1);
+        templates.Register(name, [name, level, bullet = BulletOf(prefabs, 1)](engine::Node& root) {
+            Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, NumberedSprite(root.world(), "ship_merge", name))
+                ->id = level;
+            engine::Node* character = Character(root);
+            character->AddComponent<Base::Character::CharacterCanDieController>();
+            character->AddComponent<MergeShipFighterController>();
+            character->AddComponent<ShootController>()->SetBulletPrefab(bullet);
+            character->AddComponent<AutoTargetsController>();
+        });
+    }
 }
 
 /// The picture of an aircraft by its first role tag.
