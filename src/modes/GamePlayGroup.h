@@ -153,6 +153,10 @@ public:
     void UpdateHpShipCost();
     /// A merge's jump is running; buys and merges queue until it ends.
     bool IsMergeJumping() const { return m_isMergeJumping; }
+    /// Runs `action` now, or once the running merge jump has ended.
+    void AfterMergeJump(std::function<void()> action) {
+        if (!WaitForMergeJump(action)) action();
+    }
 
     // --- the aircraft (GamePlayGroupBoard.cpp) ---
     /// The flight slots, one per entry of the equipped aircraft.

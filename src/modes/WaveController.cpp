@@ -48,6 +48,11 @@ namespace {
 // The daily quest kind of a cleared stage.
 constexpr int32_t DAILY_QUEST_CLEARSTAGE = 1;
 constexpr int32_t BOSS_WAVE = 5;
+
+ScreenInGame* Hud() {
+    UIGroup* ui = Pool::Get<UIGroup>();
+    return ui ? ui->ScreenInGame() : nullptr;
+}
 constexpr int32_t WON_WAVE = 6;
 
 const EnemyConfig* Enemies() {
@@ -107,11 +112,16 @@ void WaveController::OnEventRaise(std::string_view gameEvent, EventParam param) 
         EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_UPDATE, EventParam(this, true));
     } else if (gameEvent == EventName::GAMEPLAY_NEW_WAVE) {
         StartWave();
+        if (ScreenInGame* hud = Hud(); hud && waveData) hud->SetWave(curWave, waveData->level, waveData->stage);
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_WIN) {
         BattleData()->isLoseBossFight = false;
     } else if (gameEvent == EventName::GAMEPLAY_LEVEL_LOSE) {
         if (curWave != BOSS_WAVE || isExpedition) return;
         auto battle = BattleData();
+        if (ScreenInGame* hud = Hud()) {
+            if (BossSuggest* hint = hud->bossSuggest.get()) hint->ResetSuggest();
+            if (engine::Node* hand = hud->handBoss.get()) hand->SetActive(battle->isFirstTimeLoseBoss);
+        }
         battle->isLoseBossFight = true;
         battle->isFirstTimeLoseBoss = false;
     }
@@ -382,6 +392,10 @@ void WaveController::StartExpedition(int32_t id, int32_t level) {
         popup->Show();
         popup->UpdateUI();
     }
+    if (ScreenInGame* hud = Hud()) {
+        hud->SetUiExpedition(false);
+        hud->SetBossFightUI(EXPEDITION_DELAY);
+    }
     if (group) group->LoadPlayerShipData();
 }
 
@@ -565,6 +579,7 @@ void WaveController::OnExpeditionOver(bool isWin, int32_t loseType) {
     if (auto* traits = TraitController()) traits->DestroyBaseSiege();
     ResetWave();
     if (PopupExpedition* popup = ExpeditionPopup()) popup->Hide();
+    if (ScreenInGame* hud = Hud()) hud->SetUiExpedition(true);
     isExpedition = false;
     curWave -= 1;
     if (isWin) {

@@ -22,6 +22,7 @@
 #include "state/GameResourcesController.h"
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
+#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -100,6 +101,8 @@ void DateTimeController::DailyReset() {
     Pool::Get<DailyQuestSaveData>()->ResetDailyQuest();
     DailySpinSaveData()->ResetSpin();
     PlayerData()->ResetDailyUpGemFleet();
+    if (UIGroup* ui = Pool::Get<UIGroup>())
+        if (ScreenInGame* hud = ui->ScreenInGame()) hud->UpdateNotiSpin();
     if (ProvisionController* provisions = Controllers::Get<ProvisionController>()) provisions->CreateMarketItems();
     Pool::Get<ProvisionSaveData>()->isHaveFreeMoneyDaily = true;
     TapData()->dailyAdsSummon = 1;

@@ -13,6 +13,8 @@ public:
     static engine::Ref<ScreenPanelAccessories> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelAccessories>(kit, parent, "ScreenPanelAccessories", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

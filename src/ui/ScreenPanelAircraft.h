@@ -13,6 +13,9 @@ public:
     static engine::Ref<ScreenPanelAircraft> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelAircraft>(kit, parent, "ScreenPanelAircraft", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateNoti() {}
+    void UpdateSlotUI() {}
 };
 
 }  // namespace Drovik

@@ -13,6 +13,9 @@ public:
     static engine::Ref<ScreenPanelShipInfo> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelShipInfo>(kit, parent, "ScreenPanelShipInfo", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateNoti() {}
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

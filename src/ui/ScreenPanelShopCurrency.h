@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/Ref.h"
+#include "core/NumberHelper.h"
+#include "core/_BaseBehaviour.h"
 #include "engine/Text.h"
+#include "state/PlayerSecret.h"
 #include "ui/ScreenUI.h"
 
 namespace Drovik {
@@ -9,6 +12,11 @@ namespace Drovik {
 class ScreenPanelShopCurrency : public ScreenUI {
 public:
     engine::Ref<engine::Text> txtGem;
+
+    /// The gems, as suffix text.
+    void UpdateCurrency() {
+        if (engine::Text* text = txtGem.get()) text->text = NumberHelper::ToStringValue(PlayerData()->gem);
+    }
 };
 
 }  // namespace Drovik

@@ -21,6 +21,8 @@ public:
 
     /// Redraws the pack cells with their bought flags; the shell has none to redraw.
     void UpdateUI() {}
+    /// The balances; the shell has none to write.
+    void UpdateCurrency() {}
 };
 
 }  // namespace Drovik

@@ -13,6 +13,9 @@ public:
     static engine::Ref<ScreenPanelTower> Build(UiKit& kit, engine::Node& parent) {
         return ShellScreen<ScreenPanelTower>(kit, parent, "ScreenPanelTower", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateCurrency() {}
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

@@ -16,6 +16,8 @@ public:
 
     /// Redraws the ship list; the shell has none to redraw.
     void UpdateUI(bool /*isInit*/) {}
+    /// The ship cells' dots; the shell has none.
+    void UpdateNoti() {}
 };
 
 }  // namespace Drovik

@@ -103,6 +103,8 @@ public:
     engine::Ref<engine::Node> btnWorld;
     /// The waiting overlay shown from a purchase request until the store answers.
     engine::Ref<engine::Node> loadingObj;
+    /// The bottom menu's holder, hidden while an expedition runs.
+    engine::Ref<engine::Node> menuHolder;
     /// The tab containers' objects: exactly one or none is active.
     std::vector<engine::Ref<engine::Node>> listPanel;
     /// The pointing hint hand is showing.
@@ -214,6 +216,12 @@ public:
     /// unlock flag is on), the summon shop always, the tower shown with research and salvage
     /// and open past level 20. A finished chain has passed every quest.
     void UpdateLockMenu();
+
+    // --- the bottom menu: the scene has no tab buttons, so these have nothing to redraw ---
+    /// The menu's locks and dots.
+    void UpdateMenu() {}
+    /// Chooses the tab of `screen` (absent: the world tab).
+    void ResetButtonMenu(ScreenUI* /*screen*/) {}
 
 protected:
     /// Wires the focus and show order on every screen of `ListScreen`.

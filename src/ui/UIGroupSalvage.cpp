@@ -6,6 +6,7 @@
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "core/RandomUtils.h"
 #include "engine/Time.h"
@@ -90,6 +91,13 @@ void UIGroupSalvage::UpdateUI() {
     if (const Drovik::GamePlaySalvage* group = GamePlaySalvage(); group && txtTreasure)
         txtTreasure->text = std::to_string(group->treasureGot()) + "/" + std::to_string(group->treasureMax());
     UpdateButton();
+    UpdateCurrency();
+}
+
+void UIGroupSalvage::UpdateCurrency() {
+    if (txtGem) txtGem->text = NumberHelper::ToStringValue(PlayerData()->gem);
+    if (txtCrystal) txtCrystal->text = NumberHelper::ToStringValue(BattleData()->cyrstal);
+    if (txtGoldResearch) txtGoldResearch->text = NumberHelper::ToStringValue(ResearchData()->goldResearch);
 }
 
 void UIGroupSalvage::SelectTool(SalvageToolType tool) {

@@ -26,6 +26,10 @@ public:
     engine::Ref<engine::Text> txtNest;
     engine::Ref<engine::Text> txtVacuum;
     engine::Ref<engine::Text> txtTreasure;
+    /// The balances the salvage pays into.
+    engine::Ref<engine::Text> txtGoldResearch;
+    engine::Ref<engine::Text> txtCrystal;
+    engine::Ref<engine::Text> txtGem;
 
     void LocateGroup() override;
 
@@ -35,8 +39,10 @@ public:
                        const std::string& icon = {});
     /// Refreshes the tool counts.
     void UpdateButton();
-    /// Refreshes the treasure tracker and the tool counts.
+    /// Refreshes the treasure tracker, the tool counts and the balances.
     void UpdateUI();
+    /// Gems, crystals and research gold, as suffix text.
+    void UpdateCurrency();
     /// A tool button: ignored while a shot is under way; without stock the notice shows;
     /// otherwise the tool becomes the selected one.
     void SelectTool(SalvageToolType tool);

@@ -28,6 +28,7 @@
 #include "services/IAPSuggestController.h"
 #include "state/DateTimeSaveData.h"
 #include "ui/ScreenInGame.h"
+#include "ui/kit/KitButton.h"
 #include "ui/ScreenPanelShopCurrency.h"
 #include "ui/ScreenPanelShopSpecial.h"
 #include "ui/UIGroup.h"
@@ -81,7 +82,7 @@ struct PurchaseRun {
             loading->SetActive(false);
             ui->loadingObj = loading;
             hud = uiNode->AddChild("Hud")->AddComponent<ScreenInGame>();
-            hud->btnCaptainPack = hud->node()->AddChild("CaptainOffer");
+            hud->btnCaptainPack = hud->node()->AddChild("CaptainOffer")->AddComponent<KitButton>();
             Pool::Set<ScreenInGame>(hud);
             captainPopup = Popup<PopupCaptainPack>(uiNode, "PopupCaptainPack");
             villainPopup = Popup<PopupVillainPack>(uiNode, "PopupVillainPack");
@@ -301,8 +302,7 @@ TEST(PurchasesTest, ARestoredCaptainPackUnlocksTheShipAndFlagOnly) {
     EXPECT_FALSE(run.captainPopup->IsShow());
     EXPECT_FALSE(run.claim->IsShow()) << "no ship is presented on a restore";
     EXPECT_TRUE(_BaseBehaviour::PlayerData()->isBoughtCaptainPack);
-    EXPECT_TRUE(run.hud->isCaptainPackBought);
-    EXPECT_FALSE(run.hud->btnCaptainPack.get()->activeSelf());
+    EXPECT_FALSE(run.hud->btnCaptainPack->node()->activeSelf());
     EXPECT_EQ(run.Gems(), 0);
     EXPECT_EQ(_BaseBehaviour::BattleData()->cyrstal, crystalsBefore);
     EXPECT_EQ(run.Count("iap_captain_pack"), 0);

@@ -11,9 +11,7 @@
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
-#include "ui/EffectGold.h"
 #include "ui/ScreenInGame.h"
-#include "ui/X2UI.h"
 #include "ui/kit/UiStyle.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
@@ -80,20 +78,6 @@ namespace {
 // The UI's reference screen and the HUD's look, in its units.
 constexpr float UI_WIDTH = 1080;
 constexpr float UI_HEIGHT = 1920;
-constexpr int HUD_FONT = 56;
-
-// Where the HUD's widgets sit: from the top bar's centre for the counters, from the screen's
-// centre for the rest.
-constexpr engine::Vector2 HUD_GOLD{-360, 0};
-constexpr engine::Vector2 HUD_GEM{360, 0};
-constexpr engine::Vector2 HUD_CRYSTAL{-360, -100};
-constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
-constexpr engine::Vector2 HUD_POWER_POP{0, 360};
-constexpr engine::Vector2 HUD_BOOSTER{440, 300};
-constexpr engine::Vector2 HUD_BOSS_HINT{0, -300};
-constexpr engine::Vector2 HUD_ENERGY{0, -560};
-constexpr engine::Vector2 HUD_ADS_BUY{-300, -760};
-constexpr engine::Vector2 HUD_ADS_MERGE{300, -760};
 
 // The kit's placement, under the short name the builders below use.
 constexpr auto Place = &UiKit::Place;
@@ -118,35 +102,6 @@ engine::Text* Label(engine::Node& parent, const std::string& name, engine::Vecto
     return text;
 }
 
-/// A counter of the top bar with the flying-icon spawner that lands on its icon.
-engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::Vector2 position, const char* sprite,
-                      engine::Ref<EffectGold>& spawner) {
-    UiKit::IconCounter counter = kit.IconWithCounter(top, name, position, sprite);
-    auto* effect = counter.icon->node()->AddComponent<EffectGold>();
-    effect->coinImage = counter.icon;
-    spawner = effect;
-    return counter.counter;
-}
-
-/// The battle HUD: the level line and the currency counters at the top of the screen, and the
-/// widgets the battle drives.
-ScreenInGame* BattleHud(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
-    engine::Node* node = ScreenNode(uiNode, "ScreenInGame");
-    auto* hud = node->AddComponent<ScreenInGame>();
-    engine::Node* top = node->AddChild("Top");
-    Place(*top, {0.5f, 1}, {0.5f, 1}, {0, -90}, {UI_WIDTH, 120});
-    hud->txtLevel = Label(*top, "txtLevel", {0, 0}, {UI_WIDTH, 120}, HUD_FONT, engine::Color::white());
-    ui.textGold = Counter(kit, *top, "Gold", HUD_GOLD, UiStyle::SPRITE_ICON_GOLD, ui.effectGold);
-    ui.textGem = Counter(kit, *top, "Gem", HUD_GEM, UiStyle::SPRITE_ICON_GEM, ui.effectGem);
-    Counter(kit, *top, "Crystal", HUD_CRYSTAL, UiStyle::SPRITE_ICON_CRYSTAL, ui.effectCrystal);
-    hud->bossHp = BossHp::Build(kit, *node, HUD_BOSS_BAR);
-    hud->powerChange = PowerChange::Build(kit, *node, HUD_POWER_POP);
-    ui.x2UI = X2UI::Build(kit, *node, HUD_BOOSTER);
-    hud->bossSuggest = BossSuggest::Build(kit, *node, HUD_BOSS_HINT);
-    hud->energyBar = EnergyBar::Build(kit, *node, HUD_ENERGY);
-    hud->adsBuyShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_BUY);
-    hud->adsMergeShip = ButtonAdsCooldown::Build(kit, *node, HUD_ADS_MERGE);
-    return hud;
 }
 
 /// The tab panels and the shop, hidden; their content comes with their features.
@@ -226,7 +181,7 @@ void SceneSteps::AddScreens(engine::Node& root) {
     auto* ui = uiNode->AddComponent<UIGroup>();
     UiCanvas(*uiNode);
     UiKit kit(root.world());
-    BattleHud(kit, *uiNode, *ui);
+    ScreenInGame::Build(kit, *uiNode, *ui);
     ScreenLevelWin::Build(kit, *uiNode);
     ScreenLevelLose::Build(kit, *uiNode);
     Panels(kit, *uiNode, *ui);

@@ -95,5 +95,16 @@ inline constexpr const char* SPRITE_SUMMON_AIRCRAFT = "ui_summon_aircraft";
 inline constexpr const char* SPRITE_SUMMON_AMMUNITION = "ui_summon_ammunition";
 inline constexpr const char* SPRITE_ICON_GOLD = "ui_icon_gold";
 inline constexpr const char* SPRITE_ICON_CRYSTAL = "reward_crystal";
+// The battle HUD's pictures.
+inline constexpr const char* SPRITE_HAND = "ui_hand";
+inline constexpr const char* SPRITE_WAVE_ARROW = "ui_wave_arrow";
+inline constexpr const char* SPRITE_ICON_BOSS = "ui_icon_boss";
+inline constexpr const char* SPRITE_ICON_ADS = "ui_icon_ads";
+inline constexpr const char* SPRITE_ICON_POWER = "ui_icon_power";
+inline constexpr const char* SPRITE_ICON_RESTART = "ui_icon_restart";
+inline constexpr const char* SPRITE_ICON_SHIP = "ui_icon_ship";
+inline constexpr const char* SPRITE_ICON_SPIN = "ui_icon_spin";
+inline constexpr const char* SPRITE_ICON_QUEST = "ui_icon_quest";
+inline constexpr const char* SPRITE_ICON_PACK = "ui_icon_pack";
 
 }  // namespace Drovik::UiStyle

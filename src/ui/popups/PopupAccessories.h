@@ -13,6 +13,8 @@ public:
     static engine::Ref<PopupAccessories> Build(UiKit& kit, engine::Node& parent) {
         return ShellPopup<PopupAccessories>(kit, parent, "PopupAccessories", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

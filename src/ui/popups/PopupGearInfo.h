@@ -13,6 +13,9 @@ public:
     static engine::Ref<PopupGearInfo> Build(UiKit& kit, engine::Node& parent) {
         return ShellPopup<PopupGearInfo>(kit, parent, "PopupGearInfo", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateNoti() {}
+    void UpdateUI() {}
 };
 
 }  // namespace Drovik

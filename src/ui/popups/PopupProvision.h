@@ -13,6 +13,8 @@ public:
     static engine::Ref<PopupProvision> Build(UiKit& kit, engine::Node& parent) {
         return ShellPopup<PopupProvision>(kit, parent, "PopupProvision", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateCurrency() {}
 };
 
 }  // namespace Drovik

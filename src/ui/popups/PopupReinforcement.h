@@ -13,6 +13,8 @@ public:
     static engine::Ref<PopupReinforcement> Build(UiKit& kit, engine::Node& parent) {
         return ShellPopup<PopupReinforcement>(kit, parent, "PopupReinforcement", TITLE);
     }
+    // The shell has nothing to redraw: its refreshes do nothing.
+    void UpdateUIVip() {}
 };
 
 }  // namespace Drovik
