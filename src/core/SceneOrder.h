@@ -58,6 +58,8 @@ public:
         Rule{"ServicesController", "IAPController", "the purchase controller's wake step uses the services it starts"},
         Rule{"ABTestController", "TutorialController", "the tutorial's start step reads the flag record it builds"},
         Rule{"ABTestController", "GameController", "the first new game reads the flag record it builds"},
+        Rule{"GameController", "UIController",
+             "the HUD shows the level and the prices that the level flow moves on in the same events"},
         Rule{"GameController", "WaveController",
              "the first new game fixes the wave row that the idle reward at the wave's start prices"},
     };

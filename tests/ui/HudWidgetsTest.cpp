@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/LevelScreens.h"
 #include "app/scene/SceneSteps.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
@@ -33,6 +32,7 @@
 #include "ui/EnergyBar.h"
 #include "ui/PowerChange.h"
 #include "ui/ScreenInGame.h"
+#include "ui/UIController.h"
 #include "ui/UIGroup.h"
 #include "ui/X2UI.h"
 
@@ -56,7 +56,7 @@ struct Hud : ::testing::Test {
         world.logSinks().SetStderr(false);
         scene.Load(world, [&](engine::World& w, engine::Node* root) {
             day = root->AddChild("DateTime")->AddComponent<DateTimeController>();
-            root->AddChild("LevelScreens")->AddComponent<LevelScreens>();
+            root->AddChild("UIController")->AddComponent<UIController>();
             SceneSteps::AddScreens(*root);
             // Outside the event controller's walk: only its power bar is read.
             tap = w.CreateNode("Tap")->AddComponent<TapController>();

@@ -5,7 +5,6 @@
 
 #include "app/scene/BuiltScene.h"
 #include "app/scene/LevelReport.h"
-#include "app/scene/LevelScreens.h"
 #include "app/scene/SceneSteps.h"
 #include "battle/effects/VFXController.h"
 #include "engine/AudioSource.h"
@@ -47,6 +46,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/DateTimeController.h"
 #include "tools/TutorialController.h"
+#include "ui/UIController.h"
 
 namespace Drovik {
 
@@ -143,6 +143,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     GameResourcesController* resources = built.AddMember<GameResourcesController>(root, "GameResources");
     built.AddMember<GameController>(root, "Game");
     built.AddMember<WaveController>(root, "Wave");
+    built.AddMember<UIController>(root, "UIController");
     AddEffects(*root, built);
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
@@ -153,7 +154,6 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
 }
 
 void SceneSteps::AddLevelFlow(engine::Node& root, BuiltScene& built) {
-    built.AddMember<LevelScreens>(&root, "LevelScreens");
     built.report = built.AddMember<LevelReport>(&root, "LevelReport");
 }
 
