@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scene/GameScene.h"
+#include "core/Controllers.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
+#include "core/NumberHelper.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Input.h"
+#include "engine/ManualClock.h"
+#include "engine/Prefs.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "features/quests/MissionType.h"
+#include "modes/Game.h"
+#include "modes/GameModeManager.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/LoseType.h"
+#include "modes/WaveController.h"
+#include "services/AdsMock.h"
+#include "services/ConsentMock.h"
+#include "services/ServicesController.h"
+#include "state/BattleSaveData.h"
+#include "state/DateTimeSaveData.h"
+#include "state/PlayerSecret.h"
+#include "support/EventRecorder.h"
+#include "support/LogCapture.h"
+#include "support/UiPress.h"
+#include "ui/ScreenInGame.h"
+#include "ui/ScreenLevelLose.h"
+#include "ui/UIController.h"
+#include "ui/UIGroup.h"
+#include "ui/UIGroupSalvage.h"
+#include "ui/popups/PopupCaptainPack.h"
+#include "ui/popups/PopupLevelSelect.h"
+#include "ui/popups/PopupLevelUpTut.h"
+#include "ui/popups/PopupSuggestNoads.h"
+#include "ui/kit/KitButton.h"
+#include "ui/popups/PopupUpgradeFleetSize.h"
+
+using namespace Drovik;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+/// The game as the executable builds it on a manual clock, with a recorder of the bus and a
+/// test advertisement service that answers on the next frame.
+struct HudGame : ::testing::Test {
+    engine::World world{std::make_shared<engine::ManualClock>()};
+    LogCapture log{world};
+    EventRecorder* recorder = nullptr;
+    std::shared_ptr<AdsMock> ads = std::make_shared<AdsMock>(true);
+    UIGroup* ui = nullptr;
+    ScreenInGame* hud = nullptr;
+
+    void SetUp() override {
+        engine::Resources::SetRoot(TIDEWAR_DATA_DIR);
+        world.random().InitState(1);
+        world.prefs().SetInt(ConsentMock::IS_ACCEPT_CONSENT, 1);
+        world.LoadScene([this](engine::World& w) {
+            GameScene::Build(w);
+            for (const auto& root : w.roots())
+                if (root->name() == "EventController")
+                    recorder = root->AddChild("Recorder")->AddComponent<EventRecorder>();
+        });
+        ASSERT_NE(recorder, nullptr);
+        Step(0.5);
+        _BaseBehaviour::Services()->SetAds(ads);
+        ui = _BaseBehaviour::UI();
+        hud = ui->ScreenInGame();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    void Step(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += FRAME) world.Step(FRAME);
+    }
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += FRAME) {
+            if (done()) return true;
+            world.Step(FRAME);
+        }
+        return done();
+    }
+    /// A press and release at the button's laid-out place, as a finger would.
+    void Press(KitButton& button) {
+        scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), *button.node());
+    }
+    /// The advertisement module loads a rewarded one every few seconds.
+    void WaitForAd() {
+        // The hub may have put its own module in meanwhile.
+        _BaseBehaviour::Services()->SetAds(ads);
+        ASSERT_TRUE(StepUntil([] { return _BaseBehaviour::Services()->IsRewardLoaded(); }, 5));
+    }
+    /// A cancelled advertisement offers the no-ads pack over the HUD; the player closes it.
+    void CloseNoAdsOffer() {
+        Step(1);  // its scale-in refuses a close
+        if (ui->PopupSuggestNoads()->IsShow()) ui->PopupSuggestNoads()->Hide();
+        Step(1);
+        ASSERT_FALSE(ui->PopupSuggestNoads()->node()->activeSelf());
+    }
+    static std::shared_ptr<BattleSaveData> Battle() { return _BaseBehaviour::BattleData(); }
+    static std::shared_ptr<PlayerSecret> Player() { return _BaseBehaviour::PlayerData(); }
+    static GamePlayGroup& Group() { return *_BaseBehaviour::GamePlay(); }
+    static int Fleet() { return static_cast<int>(Battle()->dictSaveMergeShip.size()); }
+    /// Gold as the HUD reads it, refreshed through the bus.
+    static void SetGold(const BigInteger& gold) { Player()->AddGold(gold - Player()->gold); }
+    /// Two level-1 ships on the board, room for more, and the merge jumps over.
+    void TwoShipsToMerge() {
+        Battle()->numSlotMergeShips = 20;
+        while (!Battle()->isHaveShipToMerge()) Group().CreateMergeShip();
+        Step(1);
+    }
+    /// The names the bus raised since `from`, of those in `watched`.
+    std::vector<std::string> Raised(size_t from, const std::vector<std::string_view>& watched) const {
+        std::vector<std::string> names;
+        for (size_t i = from; i < recorder->events.size(); ++i)
+            for (std::string_view name : watched)
+                if (recorder->events[i].name == name) names.emplace_back(name);
+        return names;
+    }
+};
+
+const std::vector<std::string_view> SHIP_EVENTS{EventName::UPGRADE_CHANGE, EventName::SOUND_BTN_UPGRADE,
+                                                EventName::LIGHT_HAPTIC,    EventName::GAMEPLAY_UP_STATS,
+                                                EventName::GAMEPLAY_UPDATE_SLOT_FLEET, EventName::GAMEPLAY_UPDATE_QUEST,
+                                                EventName::SAVE_DATA};
+
+// ------------------------------------------------------------ the four gold actions
+
+struct GoldAction {
+    const char* name;
+    engine::Ref<KitButton> ScreenInGame::*button;
+    BigInteger (*cost)();
+    int32_t BattleSaveData::*counter;
+    int32_t upgrade;
+    MissionType mission;
+    std::vector<std::string> events;
+    int fleetChange;
+};
+
+BigInteger BuyCost() { return _BaseBehaviour::BattleData()->buyShipCost; }
+BigInteger MergeCost() { return _BaseBehaviour::BattleData()->mergeShipCost; }
+BigInteger AtkCost() { return NumberHelper::ToBigInt(_BaseBehaviour::BattleData()->shipUpgradeAtkCost); }
+BigInteger HpCost() { return NumberHelper::ToBigInt(_BaseBehaviour::BattleData()->shipUpgradeHpCost); }
+
+const std::vector<std::string> SHIP_ORDER{"UPGRADE_CHANGE",   "SOUND_BTN_UPGRADE",          "LIGHT_HAPTIC",
+                                          "GamePlay.UP_STATS", "GamePlay.UPDATE_SLOT_FLEET", "GamePlay.UPDATE_QUEST"};
+const std::vector<std::string> STAT_ORDER{"GamePlay.UP_STATS", "SOUND_BTN_UPGRADE", "LIGHT_HAPTIC",
+                                          "UPGRADE_CHANGE",    "SAVE_DATA",         "GamePlay.UPDATE_QUEST"};
+
+class GoldActions : public HudGame, public ::testing::WithParamInterface<GoldAction> {};
+
+// Short by one gold the greyed button takes no press; with the price it acts once, spends
+// exactly the price, raises its events in order and the level flow moves the price on.
+TEST_P(GoldActions, AClickActsOnceForItsPriceAndShortGoldDoesNothing) {
+    const GoldAction& action = GetParam();
+    TwoShipsToMerge();
+    KitButton& button = *(hud->*action.button);
+    const BigInteger cost = action.cost();
+    const int32_t counter = (*Battle()).*action.counter;
+    const int fleet = Fleet();
+
+    SetGold(cost - 1);
+    EXPECT_TRUE(button.IsGreyed());
+    size_t from = recorder->events.size();
+    Press(button);
+    EXPECT_TRUE(Raised(from, SHIP_EVENTS).empty());
+    EXPECT_EQ((*Battle()).*action.counter, counter);
+    EXPECT_EQ(Player()->gold, cost - 1);
+
+    SetGold(cost);
+    EXPECT_FALSE(button.IsGreyed());
+    from = recorder->events.size();
+    Press(button);
+    EXPECT_EQ(Raised(from, SHIP_EVENTS), action.events);
+    EXPECT_EQ((*Battle()).*action.counter, counter + 1);
+    EXPECT_EQ(Fleet(), fleet + action.fleetChange);
+    EXPECT_EQ(Player()->gold, 0);
+    const RaisedEvent* change = recorder->Last(EventName::UPGRADE_CHANGE);
+    EXPECT_EQ(change->param.p0.GetInt(), action.upgrade);
+    EXPECT_EQ(recorder->Last(EventName::GAMEPLAY_UPDATE_QUEST)->param.p0.Get<MissionType>(MissionType::DEFEAT),
+              action.mission);
+    // The new price is on the button, which the gold left no longer affords.
+    EXPECT_EQ(button.price->text, NumberHelper::ToStringValue(action.cost()));
+    EXPECT_TRUE(button.IsGreyed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hud, GoldActions,
+    ::testing::Values(
+        GoldAction{"Buy", &ScreenInGame::btnBuyShip, BuyCost, &BattleSaveData::buyShipCount, 1, MissionType::BUY,
+                   SHIP_ORDER, 1},
+        GoldAction{"Merge", &ScreenInGame::btnMergeShip, MergeCost, &BattleSaveData::mergeShipCount, 2,
+                   MissionType::MERGE, SHIP_ORDER, -1},
+        GoldAction{"Attack", &ScreenInGame::btnUpAtk, AtkCost, &BattleSaveData::shipUpgradeAtkCount, 3,
+                   MissionType::ENHANCEATK, STAT_ORDER, 0},
+        GoldAction{"HitPoints", &ScreenInGame::btnUpHp, HpCost, &BattleSaveData::shipUpgradeHpCount, 4,
+                   MissionType::ENHANCEHP, STAT_ORDER, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HudGame, AFullFleetOffersTheFleetSizeInPlaceOfAPurchase) {
+    Battle()->numSlotMergeShips = Fleet();
+    SetGold(BuyCost() * 10);
+    ASSERT_TRUE(hud->btnMaxSlotShip->node()->activeSelf());
+    const int fleet = Fleet();
+    Press(*hud->btnBuyShip);
+    EXPECT_TRUE(ui->PopupUpgradeFleet()->IsShow());
+    EXPECT_EQ(Fleet(), fleet);
+    EXPECT_EQ(Player()->gold, BuyCost() * 10);
+}
+
+// Two purchases pressed during a merge's jump wait for it; with gold for one, the second finds
+// the gold gone when its turn comes and buys nothing.
+TEST_F(HudGame, PurchasesQueuedBehindAMergeJumpCheckTheGoldAgain) {
+    TwoShipsToMerge();
+    const int fleet = Fleet();
+    Group().MergeShips();
+    ASSERT_TRUE(Group().IsMergeJumping());
+    SetGold(BuyCost());
+    hud->btnBuyShip->button->onClick.Invoke();
+    hud->btnBuyShip->button->onClick.Invoke();
+    EXPECT_EQ(Fleet(), fleet - 1) << "nothing bought during the jump";
+    StepUntil([&] { return !Group().IsMergeJumping(); }, 5);
+    EXPECT_FALSE(Group().IsMergeJumping());
+    EXPECT_EQ(Fleet(), fleet);
+    EXPECT_EQ(Player()->gold, 0);
+}
+
+// ------------------------------------------------------------ the advertisement actions
+
+TEST_F(HudGame, TheAdvertisementBuyShowsAfterThreeGoldPurchasesAndGrantsInItsRewardOnly) {
+    Battle()->numSlotMergeShips = 20;
+    SetGold(0);
+    Battle()->buyShipCount = ScreenInGame::ADS_AFTER_COUNT;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
+    EXPECT_FALSE(hud->btnBuyShipAds->node()->activeSelf());
+    Battle()->buyShipCount = ScreenInGame::ADS_AFTER_COUNT + 1;
+    EventController::RaiseEvent(EventName::UPGRADE_CHANGE);
+    ASSERT_TRUE(hud->btnBuyShipAds->node()->activeSelf());
+    EXPECT_EQ(hud->btnBuyShipAds->price->text, "10/10");
+
+    const int fleet = Fleet();
+    WaitForAd();
+    hud->btnBuyShipAds->button->onClick.Invoke();
+    hud->btnBuyShipAds->button->onClick.Invoke();  // while it is open
+    EXPECT_EQ(Fleet(), fleet) << "nothing before the reward";
+    Step(2 * FRAME);
+    EXPECT_EQ(ads->showCount(), 1);
+    EXPECT_EQ(Fleet(), fleet + 1);
+    EXPECT_EQ(Battle()->adsBuyShip, 9);
+    EXPECT_EQ(Battle()->buyShipCount, ScreenInGame::ADS_AFTER_COUNT + 2);
+    EXPECT_EQ(Player()->gold, 0);
+    EXPECT_EQ(hud->btnBuyShipAds->price->text, "9/10");
+
+    ads->isRewarded = false;  // closed early
+    WaitForAd();
+    CloseNoAdsOffer();
+    Press(*hud->btnBuyShipAds);
+    Step(2 * FRAME);
+    EXPECT_EQ(ads->showCount(), 2);
+    EXPECT_EQ(Fleet(), fleet + 1);
+    EXPECT_EQ(Battle()->adsBuyShip, 9);
+}
+
+TEST_F(HudGame, ACancelledAdvertisementMergeChangesNothingAndAWatchedOneMerges) {
+    TwoShipsToMerge();
+    SetGold(0);
+    Battle()->mergeShipCount = ScreenInGame::ADS_AFTER_COUNT + 1;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
+    ASSERT_TRUE(hud->btnMergeShipAds->node()->activeSelf());
+    const int fleet = Fleet();
+    const auto board = Battle()->dictSaveMergeShip;
+
+    ads->isRewarded = false;
+    WaitForAd();
+    Press(*hud->btnMergeShipAds);
+    Step(1);
+    ASSERT_EQ(ads->showCount(), 1);
+    EXPECT_EQ(Battle()->dictSaveMergeShip, board);
+    EXPECT_EQ(Battle()->adsMergeShip, BattleSaveData::DAILY_ADS_UPGRADE);
+    EXPECT_EQ(Battle()->mergeShipCount, ScreenInGame::ADS_AFTER_COUNT + 1);
+
+    ads->isRewarded = true;
+    WaitForAd();
+    CloseNoAdsOffer();
+    Press(*hud->btnMergeShipAds);
+    Step(1);
+    EXPECT_EQ(Fleet(), fleet - 1);
+    EXPECT_EQ(Battle()->adsMergeShip, BattleSaveData::DAILY_ADS_UPGRADE - 1);
+    EXPECT_EQ(Battle()->mergeShipCount, ScreenInGame::ADS_AFTER_COUNT + 2);
+    EXPECT_EQ(ads->showCount(), 2);
+}
+
+// ------------------------------------------------------------ hold to repeat
+
+TEST_F(HudGame, HoldingAnUpgradeRepeatsEveryFrameAfterASecondButNeverWhileTheGameIsStopped) {
+    SetGold(AtkCost() * 1000);
+    const int32_t count = Battle()->shipUpgradeAtkCount;
+    engine::Canvas::ForceUpdateCanvases(world);
+    const engine::Vector2 finger =
+        ui->node()->GetComponent<engine::Canvas>()->WorldToScreen(hud->btnUpAtk->node()->transform().position());
+
+    engine::Time::SetTimeScale(0);
+    world.input().Press(finger);
+    Step(3);
+    world.input().Release(finger);
+    world.Step(FRAME);
+    EXPECT_EQ(Battle()->shipUpgradeAtkCount, count + 1) << "the click only";
+
+    engine::Time::SetTimeScale(1);
+    world.input().Press(finger);
+    Step(ScreenInGame::HOLD_SECONDS - 0.1);
+    EXPECT_EQ(Battle()->shipUpgradeAtkCount, count + 2) << "no repeat before the second";
+    Step(0.1 + 10 * FRAME);
+    world.input().Release(finger);
+    world.Step(FRAME);
+    const int32_t held = Battle()->shipUpgradeAtkCount;
+    EXPECT_GE(held, count + 2 + 9);
+    Step(1);
+    EXPECT_EQ(Battle()->shipUpgradeAtkCount, held) << "the release ends the repeat";
+    EXPECT_GE(Player()->gold, 0);
+}
+
+// ------------------------------------------------------------ the boss after a lost fight
+
+// The boss wave lost, the hand points at the boss button once; the level replays wave 4 with
+// the boss marker, and the button calls the boss wave with its bar.
+TEST_F(HudGame, AfterALostBossWaveTheBossButtonCallsTheBoss) {
+    Drovik::WaveController& waves = *_BaseBehaviour::WaveController();
+    Battle()->isFirstTimeLoseBoss = true;
+    waves.curWave = ScreenInGame::BOSS_WAVE;
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_LOSE, EventParam(nullptr, LoseType::Time));
+    EXPECT_TRUE(hud->handBoss->activeSelf());
+    EXPECT_TRUE(Battle()->isLoseBossFight);
+    ASSERT_TRUE(StepUntil([&] { return waves.curWave == 4 && !ui->ScreenLevelLose()->IsShow(); }, 8));
+    world.Step(FRAME);
+    EXPECT_TRUE(hud->bossWave->activeSelf());
+    EXPECT_FALSE(hud->normalWave->activeSelf());
+    EXPECT_FALSE(hud->bossHp->node()->activeSelf()) << "no boss bar after a lost boss fight";
+    EXPECT_EQ(hud->txtWave->text, ScreenInGame::StageText(waves.waveData->level, waves.waveData->stage));
+
+    const int32_t clicks = Player()->numberClickFightBoss;
+    Press(*hud->btnEnterBoss);
+    EXPECT_EQ(Player()->numberClickFightBoss, clicks + 1);
+    EXPECT_FALSE(Battle()->isLoseBossFight);
+    EXPECT_EQ(waves.curWave, ScreenInGame::BOSS_WAVE);
+    EXPECT_FALSE(hud->waveObj->activeSelf());
+    Step(ScreenInGame::BOSS_BAR_DELAY + 1);
+    EXPECT_TRUE(hud->bossHp->node()->activeSelf());
+
+    // A second boss loss leaves the hand away.
+    hud->handBoss->SetActive(false);
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_LOSE, EventParam(nullptr, LoseType::Time));
+    EXPECT_FALSE(hud->handBoss->activeSelf());
+}
+
+// ------------------------------------------------------------ the UI's listener
+
+TEST_F(HudGame, TheCurrencyRefreshReachesTheSalvageHudOnlyInTheSalvageMode) {
+    engine::Text* salvageGem = world.CreateNode("SalvageGem")->AddComponent<engine::Text>();
+    _BaseBehaviour::UISalvage()->txtGem = salvageGem;
+    Player()->gem = 1234;
+    SetGold(BuyCost());
+    EXPECT_EQ(ui->textGold->text, NumberHelper::ToStringValue(BuyCost()));
+    EXPECT_FALSE(hud->btnBuyShip->IsGreyed()) << "the HUD's buttons follow in the same raise";
+    EXPECT_EQ(salvageGem->text, "");
+
+    _BaseBehaviour::GameMode()->gameMode = GamePlayMode::Salvage;
+    EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
+    EXPECT_EQ(salvageGem->text, NumberHelper::ToStringValue(1234));
+    _BaseBehaviour::GameMode()->gameMode = GamePlayMode::Main;
+}
+
+TEST_F(HudGame, TheFirstLevelUpAlsoShowsItsTutorialAndNoLaterOneDoes) {
+    Battle()->isLevelUpFirstTime = true;
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_UP);
+    EXPECT_TRUE(ui->PopupLevelSelect()->IsShow());
+    EXPECT_TRUE(ui->PopupLevelUpTut()->IsShow());
+    EXPECT_FALSE(Battle()->isLevelUpFirstTime);
+    Step(1);
+    ui->PopupLevelUpTut()->Hide();
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_UP_STATS);
+    Step(1);
+    EXPECT_FALSE(ui->PopupLevelSelect()->IsShow()) << "a chosen card hides it";
+
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_UP);
+    EXPECT_TRUE(ui->PopupLevelSelect()->IsShow());
+    EXPECT_FALSE(ui->PopupLevelUpTut()->IsShow());
+}
+
+struct StartCase {
+    const char* name;
+    bool suggestIap;
+    bool bought;
+    int32_t session;
+    bool newDay;
+    bool offered;
+};
+
+class StartStep : public HudGame, public ::testing::WithParamInterface<StartCase> {};
+
+// The start step fills the HUD through the bus, restarts the boss hint after a lost boss fight
+// and offers the captain pack to a returning player on a new day only.
+TEST_P(StartStep, FillsTheHudRestartsTheBossHintAndOffersTheCaptainPack) {
+    const StartCase& c = GetParam();
+    ui->PopupCaptainPack()->SetActive(false);
+    _BaseBehaviour::Game()->isHaveSuggestIAP = c.suggestIap;
+    Player()->isBoughtCaptainPack = c.bought;
+    Player()->session = c.session;
+    if (c.newDay) _BaseBehaviour::TimeData()->saveData = 0;
+    else _BaseBehaviour::TimeData()->SaveNewDate();
+    Battle()->isLoseBossFight = true;
+    BossSuggest& hint = *hud->bossSuggest;
+    hint.time = 30;
+    hint.isCountingTime = false;
+    hud->txtSizeFleet->text.clear();
+
+    const size_t from = recorder->events.size();
+    Controllers::Get<UIController>()->BehaviourStart();
+    EXPECT_EQ(Raised(from, {EventName::UPGRADE_CHANGE, EventName::EXP_ADD, EventName::GAMEPLAY_UPDATE_SLOT_FLEET}),
+              (std::vector<std::string>{"UPGRADE_CHANGE", "EXP_ADD", "GamePlay.UPDATE_SLOT_FLEET"}));
+    EXPECT_TRUE(recorder->Last(EventName::UPGRADE_CHANGE)->param.p0.IsEmpty()) << "the level flow keeps its prices";
+    EXPECT_EQ(hud->txtSizeFleet->text, std::to_string(Fleet()) + "/" + std::to_string(Battle()->numSlotMergeShips));
+    EXPECT_EQ(hint.time, 0);
+    EXPECT_TRUE(hint.isCountingTime);
+    EXPECT_EQ(ui->PopupCaptainPack()->IsShow(), c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, StartStep,
+                         ::testing::Values(StartCase{"ReturningOnANewDay", false, false, 2, true, true},
+                                           StartCase{"FirstSession", false, false, 1, true, false},
+                                           StartCase{"SameDay", false, false, 2, false, false},
+                                           StartCase{"PackBought", false, true, 2, true, false},
+                                           StartCase{"SuggestionsOn", true, false, 2, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
