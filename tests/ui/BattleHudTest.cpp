@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scene/GameScene.h"
+#include "app/scene/LevelReport.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
@@ -365,6 +366,33 @@ TEST_F(HudGame, AfterALostBossWaveTheBossButtonCallsTheBoss) {
     hud->handBoss->SetActive(false);
     EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_LOSE, EventParam(nullptr, LoseType::Time));
     EXPECT_FALSE(hud->handBoss->activeSelf());
+}
+
+// Headless: gold from the battle pays for clicked purchases and upgrades, which a later start
+// of the level keeps; the replay button ends the level and the same level starts again.
+TEST_F(HudGame, ALevelPlayedByClicksKeepsItsPurchasesAndTheReplayButtonStartsItAgain) {
+    LevelReport& report = *GameScene::Report(world);
+    Battle()->numSlotMergeShips = 20;
+    const int fleet = Fleet();
+    const int32_t attack = Battle()->shipUpgradeAtkCount;
+    ASSERT_TRUE(StepUntil([] { return Player()->gold >= BuyCost() + AtkCost(); }, 120)) << "the battle pays no gold";
+    // Kills level the admiral up: its card popup and tutorial cover the HUD until closed.
+    Step(1);
+    ui->HideAllPopup();
+    Step(1);
+    ASSERT_TRUE(Player()->gold >= BuyCost() + AtkCost());
+    Press(*hud->btnBuyShip);
+    Press(*hud->btnUpAtk);
+    EXPECT_EQ(Fleet(), fleet + 1);
+    EXPECT_EQ(Battle()->shipUpgradeAtkCount, attack + 1);
+
+    const int32_t started = report.started;
+    const int32_t level = Player()->level;
+    Press(*hud->btnRestart);
+    ASSERT_TRUE(StepUntil([&] { return report.started == started + 1; }, 5));
+    EXPECT_EQ(Player()->level, level);
+    EXPECT_EQ(Fleet(), fleet + 1) << "the board stays with the player";
+    EXPECT_EQ(Battle()->shipUpgradeAtkCount, attack + 1);
 }
 
 // ------------------------------------------------------------ the UI's listener
