@@ -29,18 +29,18 @@ constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
 constexpr engine::Vector2 HUD_POWER_POP{0, 360};
 constexpr engine::Vector2 HUD_BOOSTER{440, 300};
 constexpr engine::Vector2 HUD_RESTART{440, 560};
-constexpr engine::Vector2 HUD_FLEET{440, 130};
-constexpr engine::Vector2 HUD_BOSS_HINT{0, -300};
+constexpr engine::Vector2 HUD_FLEET{440, 60};
+constexpr engine::Vector2 HUD_BOSS_HINT{60, -300};
 constexpr engine::Vector2 HUD_ENERGY{0, -450};
 // The side buttons, top to bottom down the left edge.
 constexpr float SIDE_X = -440;
 constexpr float SIDE_TOP = 330;
 constexpr float SIDE_STEP = 170;
-// The four actions across the bottom, their advertisement offers above the first two, below
-// the salvage button of the bottom-left corner.
-constexpr float ACTIONS_Y = -820;
-constexpr float ACTIONS_ADS_Y = -680;
-constexpr float ACTION_STATS_Y = -712;
+// The four actions across the bottom, clear of the advertisement banner; the advertisement
+// offers take the place of the buy and merge buttons, which are greyed while they show.
+constexpr float ACTIONS_Y = -660;
+constexpr float ACTIONS_ADS_Y = ACTIONS_Y;
+constexpr float ACTION_STATS_Y = -555;
 constexpr float ACTION_X[] = {-390, -130, 130, 390};
 constexpr engine::Vector2 ACTION{240, 160};
 constexpr engine::Vector2 ACTION_STAT{240, 48};
@@ -113,7 +113,7 @@ void Actions(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     full->SetGreyed(false);
     full->node()->SetActive(false);
     hud.btnMaxSlotShip = full;
-    const engine::Vector2 ads{ACTION.x, ACTION.y * 0.7f};
+    const engine::Vector2 ads = ACTION;
     hud.btnBuyShipAds = kit.Button(*holder, "btnBuyShipAds", {ACTION_X[0], ACTIONS_ADS_Y}, ads, "BUY", UiStyle::SPRITE_ICON_ADS, "");
     hud.btnMergeShipAds =
         kit.Button(*holder, "btnMergeShipAds", {ACTION_X[1], ACTIONS_ADS_Y}, ads, "MERGE", UiStyle::SPRITE_ICON_ADS, "");

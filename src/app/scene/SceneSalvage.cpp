@@ -239,7 +239,8 @@ void AddEntryButton(UiKit& kit, engine::Node& root) {
     engine::Node* hud = battleUi ? battleUi->FindChild("ScreenInGame") : nullptr;
     if (!hud) return;
     engine::Node* corner = hud->AddChild("Salvage");
-    UiKit::Place(*corner, {0, 0}, {0, 0}, {PADDING + BUTTON.x / 2, SAFE_MARGIN + 3 * TOUCH}, BUTTON);
+    // Above the HUD's action row, which sits over the banner.
+    UiKit::Place(*corner, {0, 0}, {0, 0}, {PADDING + BUTTON.x / 2, SAFE_MARGIN + 5 * TOUCH}, BUTTON);
     kit.Button(*corner, "btnSalvage", {0, 0}, BUTTON, "Salvage")->button->onClick.AddListener(
         [] { EventController::RaiseEvent(EventName::EVENTRNS_NEW_GAME); });
 }
