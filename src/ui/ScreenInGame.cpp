@@ -162,56 +162,51 @@ void ScreenInGame::RaiseShipEvents(int32_t upgrade, int32_t mission) {
     EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_QUEST, EventParam(nullptr, static_cast<MissionType>(mission)));
 }
 
+void ScreenInGame::RunShipAction(bool isMerge, bool withAd) {
+    GamePlayGroup* group = GamePlay();
+    if (!group) return;
+    // The board calls back only when it bought or merged: that is when the action is paid.
+    auto paid = [self = engine::Ref<ScreenInGame>(this), isMerge, withAd] {
+        ScreenInGame* hud = self.get();
+        if (!hud) return;
+        auto battle = BattleData();
+        battle->AddUpgradeShipCount(isMerge ? battle->mergeShipCount : battle->buyShipCount);
+        if (withAd) battle->UseAdsUpgrade(isMerge ? battle->adsMergeShip : battle->adsBuyShip, 1);
+        else PlayerData()->AddGold(-(isMerge ? battle->mergeShipCost : battle->buyShipCost));
+        hud->RaiseShipEvents(isMerge ? UPGRADE_MERGE : UPGRADE_BUY,
+                             static_cast<int32_t>(isMerge ? MissionType::MERGE : MissionType::BUY));
+    };
+    if (isMerge) group->MergeShips(paid);
+    else group->CreateMergeShip(paid);
+}
+
+// Behind a merge's jump a gold action waits; when it runs the gold and the fleet are checked
+// again, so a queue of purchases never spends gold that is gone.
+bool ScreenInGame::WaitForMergeJump(GamePlayGroup& group, void (ScreenInGame::*retry)()) {
+    if (!group.IsMergeJumping()) return false;
+    group.AfterMergeJump([self = engine::Ref<ScreenInGame>(this), retry] {
+        if (ScreenInGame* hud = self.get()) (hud->*retry)();
+    });
+    return true;
+}
+
 void ScreenInGame::BuyShip() {
     GamePlayGroup* group = GamePlay();
     if (!group || !HasGold(BattleData()->buyShipCost)) return;
     if (IsFleetFull()) return ShowFleetPopup();
-    // Behind a merge's jump the purchase waits; when it runs the gold and the fleet are
-    // checked again, so a queue of purchases never spends gold that is gone.
-    if (group->IsMergeJumping()) {
-        group->AfterMergeJump([self = engine::Ref<ScreenInGame>(this)] {
-            if (ScreenInGame* hud = self.get()) hud->BuyShip();
-        });
-        return;
-    }
-    group->CreateMergeShip([this] {
-        auto battle = BattleData();
-        battle->AddUpgradeShipCount(battle->buyShipCount);
-        PlayerData()->AddGold(-battle->buyShipCost);
-        RaiseShipEvents(UPGRADE_BUY, static_cast<int32_t>(MissionType::BUY));
-    });
+    if (!WaitForMergeJump(*group, &ScreenInGame::BuyShip)) RunShipAction(false, false);
 }
 
 void ScreenInGame::MergeShip() {
     GamePlayGroup* group = GamePlay();
     if (!group || !HasGold(BattleData()->mergeShipCost)) return;
-    if (group->IsMergeJumping()) {
-        group->AfterMergeJump([self = engine::Ref<ScreenInGame>(this)] {
-            if (ScreenInGame* hud = self.get()) hud->MergeShip();
-        });
-        return;
-    }
-    group->MergeShips([this] {
-        auto battle = BattleData();
-        battle->AddUpgradeShipCount(battle->mergeShipCount);
-        PlayerData()->AddGold(-battle->mergeShipCost);
-        RaiseShipEvents(UPGRADE_MERGE, static_cast<int32_t>(MissionType::MERGE));
-    });
+    if (!WaitForMergeJump(*group, &ScreenInGame::MergeShip)) RunShipAction(true, false);
 }
 
 void ScreenInGame::BuyShipAds() {
     if (IsFleetFull()) return ShowFleetPopup();
     m_buyAd.Show(std::string(ADS_BUY), [self = engine::Ref<ScreenInGame>(this)] {
-        GamePlayGroup* group = GamePlay();
-        if (!self.get() || !group) return;
-        group->CreateMergeShip([self] {
-            ScreenInGame* hud = self.get();
-            if (!hud) return;
-            auto battle = BattleData();
-            battle->AddUpgradeShipCount(battle->buyShipCount);
-            battle->UseAdsUpgrade(battle->adsBuyShip, 1);
-            hud->RaiseShipEvents(UPGRADE_BUY, static_cast<int32_t>(MissionType::BUY));
-        });
+        if (ScreenInGame* hud = self.get()) hud->RunShipAction(false, true);
     });
 }
 
@@ -220,16 +215,7 @@ void ScreenInGame::BuyShipAds() {
 void ScreenInGame::MergeShipAds() {
     if (!GamePlay() || !BattleData()->isHaveShipToMerge()) return;
     m_mergeAd.Show(std::string(ADS_MERGE), [self = engine::Ref<ScreenInGame>(this)] {
-        GamePlayGroup* group = GamePlay();
-        if (!self.get() || !group) return;
-        group->MergeShips([self] {
-            ScreenInGame* hud = self.get();
-            if (!hud) return;
-            auto battle = BattleData();
-            battle->AddUpgradeShipCount(battle->mergeShipCount);
-            battle->UseAdsUpgrade(battle->adsMergeShip, 1);
-            hud->RaiseShipEvents(UPGRADE_MERGE, static_cast<int32_t>(MissionType::MERGE));
-        });
+        if (ScreenInGame* hud = self.get()) hud->RunShipAction(true, true);
     });
 }
 

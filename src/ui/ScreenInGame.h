@@ -24,6 +24,7 @@ class Text;
 
 namespace Drovik {
 
+class GamePlayGroup;
 class KitButton;
 class QuestData;
 class UiKit;
@@ -208,6 +209,10 @@ private:
     void ShowFleetPopup();
     /// The events every ship purchase or merge raises after it paid.
     void RaiseShipEvents(int32_t upgrade, int32_t mission);
+    /// One purchase or merge on the board, paid with gold or with an advertisement use.
+    void RunShipAction(bool isMerge, bool withAd);
+    /// Queues `retry` behind a running merge jump; false when none runs.
+    bool WaitForMergeJump(GamePlayGroup& group, void (ScreenInGame::*retry)());
     /// One stat upgrade for `cost`; false when the gold is short.
     bool UpgradeStat(bool isAtk);
     engine::Routine WaveRoutine(int32_t wave, int32_t level, int32_t stage);
