@@ -212,6 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
                    MissionType::ENHANCEHP, STAT_ORDER, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The gold is spent before the level flow raises the price: the button follows the new price,
+// so with gold left for the old price only it is greyed rather than lit and dead.
+TEST_F(HudGame, AfterAPurchaseTheButtonFollowsTheNewPrice) {
+    Battle()->numSlotMergeShips = 20;
+    const BigInteger before = BuyCost();
+    SetGold(before * 2);
+    Press(*hud->btnBuyShip);
+    ASSERT_GT(BuyCost(), before) << "the level flow raised the price";
+    EXPECT_EQ(Player()->gold, before);
+    EXPECT_TRUE(hud->btnBuyShip->IsGreyed());
+}
+
 TEST_F(HudGame, AFullFleetOffersTheFleetSizeInPlaceOfAPurchase) {
     Battle()->numSlotMergeShips = Fleet();
     SetGold(BuyCost() * 10);
