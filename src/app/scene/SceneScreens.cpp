@@ -75,34 +75,9 @@
 namespace Drovik {
 namespace {
 
-// The UI's reference screen and the HUD's look, in its units.
+// The UI's reference screen, in its units.
 constexpr float UI_WIDTH = 1080;
 constexpr float UI_HEIGHT = 1920;
-
-// The kit's placement, under the short name the builders below use.
-constexpr auto Place = &UiKit::Place;
-
-/// A screen covering the whole canvas.
-engine::Node* ScreenNode(engine::Node& uiNode, const std::string& name) {
-    engine::Node* screen = uiNode.AddChild(name);
-    Place(*screen, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    return screen;
-}
-
-/// A centred label. Nothing drawn takes presses, so a tap still reaches the battle.
-engine::Text* Label(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
-                    int fontSize, engine::Color color) {
-    engine::Node* node = parent.AddChild(name);
-    Place(*node, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    auto* text = node->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
-
-}
 
 /// The tab panels and the shop, hidden; their content comes with their features.
 void Panels(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
