@@ -137,27 +137,27 @@ TEST(ProgressionLookups, TheSynergyLevelCountsTheCardsOfAFamily) {
     EXPECT_EQ(record.GetLevelSynergy(SynergyType::Helicopter), 0);
 }
 
-TEST(ProgressionLookups, TheDailyFundGrowsPastTheLastRowAndNeedsARowInsideTheTable) {
+TEST(ProgressionLookups, TheDailyFundGrowsPastTheLastRowAndAMissingRowReadsTheNearestLower) {
     engine::World world;
     LogCapture log(world);
     ProvisionConfig provision;
     provision.moneyData = {{1, 60, 180}, {2, 80, 240}, {10, 200, 600}};
     struct Case {
         int32_t ships;
-        bool found;
+        int32_t rowShips;
         int32_t money;
         int32_t limit;
     };
-    for (const Case& c : {Case{2, true, 80, 240}, Case{10, true, 200, 600}, Case{13, true, 260, 690},
-                          Case{11, true, 220, 630}, Case{5, false, 0, 0}, Case{0, false, 0, 0}}) {
+    for (const Case& c : {Case{2, 2, 80, 240}, Case{10, 10, 200, 600}, Case{13, 13, 260, 690}, Case{11, 11, 220, 630},
+                          Case{5, 2, 80, 240}, Case{0, 1, 60, 180}}) {
         std::optional<ProvisionDailyMoney> row = provision.GetProvisionMoneyData(c.ships);
-        ASSERT_EQ(row.has_value(), c.found) << c.ships << " ships";
-        if (!row) continue;
-        EXPECT_EQ(row->ownedShip, c.ships);
+        ASSERT_TRUE(row.has_value()) << c.ships << " ships";
+        EXPECT_EQ(row->ownedShip, c.rowShips);
         EXPECT_EQ(row->dailyMoney, c.money) << c.ships << " ships";
         EXPECT_EQ(row->moneyLimit, c.limit) << c.ships << " ships";
     }
-    EXPECT_EQ(log.Count(LogKind::Warning, "no daily fund row"), 2);
+    EXPECT_EQ(log.Count(LogKind::Warning, "no daily fund row"), 2) << "a count inside the table without its row";
+    EXPECT_FALSE(ProvisionConfig{}.GetProvisionMoneyData(3).has_value()) << "an empty table";
 }
 
 // ---------------------------------------------------------------- mastery bonus

@@ -14,10 +14,18 @@ std::optional<ProvisionDailyMoney> ProvisionConfig::GetProvisionMoneyData(int32_
         built.moneyLimit = last.moneyLimit + LIMIT_PER_EXTRA_SHIP * extra;
         return built;
     }
-    for (const ProvisionDailyMoney& row : moneyData)
+    if (moneyData.empty()) {
+        engine::Log::Warning("ProvisionConfig: no daily fund rows; the fund pays nothing");
+        return std::nullopt;
+    }
+    const ProvisionDailyMoney* lower = nullptr;
+    for (const ProvisionDailyMoney& row : moneyData) {
         if (row.ownedShip == ownedShip) return row;
-    engine::Log::Warning("ProvisionConfig: no daily fund row for " + std::to_string(ownedShip) + " owned ships");
-    return std::nullopt;
+        if (row.ownedShip < ownedShip && (!lower || row.ownedShip > lower->ownedShip)) lower = &row;
+    }
+    engine::Log::Warning("ProvisionConfig: no daily fund row for " + std::to_string(ownedShip) +
+                         " owned ships; the nearest lower row is read");
+    return lower ? *lower : moneyData.front();
 }
 
 std::string ProvisionConfig::GetItemMarketSprite(ItemMarketType type) const {

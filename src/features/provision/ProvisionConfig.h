@@ -28,8 +28,8 @@ public:
     std::vector<ProvisionDailyMoney> moneyData;
 
     /// The fund row for `ownedShip` ships. Past the last row: 20 more money and 30 more cap per
-    /// ship beyond it. Otherwise the row for exactly that count; none when the table has no
-    /// such row (logged).
+    /// ship beyond it. Otherwise the row for exactly that count; a count without its own row
+    /// reads the nearest lower row, or the first row (logged). None only for an empty table.
     std::optional<ProvisionDailyMoney> GetProvisionMoneyData(int32_t ownedShip) const;
     /// The sprite name of the first icon row of that kind; empty when none.
     std::string GetItemMarketSprite(ItemMarketType type) const;

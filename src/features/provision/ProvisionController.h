@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/IEventAwake.h"
@@ -35,6 +36,24 @@ public:
     void CreateMarketItems();
     /// `CreateMarketItems` when there are no offers.
     void InitMarket();
+
+    /// The daily fund for the number of owned player ships; 0 without a fund row.
+    int32_t GetMoneyDaily() const;
+    /// The fund row for the number of owned player ships; none for an empty table.
+    std::optional<ProvisionDailyMoney> GetMoneyDailyData() const;
+    /// Today's fund can be claimed: not claimed yet and the money below the cap (a claim may
+    /// carry the money past it).
+    bool CanClaimMoneyDaily() const;
+    /// Claims today's fund: marks it claimed and adds the money, in one step. False, and
+    /// nothing changes, when `CanClaimMoneyDaily` does not hold.
+    bool ClaimMoneyDaily();
+    /// Buys the offer of that slot (`ProvisionSaveData::BuyItem`); the market cell grants it.
+    bool OnBuyItem(int32_t slot);
+    /// All four materials of the recipe are owned.
+    bool HasMaterials(const ShipBuildingData& recipe) const;
+    /// Builds the recipe's ship: one unit of unlock progress and the materials spent, in one
+    /// step. False, and nothing changes, when a material falls short.
+    bool BuildShip(const ShipBuildingData& recipe);
 };
 
 }  // namespace Drovik

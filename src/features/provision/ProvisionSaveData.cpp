@@ -15,6 +15,14 @@ std::shared_ptr<ItemMarketSave> ProvisionSaveData::GetItemMarket(int32_t slot) c
     return nullptr;
 }
 
+bool ProvisionSaveData::BuyItem(int32_t slot) {
+    std::shared_ptr<ItemMarketSave> offer = GetItemMarket(slot);
+    if (!offer || offer->isSold || money < offer->item.price) return false;
+    money -= offer->item.price;
+    offer->isSold = true;
+    return true;
+}
+
 void ProvisionSaveData::AddMoney(int32_t amount) {
     money += amount;
     EventController::RaiseEvent(EventName::CURRENCY_CHANGE);

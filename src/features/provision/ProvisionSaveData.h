@@ -29,6 +29,9 @@ public:
     void AddMoney(int32_t amount);
     /// The first offer of that slot, or nullptr.
     std::shared_ptr<ItemMarketSave> GetItemMarket(int32_t slot) const;
+    /// Charges the slot's offer and marks it sold; false (nothing changes) for a slot without
+    /// an offer, an offer already sold, or too little money. No event, no grant.
+    bool BuyItem(int32_t slot);
 
     DROVIK_JSON_DECLARE(ProvisionSaveData)  // members listed in features/provision/ProvisionJson.cpp
 };

@@ -13,6 +13,12 @@ public:
     int32_t copper = 0;
     int32_t aluminum = 0;
 
+    // Signed amounts: negative to spend.
+    void AddWood(int32_t amount) { wood += amount; }
+    void AddSteel(int32_t amount) { steel += amount; }
+    void AddCopper(int32_t amount) { copper += amount; }
+    void AddAluminum(int32_t amount) { aluminum += amount; }
+
     DROVIK_JSON_DECLARE(ShipBuildingMaterialData)  // members listed in features/provision/ProvisionJson.cpp
 };
 
