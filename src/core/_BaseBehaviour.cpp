@@ -10,6 +10,7 @@
 #include "features/mastery/MasteryConfig.h"
 #include "features/mastery/MasterySaveData.h"
 #include "features/provision/ProvisionController.h"
+#include "features/accessories/AccessoriesController.h"
 #include "features/provision/ProvisionSaveData.h"
 #include "features/traits/TraitSaveData.h"
 #include "features/quests/QuestController.h"
@@ -106,6 +107,7 @@ ResearchController* _BaseBehaviour::ResearchController() { return Controllers::G
 VFXController* _BaseBehaviour::Vfx() { return Controllers::Get<VFXController>(); }
 
 ProvisionController* _BaseBehaviour::Provision() { return Controllers::Get<ProvisionController>(); }
+AccessoriesController* _BaseBehaviour::AccessoriesController() { return Controllers::Get<Drovik::AccessoriesController>(); }
 
 UIGroup* _BaseBehaviour::UI() { return Pool::Get<UIGroup>(); }
 

@@ -29,6 +29,7 @@ class ResearchSaveData;
 class UIGroupSalvage;
 class VFXController;
 class ProvisionController;
+class AccessoriesController;
 class UIGroup;
 class DailyQuestSaveData;
 class TraitSaveData;
@@ -73,6 +74,7 @@ public:
     static Drovik::TraitController* TraitController();
     static Drovik::ShopController* ShopController();
     static ProvisionController* Provision();
+    static Drovik::AccessoriesController* AccessoriesController();
 
     // --- shared records (Pool) ---
     static std::shared_ptr<Drovik::Game> Game();

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "features/accessories/AccessoriesController.h"
 #include "features/quests/MissionType.h"
 #include "modes/Game.h"
 #include "modes/GamePlayGroup.h"
@@ -162,6 +163,7 @@ void GameController::HandleEquipGear(const EventParam& param) {
 void GameController::HandleEquipAircraft(const EventParam& param) {
     BattleData()->EquipAircraft(param.p0.GetInt(), param.p1.GetInt());
     if (GamePlayGroup* group = GamePlay()) group->ReloadAircaftsEquipped();
+    if (Drovik::AccessoriesController* accessories = AccessoriesController()) accessories->ReloadAccessoriesEffect();
     RaiseUpStats();
 }
 
@@ -170,6 +172,7 @@ void GameController::HandleUnequipAircraft(const EventParam& param) {
         group->UnequipAircaft(param.p0.GetInt());
         group->ReloadAircaftsEquipped();
     }
+    if (Drovik::AccessoriesController* accessories = AccessoriesController()) accessories->ReloadAccessoriesEffect();
     RaiseUpStats();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
+#include "features/accessories/AccessoriesController.h"
 #include "features/dailyquest/DailyQuestController.h"
 #include "features/dailyspin/DailySpinController.h"
 #include "features/mastery/MasteryController.h"
@@ -73,6 +74,7 @@ void AddFeatures(engine::Node& root, BuiltScene& built, const SceneTables& table
     built.AddMember<MasteryController>(&root, "Mastery", config.dataConfig ? config.dataConfig->masteryConfig : nullptr);
     built.AddMember<TraitController>(&root, "Trait")->baseSiegePrefab = SIEGE_BASE;
     built.AddMember<ProvisionController>(&root, "Provision", tables.provision);
+    built.AddMember<AccessoriesController>(&root, "Accessories");
     built.AddMember<ShopController>(&root, "Shop");
     built.AddMember<DailyQuestController>(&root, "DailyQuest");
     built.AddMember<DailySpinController>(&root, "DailySpin");

@@ -60,6 +60,7 @@
 #include "modes/BurstBullet.h"
 #include "modes/TapBulletController.h"
 #include "modes/TapBulletMoveStraightController.h"
+#include "features/accessories/AccessoryComponents.h"
 #include "features/aircraft/AircraftConfig.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
@@ -502,6 +503,7 @@ void GameScene::RegisterTemplates(engine::World& world, const GameConfig& config
     RegisterIslands(templates, config.islandSpriteData);
     RegisterIslands(templates, {config.hydraBackground});
     RegisterCrates(templates);
+    RegisterAccessoryTemplates(templates);
 }
 
 }  // namespace Drovik
