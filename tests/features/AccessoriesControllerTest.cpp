@@ -292,6 +292,21 @@ TEST_F(Accessories, ADamagedSaveReadsItsBadSlotsAsEmpty) {
     EXPECT_EQ(log.Count(LogKind::Warning, "unknown kind 12"), 1);
 }
 
+TEST_F(Accessories, AMissingTemplateGivesNoEffectAndAMissingRowReadsZero) {
+    table->accessories[12].prefab = "NoSuchTemplate";
+    Load();
+    Equip(13);
+    EXPECT_EQ(owner->GetEffect(AccessoriesType::Sunglasses), nullptr);
+    EXPECT_EQ(Record().GetEquipAccessory(AccessoriesType::Sunglasses), 13) << "the slot still holds it";
+    EXPECT_EQ(log.Count(LogKind::Warning, "accessory 13 has no effect template"), 1);
+
+    Own(14, 401);  // above the table's last row
+    owner->EquipAccessory(14, AccessoriesType::Sunglasses);
+    EXPECT_EQ(Record().mergeShipAtkBonus, 0);
+    owner->ReloadAccessoriesEffect();
+    EXPECT_EQ(log.Count(LogKind::Warning, "accessory 14 has no effect value at level 401"), 1) << "logged once";
+}
+
 // ---------------------------------------------------------------- the effects
 
 TEST_F(Accessories, EachEffectWritesItsFieldRaisesItsRefreshAndUnEquipUndoesBoth) {
