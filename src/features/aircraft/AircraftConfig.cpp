@@ -1,5 +1,9 @@
 #include "features/aircraft/AircraftConfig.h"
 
+#if defined(TIDEWAR_DEV_TOOLS)
+#include <stdexcept>
+#endif
+
 #include "engine/Log.h"
 
 namespace Drovik {
@@ -66,5 +70,56 @@ const AircraftSlotUnlockData* AircraftConfig::GetUnlockData(int32_t slot) const 
         if (row.slot == slot) return &row;
     return nullptr;
 }
+
+#if defined(TIDEWAR_DEV_TOOLS)
+std::string AircraftConfig::LoadFromGoogleDoc(const SheetRows& rows) {
+    constexpr size_t GRADES = 0, NAMES = 1, SPEEDS = 3, EFFECTS = 4, FIRST_LEVEL = 5;
+    try {
+        std::vector<AircraftData> built;
+        std::vector<size_t> columns;
+        std::vector<size_t> blocks;
+        const size_t width = NAMES < rows.size() ? rows[NAMES].size() : 0;
+        for (size_t c = 2; c < width; ++c) {
+            std::string name = SheetCells::Text(rows, NAMES, c);
+            if (name.empty()) continue;
+            const size_t block = SheetCells::BlockColumn(rows, EFFECTS, c, OWNED_EFFECT);
+            AircraftData& aircraft = built.emplace_back();
+            aircraft.id = static_cast<int32_t>(built.size() - 1);
+            aircraft.grade = SheetCells::GradeOf(rows, GRADES, block + 1);
+            aircraft.name = std::move(name);
+            aircraft.atkSpeed = SheetCells::Number(rows, SPEEDS, c);
+            // Tags are the designers' choice in the table, not in the sheet.
+            if (const AircraftData* previous = GetAircraftData(aircraft.id)) aircraft.tags = previous->tags;
+            columns.push_back(c);
+            blocks.push_back(block);
+        }
+        if (built.empty()) return "the sheet names no aircraft in row 2";
+        bool anyLevel = false;
+        for (size_t r = FIRST_LEVEL; r < rows.size(); ++r) {
+            if (SheetCells::Text(rows, r, 1).empty()) continue;  // a row of notes or nothing
+            anyLevel = true;
+            AircraftUpgradeData row;
+            row.level = SheetCells::Integer(rows, r, 1);
+            row.mergeCost = SheetCells::Integer(rows, r, 0, 0);
+            for (size_t i = 0; i < built.size(); ++i) {
+                row.ownedEffect = SheetCells::Text(rows, r, blocks[i]);
+                row.correctionFactor = SheetCells::WithoutPercent(SheetCells::Text(rows, r, columns[i]));
+                built[i].levels.push_back(row);
+            }
+        }
+        if (!anyLevel) return "the sheet has no level rows from row 6";
+        aircrafts = std::move(built);
+        return "";
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+}
+
+void AircraftConfig::Refactor() {
+    for (AircraftData& aircraft : aircrafts)
+        for (AircraftUpgradeData& row : aircraft.levels)
+            std::erase(row.correctionFactor, ',');
+}
+#endif
 
 }  // namespace Drovik

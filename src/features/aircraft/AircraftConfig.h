@@ -12,6 +12,9 @@
 #include "features/aircraft/AircraftTags.h"
 #include "features/equipment/Grade.h"
 #include "features/equipment/MissingIdLog.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -50,6 +53,18 @@ public:
     std::string GetAircraftSprite(int32_t id) const;
     /// The unlock rule of that slot, or nullptr.
     const AircraftSlotUnlockData* GetUnlockData(int32_t slot) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import: rebuilds `aircrafts` from the designers' sheet (rows and columns as
+    /// the sheet counts them). Row 5 holds "Owned Effect" at each grade block, whose grade row 1
+    /// names one column to its right; row 2 names the aircraft from column C, row 4 their attack
+    /// speeds; rows 6 on are the levels (A the cost, B the level, the block's column the owned
+    /// effect, the aircraft's own column its damage factor, "%" trimmed). The sheet holds no tags: each aircraft keeps those of the row of its id. The
+    /// failure's message, or empty; on failure the list is as it was.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+    /// Drops the thousands commas of every damage factor, so that each reads as a plain number.
+    void Refactor();
+#endif
 
     DROVIK_JSON_DECLARE(AircraftConfig)  // members listed in features/aircraft/AircraftJson.cpp
 

@@ -12,6 +12,9 @@
 #include "features/equipment/GearTypeData.h"
 #include "features/equipment/Grade.h"
 #include "features/equipment/MissingIdLog.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -54,6 +57,17 @@ public:
     std::string GetArmorSpr(int32_t id) const;
     /// The badge row of a type, or nullptr.
     const GearTypeData* GetGearTypeData(GearType type) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import: rebuilds `weapons` and `armors` from the designers' sheet (rows and
+    /// columns as the sheet counts them). Row 1 names each block's grade above the "Owned
+    /// Effect" of row 2; row 3 names the items from column C, an odd number of columns right of
+    /// their block a weapon, else an armour; rows 5 on are the levels (A the cost, B the level,
+    /// the block's column the owned effect, the weapon's own column or the column left of the
+    /// armour the equipped effect). The failure's message, or empty; on
+    /// failure the lists are as they were.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(GearConfig)  // members listed in features/equipment/EquipmentJson.cpp
 

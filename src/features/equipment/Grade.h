@@ -18,5 +18,7 @@ enum class Grade : int32_t {
 
 /// How many grades there are: the longest odds row that names only grades.
 inline constexpr size_t GRADE_COUNT = 7;
+/// The members' names, in value order: how sheets and the odds list name them.
+inline constexpr const char* GRADE_NAMES[GRADE_COUNT] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"};
 
 }  // namespace Drovik

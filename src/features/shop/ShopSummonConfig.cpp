@@ -2,6 +2,11 @@
 
 #include "engine/Log.h"
 
+#if defined(TIDEWAR_DEV_TOOLS)
+#include <sstream>
+#include <stdexcept>
+#endif
+
 namespace Drovik {
 
 std::vector<int32_t> ShopSummonConfig::GetRandomListIndex(int32_t quantity, int32_t level) const {
@@ -44,5 +49,32 @@ const RankData* ShopSummonConfig::GetRankData(ShipGrade rank) const {
         if (row.rank == rank) return &row;
     return nullptr;
 }
+
+#if defined(TIDEWAR_DEV_TOOLS)
+std::string ShopSummonConfig::LoadFromGoogleDoc(const SheetRows& rows) {
+    if (rows.empty()) return "the sheet has no label row";
+    try {
+        std::vector<RarityRateData> built;
+        for (size_t c = 1; c < rows[0].size(); ++c) {
+            const std::string label = SheetCells::Text(rows, 0, c);
+            if (label.empty()) continue;
+            std::istringstream words(label);
+            std::string first;
+            std::string second;
+            words >> first >> second;  // "Level 3"
+            RarityRateData& row = built.emplace_back();
+            if (!SheetCells::ParseInteger(second, row.level))
+                throw std::invalid_argument(SheetCells::Failure(0, c, "the label names no summon level"));
+            if (const RarityRateData* previous = GetSummonDataByLevel(row.level)) row.exp = previous->exp;
+            for (size_t r = 1; r + 1 < rows.size(); ++r) row.rate.push_back(SheetCells::Number(rows, r, c));
+        }
+        if (built.empty()) return "the sheet labels no summon level in row 1";
+        rarityRateDatas = std::move(built);
+        return "";
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+}
+#endif
 
 }  // namespace Drovik

@@ -11,6 +11,9 @@
 #include "features/shop/RankData.h"
 #include "features/shop/RarityRateData.h"
 #include "state/ShipGrade.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -42,6 +45,15 @@ public:
     const GearRarityData* GetRarityData(Grade grade) const;
     /// The look of a ship grade, or nullptr.
     const RankData* GetRankData(ShipGrade rank) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import: rebuilds `rarityRateDatas` from the designers' sheet, one summon
+    /// level per column from column B: row 1 its label ("Level 3": the second word is the
+    /// level), the rows below but the last its weights in grade order, "%" trimmed. The sheet
+    /// holds no experience: each row keeps the `exp` of the row of its level (0 for a new one).
+    /// The failure's message, or empty; on failure the list is as it was.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(ShopSummonConfig)  // members listed in features/shop/ShopJson.cpp
 };

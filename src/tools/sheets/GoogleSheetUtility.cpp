@@ -191,6 +191,7 @@ int32_t GoogleSheetUtility::CalculateChange(const Tree* previous, const Tree* ne
 std::string GoogleSheetUtility::ParseCSVToConfigAsset(const Rows& rows, Tree& asset, const SheetTable& table,
                                                       const std::string& listToParse) {
     if (!asset.is_object()) return table.file + " does not hold a table";
+    if (table.layout) return ParseLaidOut(rows, asset, table, listToParse);
     std::string member = listToParse;
     if (member.empty())
         for (const auto& field : asset.items())
@@ -216,10 +217,27 @@ std::string GoogleSheetUtility::ParseCSVToConfigAsset(const Rows& rows, Tree& as
     return "";
 }
 
+std::string GoogleSheetUtility::ParseLaidOut(const Rows& rows, Tree& asset, const SheetTable& table,
+                                             const std::string& listToParse) {
+    if (!listToParse.empty())
+        return table.name + " fills its lists from one sheet together: give no --list";
+    for (const std::string& member : table.laidOutLists)
+        if (!asset.contains(member) || !asset[member].is_array()) return table.file + " has no list " + member;
+    Tree filled = asset;
+    if (std::string failure = table.layout(rows, filled); !failure.empty()) return failure;
+    if (std::string failure = table.check(filled); !failure.empty())
+        return table.file + " would not read back: " + failure;
+    int32_t changed = 0;
+    for (const std::string& member : table.laidOutLists) changed += CalculateChange(&asset[member], &filled[member]);
+    engine::Log::Info(table.name + " Change Count: " + std::to_string(changed));
+    asset = std::move(filled);
+    return "";
+}
+
 std::optional<GoogleSheetUtility::Rows> GoogleSheetUtility::DownLoadCsvEditor(const SheetService& service,
                                                                               const std::string& url,
                                                                               bool skipFirstLine) {
-    engine::Log::Info("DownloadCSV: " + url);
+    engine::Log::Info("DownloadCSV: requesting the sheet");
     auto request = EngineEditorHelper::GetWebRequestCsvFromAuthUrl(service, url);
     SheetDownload::Send(*request);
     if (!request->succeeded()) {

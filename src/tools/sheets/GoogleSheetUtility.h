@@ -32,13 +32,14 @@ public:
                                             const OnLoadComplete& onLoadComplete = {});
 
     /// The sheet's rows (with `skipFirstLine`, without the header row); nullopt, logged, when
-    /// the download fails or the answer is not a JSON array of rows of cells. The answer itself
-    /// is never logged: sheets may hold what only the studio should read.
+    /// the download fails or the answer is not a JSON array of rows of cells. Neither the
+    /// sheet's address nor the answer is logged: sheets may hold what only the studio should read.
     static std::optional<Rows> DownLoadCsvEditor(const SheetService& service, const std::string& url,
                                                  bool skipFirstLine);
 
     /// Replaces the list `listToParse` (empty: the first list member) of the table tree `asset`
-    /// with rows built from `rows` and logs the change count. The failure's message, or empty;
+    /// with rows built from `rows`, or, for a table read by position (no `listToParse` then),
+    /// all its laid-out lists, and logs the change count. The failure's message, or empty;
     /// on failure `asset` is unchanged.
     static std::string ParseCSVToConfigAsset(const Rows& rows, Tree& asset, const SheetTable& table,
                                              const std::string& listToParse = "");
@@ -58,6 +59,9 @@ public:
     static std::string NormaliseHeader(const std::string& cell);
 
 private:
+    // A table read by position: every laid-out list rebuilt from the whole sheet.
+    static std::string ParseLaidOut(const Rows& rows, Tree& asset, const SheetTable& table,
+                                    const std::string& listToParse);
     static Tree BuildRows(const Rows& rows, const SheetTable::List& list);
 };
 

@@ -35,11 +35,19 @@ struct SheetTable {
         }
     };
 
+    /// A sheet: rows of cell texts, header rows included.
+    using Rows = std::vector<std::vector<std::string>>;
+
     /// The command's name for it ("waves").
     std::string name;
     /// Under the data folder ("config/waves.json").
     std::string file;
     std::vector<List> lists;
+    /// For a table whose sheet is read by position rather than by headers: the lists one sheet
+    /// fills together, and what rebuilds them in the table tree from the whole sheet (the
+    /// failure's message, or empty). Empty lists and no layout for a table read by headers.
+    std::vector<std::string> laidOutLists;
+    std::function<std::string(const Rows& rows, Tree& table)> layout;
     /// Reads a table tree into the typed table: the failure's message, or empty when it reads.
     std::function<std::string(const Tree& table)> check;
 
@@ -66,6 +74,28 @@ struct SheetTable {
             }
         };
         return table;
+    }
+
+    /// Fills `members` of the table `Table` from one sheet by `Table::LoadFromGoogleDoc`, which
+    /// sees the table as it stands, and `Table::Refactor` after it where the table has one.
+    template <class Table>
+    SheetTable&& LaidOut(std::vector<std::string> members) && {
+        laidOutLists = members;
+        layout = [members = std::move(members)](const Rows& rows, Tree& tree) -> std::string {
+            Table typed;
+            try {
+                JsonFields::FromTree(tree, typed);
+            } catch (const std::exception& e) {
+                return std::string("the table does not read: ") + e.what();
+            }
+            if (std::string failure = typed.LoadFromGoogleDoc(rows); !failure.empty()) return failure;
+            if constexpr (requires { typed.Refactor(); }) typed.Refactor();
+            Tree written;
+            JsonFields::ToTree(written, typed);
+            for (const std::string& member : members) tree[member] = written[member];
+            return "";
+        };
+        return std::move(*this);
     }
 
     /// Describes the list `member`, whose rows are `Row`s.

@@ -1,6 +1,10 @@
 #include "tools/sheets/SheetTables.h"
 
+#include "features/aircraft/AircraftConfig.h"
+#include "features/blessing/BlessingConfig.h"
+#include "features/equipment/GearConfig.h"
 #include "features/quests/MissionConfig.h"
+#include "features/shop/ShopSummonConfig.h"
 #include "modes/WaveConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/LevelSelectConfig.h"
@@ -32,6 +36,13 @@ std::vector<SheetTable> Build() {
                          .With<MergeShipData>("Data")
                          .With<MergeShipCostData>("DataCost")
                          .With<UpFleetGemData>("DataFleetGem"));
+    tables.push_back(SheetTable::Of<GearConfig>("gear", ConfigLoader::GEAR).LaidOut<GearConfig>({"weapons", "armors"}));
+    tables.push_back(
+        SheetTable::Of<AircraftConfig>("aircraft", ConfigLoader::AIRCRAFT).LaidOut<AircraftConfig>({"aircrafts"}));
+    tables.push_back(SheetTable::Of<ShopSummonConfig>("shop-summon", ConfigLoader::SHOP_SUMMON)
+                         .LaidOut<ShopSummonConfig>({"rarityRateDatas"}));
+    tables.push_back(SheetTable::Of<BlessingConfig>("blessings", ConfigLoader::BLESSINGS)
+                         .LaidOut<BlessingConfig>({"militaryFunding", "premiumAmmo", "fastReload"}));
     return tables;
 }
 

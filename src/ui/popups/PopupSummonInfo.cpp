@@ -25,8 +25,6 @@ namespace Drovik {
 
 namespace {
 
-constexpr const char* GRADE_NAMES[GRADE_COUNT] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"};
-
 const ItemSummonKind& KindOf(SummonType type) {
     return type == SummonType::Aircraft ? SummonAircraft::KIND : SummonGear::KIND;
 }

@@ -8,6 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/World.h"
+#include "features/aircraft/AircraftConfig.h"
+#include "features/blessing/BlessingConfig.h"
+#include "features/equipment/GearConfig.h"
+#include "features/shop/ShopSummonConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/LevelSelectConfig.h"
 #include "state/MergeShipConfig.h"
@@ -192,6 +196,197 @@ TEST_F(SheetFixture, TheCommandRefusesWhatItMustNotSend) {
         EXPECT_TRUE(Logged(c.logged)) << c.logged;
     }
     EXPECT_EQ(Read(data.path() / ConfigLoader::LEVEL_SELECT), LEVEL_SELECT);
+}
+
+// ---------------------------------------------------------------- tables read by position
+
+// The command run on `table` against a sheet served on loopback, over the shipped table's file.
+struct LaidOutImport {
+    SheetFixture& fixture;
+    std::filesystem::path file;
+    std::string before;
+
+    LaidOutImport(SheetFixture& f, const char* tableFile)
+        : fixture(f),
+          file(f.data.Write(tableFile, Read(std::filesystem::path(TIDEWAR_DATA_DIR) / tableFile))),
+          before(Read(file)) {}
+
+    int Run(const char* table, int status, const std::string& sheet) {
+        fixture.log.lines.clear();
+        LoopbackServer server(status, sheet);
+        return SheetsCommand::Run({table, "--sheet", SHEET, "--host", server.url()}, Env(TOKEN), fixture.data.path());
+    }
+    Tree Written() const { return Tree::parse(Read(file)); }
+    Tree Before(const char* member) const { return Tree::parse(before)[member]; }
+};
+
+TEST_F(SheetFixture, TheGearSheetFillsWeaponsAndArmoursByTheirBlocksAndColumns) {
+    LaidOutImport import(*this, ConfigLoader::GEAR);
+    // Two grade blocks: Common at C, Rare at F. Right of its block an odd column is a weapon;
+    // an armour's equipped effect is the column left of it.
+    const std::string sheet = R"js([
+        ["grade", "", "Common", "", "", "rare", "", "", ""],
+        ["", "", "Owned Effect", "", "", "Owned Effect", "", "", ""],
+        ["name", "", "", "Deck Gun", "Iron Plate", "", "Long Gun", "Steel Plate", "Rail Gun"],
+        ["cost", "level", "notes"],
+        ["", "1", "2%", "6", "7", "3", "9", "10", "11"],
+        ["1", "2", " 2 ", "8", "9", "4", "12", "13", "14"],
+        ["", "", "a row of notes"]
+    ])js";
+    ASSERT_EQ(import.Run("gear", 200, sheet), 0);
+    const Tree table = import.Written();
+    EXPECT_EQ(table["weapons"], Tree::parse(R"([
+        {"id": 0, "grade": 0, "name": "Deck Gun", "levels": [
+            {"level": 1, "mergeCost": 0, "ownedEffect": "2%", "equippedEffect": "6"},
+            {"level": 2, "mergeCost": 1, "ownedEffect": "2", "equippedEffect": "8"}]},
+        {"id": 1, "grade": 2, "name": "Long Gun", "levels": [
+            {"level": 1, "mergeCost": 0, "ownedEffect": "3", "equippedEffect": "9"},
+            {"level": 2, "mergeCost": 1, "ownedEffect": "4", "equippedEffect": "12"}]},
+        {"id": 2, "grade": 2, "name": "Rail Gun", "levels": [
+            {"level": 1, "mergeCost": 0, "ownedEffect": "3", "equippedEffect": "11"},
+            {"level": 2, "mergeCost": 1, "ownedEffect": "4", "equippedEffect": "14"}]}])"));
+    EXPECT_EQ(table["armors"], Tree::parse(R"([
+        {"id": 0, "grade": 0, "name": "Iron Plate", "levels": [
+            {"level": 1, "mergeCost": 0, "ownedEffect": "2%", "equippedEffect": "6"},
+            {"level": 2, "mergeCost": 1, "ownedEffect": "2", "equippedEffect": "8"}]},
+        {"id": 1, "grade": 2, "name": "Steel Plate", "levels": [
+            {"level": 1, "mergeCost": 0, "ownedEffect": "3", "equippedEffect": "9"},
+            {"level": 2, "mergeCost": 1, "ownedEffect": "4", "equippedEffect": "12"}]}])"));
+    EXPECT_EQ(table["listSpriteWeapon"], import.Before("listSpriteWeapon")) << "the rest of the table is kept";
+    EXPECT_EQ(table["gearTypeDatas"], import.Before("gearTypeDatas"));
+    ConfigLoader loader(ConfigLoader::FromFolder(data.path()));
+    auto loaded = loader.LoadTable<GearConfig>(ConfigLoader::GEAR);
+    EXPECT_TRUE(loader.errors().empty());
+    EXPECT_EQ(loaded->GetArmorDataByLevel(1, 2)->GetEquippedEffect(), BigInteger(12));
+    EXPECT_TRUE(Logged("gear Change Count: "));
+}
+
+TEST_F(SheetFixture, TheAircraftSheetFillsTheCatalogueKeepsTheTagsAndDropsThousandsCommas) {
+    LaidOutImport import(*this, ConfigLoader::AIRCRAFT);
+    // Blocks at C (Common, named one column right) and F (Epic).
+    const std::string sheet = R"js([
+        ["", "", "", "Common", "", "", "Epic"],
+        ["", "", "", "Scout Biplane", "Torpedo Bomber", "", "Heavy Bomber"],
+        ["notes"],
+        ["speed", "", "", "1,2", "0.8", "", "2"],
+        ["", "", "Owned Effect", "", "", "Owned Effect", ""],
+        ["0", "1", "2", "10%", "%12%", "5", "1,250"],
+        ["1", "2", "3", "11", "13", "6", "1,300%"]
+    ])js";
+    ASSERT_EQ(import.Run("aircraft", 200, sheet), 0);
+    const Tree aircraft = import.Written()["aircrafts"];
+    const Tree before = import.Before("aircrafts");
+    ASSERT_EQ(aircraft.size(), 3u);
+    struct Expected {
+        const char* name;
+        int grade;
+        float atkSpeed;
+        const char* levels;
+    };
+    const Expected expected[] = {
+        {"Scout Biplane", 0, 1.2f, R"([{"level": 1, "mergeCost": 0, "ownedEffect": "2", "correctionFactor": "10"},
+                                       {"level": 2, "mergeCost": 1, "ownedEffect": "3", "correctionFactor": "11"}])"},
+        {"Torpedo Bomber", 0, 0.8f, R"([{"level": 1, "mergeCost": 0, "ownedEffect": "2", "correctionFactor": "12"},
+                                        {"level": 2, "mergeCost": 1, "ownedEffect": "3", "correctionFactor": "13"}])"},
+        {"Heavy Bomber", 3, 2.0f, R"([{"level": 1, "mergeCost": 0, "ownedEffect": "5", "correctionFactor": "1250"},
+                                      {"level": 2, "mergeCost": 1, "ownedEffect": "6", "correctionFactor": "1300"}])"},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(aircraft[i]["id"], i);
+        EXPECT_EQ(aircraft[i]["name"], expected[i].name);
+        EXPECT_EQ(aircraft[i]["grade"], expected[i].grade);
+        EXPECT_EQ(aircraft[i]["atkSpeed"].get<float>(), expected[i].atkSpeed);
+        EXPECT_EQ(aircraft[i]["levels"], Tree::parse(expected[i].levels));
+        EXPECT_EQ(aircraft[i]["tags"], before[i]["tags"]) << "the sheet holds no tags";
+    }
+    EXPECT_EQ(import.Written()["unlockData"], import.Before("unlockData"));
+    ConfigLoader loader(ConfigLoader::FromFolder(data.path()));
+    auto loaded = loader.LoadTable<AircraftConfig>(ConfigLoader::AIRCRAFT);
+    EXPECT_TRUE(loader.errors().empty());
+    EXPECT_EQ(loaded->GetAircraftDataByLevel(2, 1)->GetCorrectionFactor(), BigInteger(1250));
+}
+
+TEST_F(SheetFixture, TheSummonSheetMakesAnOddsRowPerColumnAndKeepsEachLevelsExperience) {
+    LaidOutImport import(*this, ConfigLoader::SHOP_SUMMON);
+    // The last row (the column's total) is not a weight.
+    const std::string sheet = R"js([
+        ["", "Level 1", " level  2 ", "", "Lv 11"],
+        ["Common", "70%", "60", "", "50"],
+        ["Uncommon", "30%", "30,5", "", "30"],
+        ["Rare", "", "9.5", "", "20"],
+        ["Total", "100", "100", "", "x"]
+    ])js";
+    ASSERT_EQ(import.Run("shop-summon", 200, sheet), 0);
+    const Tree before = import.Before("rarityRateDatas");
+    ASSERT_EQ(before[1]["level"], 2);
+    EXPECT_EQ(import.Written()["rarityRateDatas"],
+              Tree::parse(R"([{"level": 1, "exp": )" + before[0]["exp"].dump() + R"(, "rate": [70.0, 30.0, 0.0]},
+                              {"level": 2, "exp": )" + before[1]["exp"].dump() + R"(, "rate": [60.0, 30.5, 9.5]},
+                              {"level": 11, "exp": 0, "rate": [50.0, 30.0, 20.0]}])"))
+        << "a new level starts at 0 experience";
+    EXPECT_EQ(import.Written()["rarityData"], import.Before("rarityData"));
+}
+
+TEST_F(SheetFixture, TheBlessingSheetFillsTheThreeListsFromTheFifthRow) {
+    LaidOutImport import(*this, ConfigLoader::BLESSINGS);
+    const std::string sheet = R"js([
+        ["Reinforcements"], ["level", "funding", "", "ammo", "", "reload"], [], ["", "%", "", "%", "", "%"],
+        ["1", "20%", "kept out", "10", "", "5"],
+        ["2", "22", "", " 12% ", "", "6"],
+        ["", "a row of notes"]
+    ])js";
+    ASSERT_EQ(import.Run("blessings", 200, sheet), 0);
+    const Tree table = import.Written();
+    EXPECT_EQ(table["militaryFunding"], Tree::parse(R"([{"level": 1, "blessing": 20}, {"level": 2, "blessing": 22}])"));
+    EXPECT_EQ(table["premiumAmmo"], Tree::parse(R"([{"level": 1, "blessing": 10}, {"level": 2, "blessing": 12}])"));
+    EXPECT_EQ(table["fastReload"], Tree::parse(R"([{"level": 1, "blessing": 5}, {"level": 2, "blessing": 6}])"));
+    EXPECT_EQ(table["blessSpriteDatas"], import.Before("blessSpriteDatas"));
+    EXPECT_TRUE(Logged("blessings Change Count: "));
+    EXPECT_FALSE(Logged(SHEET)) << "the sheet's address is never logged";
+    EXPECT_FALSE(Logged("kept out")) << "nor the answer";
+    EXPECT_FALSE(Logged(TOKEN));
+}
+
+TEST_F(SheetFixture, ATableReadByPositionIsLeftAsItWasByAFailedDownloadOrParse) {
+    struct Case {
+        const char* table;
+        const char* file;
+        int status;
+        const char* sheet;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"gear", ConfigLoader::GEAR, 500, "SECRET-BODY", "Error downloading: HTTP 500"},
+        {"gear", ConfigLoader::GEAR, 200, R"([["Shiny SECRET-BODY"], ["Owned Effect"], ["", "", "Gun"], [], ["0", "1"]])",
+         "cell A1: names no grade"},
+        {"gear", ConfigLoader::GEAR, 200, R"([["", "", "Rare"], [], ["", "", "SECRET-BODY"]])", "no level rows"},
+        {"aircraft", ConfigLoader::AIRCRAFT, 200, "<html>SECRET-BODY</html>", "not a JSON array"},
+        {"aircraft", ConfigLoader::AIRCRAFT, 200,
+         R"([["", "", "", "Rare"], ["", "", "SECRET-BODY"], [], ["", "", "SECRET-BODY"], [], ["0", "1"]])",
+         "cell C4: not a number"},
+        {"shop-summon", ConfigLoader::SHOP_SUMMON, 500, "SECRET-BODY", "Error downloading: HTTP 500"},
+        {"shop-summon", ConfigLoader::SHOP_SUMMON, 200, R"([["", "Level 1", "Level"], ["SECRET-BODY", "1", "2"], []])",
+         "cell C1: the label names no summon level"},
+        {"shop-summon", ConfigLoader::SHOP_SUMMON, 200, R"([["", "Level 1"], ["Common", "SECRET-BODY"], []])",
+         "cell B2: not a number"},
+        {"blessings", ConfigLoader::BLESSINGS, 500, "SECRET-BODY", "Error downloading: HTTP 500"},
+        {"blessings", ConfigLoader::BLESSINGS, 200, R"([[], [], [], [], ["1", "20", "", "12x SECRET-BODY", "", "5"]])",
+         "cell D5: not a whole number"},
+        {"blessings", ConfigLoader::BLESSINGS, 200, R"([[], [], [], [], ["1", "20", "SECRET-BODY", "12"]])",
+         "cell F5: a whole number is needed"},
+        {"blessings", ConfigLoader::BLESSINGS, 200, R"([["SECRET-BODY"]])", "no level rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + ": " + c.logged);
+        LaidOutImport import(*this, c.file);
+        EXPECT_EQ(import.Run(c.table, c.status, c.sheet), 1);
+        EXPECT_EQ(Read(import.file), import.before);
+        EXPECT_FALSE(std::filesystem::exists(import.file.string() + ".part"));
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_FALSE(Logged("SECRET-BODY")) << "the answer is never logged";
+        EXPECT_FALSE(Logged(SHEET)) << "nor the sheet's address";
+    }
 }
 
 TEST(SheetDownload, OnlyHttpsLeavesTheMachine) {
