@@ -45,7 +45,7 @@ deps-arm64:
 # there: the window test, the start-up check that refuses a bad screenshot name only when a
 # window would open, and the tests that talk to a loopback server thread or fork a child game
 # (under qemu's user mode they spin without end; they run in both native builds).
-ARM64_SKIP = ^WindowScreenshot\.|^SheetFixture\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
+ARM64_SKIP = ^WindowScreenshot\.|^SheetFixture\.|^SummonSave\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
 configure-arm64: deps-arm64
 	cmake -S . -B $(ARM64_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTIDEWAR_WINDOW=OFF -DTIDEWAR_BENCH=OFF $(CMAKE_FLAGS)

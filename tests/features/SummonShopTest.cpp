@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,11 +11,15 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IEventListener.h"
 #include "core/Pool.h"
+#include "core/_BaseBehaviour.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/SqlitePrefs.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "features/aircraft/AircraftConfig.h"
@@ -33,10 +40,12 @@
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
 #include "state/DataConfig.h"
+#include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
 #include "support/LogCapture.h"
 #include "support/OddsRow.h"
+#include "support/TempFolder.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"
 #include "ui/UIGroup.h"
@@ -86,9 +95,8 @@ int32_t Shards(const std::vector<std::shared_ptr<ItemSaveData>>& owns) {
 }
 
 // The summon shop with its panel and popups: level 1 draws Rare only, level 2 Epic only.
-class SummonScene : public ::testing::Test {
-protected:
-    SummonScene() {
+struct SummonShop {
+    SummonShop() {
         world.logSinks().SetStderr(false);
         engine::Random::Current().InitState(3);
         engine::Random::Current().SetSeedSource(3);
@@ -106,8 +114,10 @@ protected:
         scene.config->dataConfig->aircraftConfig = aircraft;
     }
 
-    void Load() {
+    /// `more` adds members of the test's own below the event controller's node.
+    void Load(const std::function<void(engine::Node* root)>& more = {}) {
         scene.Load(world, [&](engine::World&, engine::Node* root) {
+            if (more) more(root);
             shop = root->AddChild("Shop")->AddComponent<ShopController>();
             engine::Node* uiNode = root->AddChild("UI");
             ui = uiNode->AddComponent<UIGroup>();
@@ -153,6 +163,8 @@ protected:
     PopupSummon* popup = nullptr;
     PopupSummonInfo* info = nullptr;
 };
+
+class SummonScene : public ::testing::Test, public SummonShop {};
 
 }  // namespace
 
@@ -442,4 +454,89 @@ TEST_F(SummonScene, AmmunitionPressesPaySpheresAndTheTutorialPressSummonsFreeFir
     ammunitionBlock->btnSumX35->onClick.Invoke();
     EXPECT_EQ(scene.recorder->Last(EventName::SUMMON_AMMUNITION)->param.p0.GetInt(), 10);
     EXPECT_EQ(ammo.ammunitionGem, BigInteger(0));
+}
+
+// ---------------------------------------------------------------- one save per summon
+
+namespace {
+
+// Counts the events it hears, and ends the process as a kill would at the `exitAt`-th (from 1)
+// once armed. It is the first listener, so it ends the process before the event's handlers.
+struct ExitAtEvent : _BaseBehaviour, IEventListener {
+    int exitAt = 0;
+    int heard = 0;
+    bool armed = false;
+
+    bool IsActive() const override { return true; }
+    void OnEventRaise(std::string_view, EventParam) override {
+        if (armed && ++heard == exitAt) _exit(0);
+    }
+};
+
+// The summon shop over a store in `folder`, with the battle record's owner, and 500 gems saved
+// before the press.
+struct SavedSummonShop : SummonShop {
+    ExitAtEvent* exit = nullptr;
+
+    explicit SavedSummonShop(const std::string& folder) {
+        world.application().persistentDataPath = folder;
+        world.SetPrefs(std::make_unique<engine::SqlitePrefs>(folder));
+        Load([this](engine::Node* root) {
+            exit = root->AddChild("Exit")->AddComponent<ExitAtEvent>();
+            root->AddChild("PlayerBattle")->AddComponent<PlayerBattleController>();  // saves the inventory
+        });
+    }
+    void PressX11(int exitAt) {
+        player().gem = BigInteger(500);
+        scene.data->SaveData();
+        exit->exitAt = exitAt;
+        exit->armed = true;
+        gearBlock->btnSumX11->onClick.Invoke();
+    }
+};
+
+// `exitAt` up to `events`: ended inside the press, as that event is raised; one more: after the
+// press, before the frame's end; two more: after the next save (the level flow's, say).
+[[noreturn]] void PressAndExit(const std::string& folder, int exitAt, int events) {
+    SavedSummonShop run(folder);
+    run.PressX11(exitAt);
+    if (exitAt == events + 1) _exit(0);
+    EventController::RaiseEvent(EventName::SAVE_DATA);
+    run.world.Step(1.0 / 60);
+    _exit(exitAt == events + 2 ? 0 : 3);  // 3: the exit point was never reached
+}
+
+}  // namespace
+
+TEST(SummonSave, APressEndedAtAnyMomentRestartsWithThePaymentTheItemsAndTheCountersAllOrNone) {
+    int events = 0;
+    {
+        TempFolder folder;
+        SavedSummonShop run(folder.path().string());
+        run.PressX11(0);
+        events = run.exit->heard;
+        ASSERT_EQ(run.GearShards(), 11);
+    }
+    ASSERT_GE(events, 5) << "the payment's, the summon's and its three reports";
+
+    for (int exitAt = 1; exitAt <= events + 2; ++exitAt) {
+        SCOPED_TRACE("ended at point " + std::to_string(exitAt) + " of " + std::to_string(events + 2));
+        TempFolder folder;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) PressAndExit(folder.path().string(), exitAt, events);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child reached its exit point";
+
+        SavedSummonShop next(folder.path().string());
+        const bool all = next.player().gem == BigInteger(0);
+        EXPECT_EQ(next.player().gem, BigInteger(all ? 0 : 500));
+        EXPECT_EQ(next.GearShards(), all ? 11 : 0);
+        EXPECT_EQ(next.record().gearSummonCount, all ? 11 : 0);
+        EXPECT_EQ(next.record().gearSummonLvl, all ? 2 : 1);
+        if (exitAt == events + 2) {
+            EXPECT_TRUE(all) << "the save after the press holds it whole";
+        }
+    }
 }
