@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "core/EventController.h"
 #include "core/EventName.h"
@@ -11,8 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "services/ServicesController.h"
-#include "services/events/CountRewardAds.h"
 #include "state/DateTimeController.h"
 #include "state/DateTimeSaveData.h"
 #include "ui/kit/UiKit.h"
@@ -44,34 +41,15 @@ void X2UI::Start() {
 }
 
 void X2UI::OnPaid() {
-    ServicesController* services = Services();
-    if (!services) {
-        engine::Log::Error("X2UI: no services hub; no rewarded advertisement");
-        return;
-    }
-    if (m_isAdOpen) return;
-    // One booster per advertisement, whatever the module calls back.
-    auto granted = std::make_shared<bool>(false);
     engine::Ref<X2UI> self(this);
-    auto onReward = [self, granted] {
-        if (X2UI* ui = self.get()) ui->m_isAdOpen = false;
-        if (*granted) return;
-        *granted = true;
-        if (ServicesController* hub = Services()) hub->PushEvent(CountRewardAds(PLACEMENT));
+    m_ad.Show(PLACEMENT, [self] {
         if (Drovik::DateTimeController* clock = DateTimeController()) {
             clock->StartX2Speed();
             clock->DateTimeSaveData->isActivedX2Time = true;
         }
         // Shown at once: the countdown moves on before this widget's next frame.
         if (X2UI* ui = self.get()) ui->Refresh();
-    };
-    auto onSkip = [self] {
-        if (X2UI* ui = self.get()) ui->m_isAdOpen = false;
-    };
-    const bool willAnswer = services->IsRewardLoaded();
-    m_isAdOpen = true;
-    services->ShowRewardAds(onReward, onSkip, true);
-    if (!willAnswer) m_isAdOpen = false;
+    });
 }
 
 void X2UI::OnFree() {

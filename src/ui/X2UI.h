@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/_BaseBehaviour.h"
+#include "features/shop/RewardAdGate.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
 
@@ -42,7 +43,7 @@ private:
     void Refresh();
     void OnPaid();
     void OnFree();
-    bool m_isAdOpen = false;
+    RewardAdGate m_ad;
 };
 
 }  // namespace Drovik
