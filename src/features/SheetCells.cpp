@@ -33,6 +33,26 @@ size_t BlockColumn(const SheetRows& rows, size_t markerRow, size_t column, std::
     return 2;
 }
 
+std::vector<size_t> NamedColumns(const SheetRows& rows, size_t namesRow) {
+    std::vector<size_t> columns;
+    const size_t width = namesRow < rows.size() ? rows[namesRow].size() : 0;
+    for (size_t c = 2; c < width; ++c)
+        if (!Text(rows, namesRow, c).empty()) columns.push_back(c);
+    return columns;
+}
+
+std::vector<size_t> LevelRows(const SheetRows& rows, size_t firstRow, size_t levelColumn) {
+    std::vector<size_t> levels;
+    for (size_t r = firstRow; r < rows.size(); ++r)
+        if (!Text(rows, r, levelColumn).empty()) levels.push_back(r);
+    return levels;
+}
+
+void ReadLevel(const SheetRows& rows, size_t row, ItemUpgradeData& level) {
+    level.level = Integer(rows, row, 1);
+    level.mergeCost = Integer(rows, row, 0, 0);
+}
+
 std::string Failure(size_t row, size_t column, const std::string& what) {
     return "cell " + ColumnName(column) + std::to_string(row + 1) + ": " + what;
 }

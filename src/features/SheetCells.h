@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/equipment/Grade.h"
+#include "features/equipment/ItemUpgradeData.h"
 
 namespace Drovik {
 
@@ -35,6 +36,13 @@ Grade GradeOf(const SheetRows& rows, size_t row, size_t column);
 /// The column of the block that `column` lies in: the last at or left of it whose cell in
 /// `markerRow` is `marker`; column C before the first.
 size_t BlockColumn(const SheetRows& rows, size_t markerRow, size_t column, std::string_view marker);
+/// The columns from C whose cell in `namesRow` is not empty: a catalogue's items.
+std::vector<size_t> NamedColumns(const SheetRows& rows, size_t namesRow);
+/// The rows from `firstRow` whose cell in `levelColumn` is not empty: the level rows, without
+/// the rows of notes or nothing between and after them.
+std::vector<size_t> LevelRows(const SheetRows& rows, size_t firstRow, size_t levelColumn);
+/// A catalogue level row's own cells into `level`: column A the cost (empty: 0), B the level.
+void ReadLevel(const SheetRows& rows, size_t row, ItemUpgradeData& level);
 /// The message of a cell that does not read: "cell C5: " and `what`.
 std::string Failure(size_t row, size_t column, const std::string& what);
 

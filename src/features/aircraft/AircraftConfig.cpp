@@ -76,38 +76,31 @@ std::string AircraftConfig::LoadFromGoogleDoc(const SheetRows& rows) {
     constexpr size_t GRADES = 0, NAMES = 1, SPEEDS = 3, EFFECTS = 4, FIRST_LEVEL = 5;
     try {
         std::vector<AircraftData> built;
-        std::vector<size_t> columns;
+        const std::vector<size_t> columns = SheetCells::NamedColumns(rows, NAMES);
         std::vector<size_t> blocks;
-        const size_t width = NAMES < rows.size() ? rows[NAMES].size() : 0;
-        for (size_t c = 2; c < width; ++c) {
-            std::string name = SheetCells::Text(rows, NAMES, c);
-            if (name.empty()) continue;
+        for (size_t c : columns) {
             const size_t block = SheetCells::BlockColumn(rows, EFFECTS, c, OWNED_EFFECT);
             AircraftData& aircraft = built.emplace_back();
             aircraft.id = static_cast<int32_t>(built.size() - 1);
             aircraft.grade = SheetCells::GradeOf(rows, GRADES, block + 1);
-            aircraft.name = std::move(name);
+            aircraft.name = SheetCells::Text(rows, NAMES, c);
             aircraft.atkSpeed = SheetCells::Number(rows, SPEEDS, c);
             // Tags are the designers' choice in the table, not in the sheet.
             if (const AircraftData* previous = GetAircraftData(aircraft.id)) aircraft.tags = previous->tags;
-            columns.push_back(c);
             blocks.push_back(block);
         }
         if (built.empty()) return "the sheet names no aircraft in row 2";
-        bool anyLevel = false;
-        for (size_t r = FIRST_LEVEL; r < rows.size(); ++r) {
-            if (SheetCells::Text(rows, r, 1).empty()) continue;  // a row of notes or nothing
-            anyLevel = true;
+        const std::vector<size_t> levelRows = SheetCells::LevelRows(rows, FIRST_LEVEL, 1);
+        if (levelRows.empty()) return "the sheet has no level rows from row 6";
+        for (size_t r : levelRows) {
             AircraftUpgradeData row;
-            row.level = SheetCells::Integer(rows, r, 1);
-            row.mergeCost = SheetCells::Integer(rows, r, 0, 0);
+            SheetCells::ReadLevel(rows, r, row);
             for (size_t i = 0; i < built.size(); ++i) {
                 row.ownedEffect = SheetCells::Text(rows, r, blocks[i]);
                 row.correctionFactor = SheetCells::WithoutPercent(SheetCells::Text(rows, r, columns[i]));
                 built[i].levels.push_back(row);
             }
         }
-        if (!anyLevel) return "the sheet has no level rows from row 6";
         aircrafts = std::move(built);
         return "";
     } catch (const std::invalid_argument& e) {

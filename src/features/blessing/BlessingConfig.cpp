@@ -22,8 +22,7 @@ std::string BlessingConfig::LoadFromGoogleDoc(const SheetRows& rows) {
         std::vector<BlessData> funding;
         std::vector<BlessData> ammo;
         std::vector<BlessData> reload;
-        for (size_t r = FIRST_LEVEL; r < rows.size(); ++r) {
-            if (SheetCells::Text(rows, r, 0).empty()) continue;  // a row of notes or nothing
+        for (size_t r : SheetCells::LevelRows(rows, FIRST_LEVEL, 0)) {
             const int32_t level = SheetCells::Integer(rows, r, 0);
             funding.push_back({level, SheetCells::Integer(rows, r, 1)});
             ammo.push_back({level, SheetCells::Integer(rows, r, 3)});

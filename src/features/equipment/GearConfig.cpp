@@ -106,35 +106,28 @@ std::string GearConfig::LoadFromGoogleDoc(const SheetRows& rows) {
         std::vector<GearData> newWeapons;
         std::vector<GearData> newArmors;
         std::vector<Column> columns;
-        const size_t width = NAMES < rows.size() ? rows[NAMES].size() : 0;
-        for (size_t c = 2; c < width; ++c) {
-            std::string name = SheetCells::Text(rows, NAMES, c);
-            if (name.empty()) continue;
+        for (size_t c : SheetCells::NamedColumns(rows, NAMES)) {
             const size_t block = SheetCells::BlockColumn(rows, EFFECTS, c, OWNED_EFFECT);
-            const Grade grade = SheetCells::GradeOf(rows, GRADES, block);
             const bool weapon = c > block && (c - block) % 2 == 1;
             std::vector<GearData>& list = weapon ? newWeapons : newArmors;
             GearData& item = list.emplace_back();
             item.id = static_cast<int32_t>(list.size() - 1);
-            item.grade = grade;
-            item.name = std::move(name);
+            item.grade = SheetCells::GradeOf(rows, GRADES, block);
+            item.name = SheetCells::Text(rows, NAMES, c);
             columns.push_back({weapon, list.size() - 1, block, weapon ? c : c - 1});
         }
         if (columns.empty()) return "the sheet names no item in row 3";
-        bool anyLevel = false;
-        for (size_t r = FIRST_LEVEL; r < rows.size(); ++r) {
-            if (SheetCells::Text(rows, r, 1).empty()) continue;  // a row of notes or nothing
-            anyLevel = true;
+        const std::vector<size_t> levelRows = SheetCells::LevelRows(rows, FIRST_LEVEL, 1);
+        if (levelRows.empty()) return "the sheet has no level rows from row 5";
+        for (size_t r : levelRows) {
             GearUpgradeData row;
-            row.level = SheetCells::Integer(rows, r, 1);
-            row.mergeCost = SheetCells::Integer(rows, r, 0, 0);
+            SheetCells::ReadLevel(rows, r, row);
             for (const Column& column : columns) {
                 row.ownedEffect = SheetCells::Text(rows, r, column.block);
                 row.equippedEffect = SheetCells::Text(rows, r, column.equipped);
                 (column.weapon ? newWeapons : newArmors)[column.index].levels.push_back(row);
             }
         }
-        if (!anyLevel) return "the sheet has no level rows from row 5";
         weapons = std::move(newWeapons);
         armors = std::move(newArmors);
         return "";
