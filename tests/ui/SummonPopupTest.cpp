@@ -31,6 +31,7 @@
 #include "engine/SpriteCatalog.h"
 #include "support/GameScene.h"
 #include "support/ShippedData.h"
+#include "support/SummonUi.h"
 #include "support/UiPress.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"
@@ -46,75 +47,7 @@ using scenetest::GameScene;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
-
-// The shipped tables, the summon shop, and the shop container with the summon panel and both
-// popups made by their builders on a 1080 × 1920 canvas with an event system.
-class SummonUiScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        world.logSinks().SetStderr(false);
-        engine::Random::Current().InitState(5);
-        world.Local<engine::SpriteCatalog>().Load(ShippedDataText("sprites.json"), "sprites.json");
-        scene.config = ConfigLoader(ConfigLoader::FromFolder(TIDEWAR_DATA_DIR)).Load();
-        scene.Load(world, [&](engine::World& w, engine::Node* root) {
-            root->AddChild("Shop")->AddComponent<ShopController>();
-            root->AddChild("EventSystem")->AddComponent<engine::EventSystem>();
-            engine::Node* uiNode = root->AddChild("UI");
-            auto* canvas = uiNode->AddComponent<engine::Canvas>();
-            canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
-            uiNode->AddComponent<engine::CanvasScaler>();
-            ui = uiNode->AddComponent<UIGroup>();
-            UiKit kit(w);
-            shop = ShellScreen<ScreenShop>(kit, *uiNode, "ScreenShop", "Shop").get();
-            panel = ScreenPanelSummon::Build(kit, *shop->node()).get();
-            shop->screenPanelSummon = panel;
-            shop->listScreenPanel.emplace_back(panel);
-            ui->listPanel.emplace_back(shop->node());
-            popup = PopupSummon::Build(kit, *uiNode).get();
-            info = PopupSummonInfo::Build(kit, *uiNode).get();
-        });
-        // The consent form settles first: the hub then puts in the mediation module, which the
-        // test's advertisement service replaces.
-        for (double t = 0; t < 1; t += FRAME) world.Step(FRAME);
-        scene.services->SetAds(ads);
-    }
-
-    void Step(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += FRAME) world.Step(FRAME);
-    }
-    void PressAt(engine::Node& node) {
-        scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), node);
-    }
-    int32_t ShownCells() const {
-        int32_t shown = 0;
-        for (const auto& cell : popup->listItemSummon) shown += cell->node()->activeSelf() ? 1 : 0;
-        return shown;
-    }
-    bool ButtonsShown() const { return popup->btnGroup->activeSelf(); }
-    void Fill(int32_t quantity) {
-        popup->SetData(std::vector<ItemSummonData>(static_cast<size_t>(quantity), {0, GearType::Weapon, SummonType::Gear}),
-                       SummonType::Gear);
-    }
-    ShopSaveData& record() { return *Pool::Get<ShopSaveData>(); }
-    PlayerSecret& player() { return *Pool::Get<PlayerSecret>(); }
-    BattleSaveData& battle() { return *Pool::Get<BattleSaveData>(); }
-    int32_t GearItems() {
-        int32_t total = 0;
-        for (const auto& item : battle().weaponOwns) total += item->shard;
-        for (const auto& item : battle().armorOwns) total += item->shard;
-        return total;
-    }
-
-    engine::World world{std::make_shared<engine::ManualClock>()};
-    GameScene scene;
-    std::shared_ptr<AdsMock> ads = std::make_shared<AdsMock>(true);
-    UIGroup* ui = nullptr;
-    ScreenShop* shop = nullptr;
-    ScreenPanelSummon* panel = nullptr;
-    PopupSummon* popup = nullptr;
-    PopupSummonInfo* info = nullptr;
-};
+class SummonUiScene : public ::testing::Test, public scenetest::SummonUi {};
 
 }  // namespace
 
