@@ -84,6 +84,10 @@ int SheetsCommand::Run(const std::vector<std::string>& args, const Environment& 
         engine::Log::Error("no table " + options.table + " is imported from sheets\n" + Usage());
         return 2;
     }
+    if (table->layout && !options.list.empty()) {
+        engine::Log::Error(table->name + " fills its lists from one sheet together: give no --list");
+        return 2;
+    }
     SheetService service;
     service.token = environment(TOKEN_VARIABLE).value_or("");
     if (service.token.empty()) {

@@ -8,8 +8,8 @@
 namespace Drovik {
 
 /// `tidewar-sheets TABLE [--list NAME] [--sheet ADDRESS] [--host URL] [--data-dir DIR]`: fills a
-/// table's list from its spreadsheet through the sheet-download service and writes the table's
-/// data file. The service's token comes from the environment (TOKEN_VARIABLE), its host from
+/// table's list (a table read by position: all its level lists, with no `--list`) from its
+/// spreadsheet through the sheet-download service and writes the table's data file. The service's token comes from the environment (TOKEN_VARIABLE), its host from
 /// `--host` or HOST_VARIABLE; the sheet's address is the table's `docURL` unless given.
 class SheetsCommand {
 public:

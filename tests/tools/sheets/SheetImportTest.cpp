@@ -189,6 +189,7 @@ TEST_F(SheetFixture, TheCommandRefusesWhatItMustNotSend) {
         {{"level-select", "--host", "http://127.0.0.1.sheets.example"}, TOKEN, "only https"},
         {{"armoury", "--host", "https://sheets.example"}, TOKEN, "no table armoury"},
         {{"level-select", "--host"}, TOKEN, "usage:"},
+        {{"gear", "--list", "weapons", "--host", "https://sheets.example"}, TOKEN, "give no --list"},
     };
     for (const Case& c : cases) {
         log.lines.clear();
