@@ -102,7 +102,11 @@ void DateTimeController::DailyReset() {
     DailySpinSaveData()->ResetSpin();
     PlayerData()->ResetDailyUpGemFleet();
     if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (ScreenInGame* hud = ui->ScreenInGame()) hud->UpdateNotiSpin();
+        if (ScreenInGame* hud = ui->ScreenInGame()) {
+            hud->UpdateNotiSpin();
+            // The day's quests were just emptied: their dots must not wait for the next count.
+            hud->UpdateNotiDailyQuest();
+        }
     if (ProvisionController* provisions = Controllers::Get<ProvisionController>()) provisions->CreateMarketItems();
     Pool::Get<ProvisionSaveData>()->isHaveFreeMoneyDaily = true;
     TapData()->dailyAdsSummon = 1;

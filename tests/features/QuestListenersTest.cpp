@@ -329,11 +329,14 @@ TEST_F(QuestScene, ARunningGameCrossingMidnightResetsTheDailyQuestsOnce) {
     auto record = Record();
     RaiseDaily(DailyQuestType::SUMMON, 30);
     ASSERT_TRUE(record->ClaimDailyQuest(2));
+    RaiseDaily(DailyQuestType::DEFEAT, 2);
+    ASSERT_TRUE(hud->notiQuest->activeSelf());
 
     world->Step(1.0);
     EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 30) << "still the same day";
     world->Step(1.5);
     EXPECT_EQ(record->GetDailyQuestCompleteData(2)->progress, 0);
+    EXPECT_FALSE(hud->notiQuest->activeSelf()) << "the emptied day's dot goes out without waiting for a count";
     EXPECT_FALSE(record->GetDailyQuestCompleteData(2)->isClaimed);
     EXPECT_EQ(record->GetDailyQuestCompleteData(2)->maxValue, 30);
 

@@ -62,6 +62,7 @@ void QuestController::SetupNewQuest() {
     UpdateProgressQuest(currentQuest->type);
     if (PlayerBattleController* player = PlayerBattle()) player->CheckUnlockAircraft();
     if (UIGroup* ui = UI()) ui->UpdateLockMenu();
+    if (ScreenInGame* hud = Hud()) hud->UpdateReinforcement();
 }
 
 bool QuestController::ClaimQuest(engine::Vector3 from) {
