@@ -20,6 +20,7 @@ public:
 
     /// The stock is capped and at or above its cap.
     bool isReachLimit() const { return limit >= 0 && count >= limit; }
+    bool isUnlimit() const { return limit < 0; }
 
     DROVIK_JSON_DECLARE(SalvageToolCountData)  // members listed in features/research/ResearchJson.cpp
 };
