@@ -330,6 +330,13 @@ TEST_P(RewardCredit, CreditsItsRecordAndSendsTheIconsFlying) {
 
 int64_t Big(const BigInteger& value) { return value.ToInt64(); }
 
+// Salvage tools given as rewards pass their research cap; the stocks are those of a new game.
+int64_t Tools(SalvageToolType tool) {
+    Pool::Get<ResearchSaveData>()->InitFirstTime();
+    const auto stock = Pool::Get<ResearchSaveData>()->GetSalvageToolCountData(tool);
+    return stock ? stock->count : -1;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, RewardCredit,
     ::testing::Values(
@@ -345,6 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
         CreditCase{"Shell", RewardType::Shell, 5, [] { return Big(_BaseBehaviour::accessoriesData()->shell); }, 5},
         CreditCase{"Sphere", RewardType::Sphere, 6, [] { return Big(_BaseBehaviour::TapData()->ammunitionGem); }, 6},
         CreditCase{"Bullet", RewardType::Bullet, 8, [] { return Big(_BaseBehaviour::TapData()->bullet); }, 8},
+        CreditCase{"Hook", RewardType::Hook, 40, [] { return Tools(SalvageToolType::Hook); }, 40},
+        CreditCase{"Net", RewardType::Net, 3, [] { return Tools(SalvageToolType::Nest); }, 3},
+        CreditCase{"Vaccum", RewardType::Vaccum, 2, [] { return Tools(SalvageToolType::Vacuum); }, 2},
         CreditCase{"Tool", RewardType::Tool, 1, [] { return int64_t{0}; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
