@@ -39,6 +39,7 @@
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/UiPress.h"
+#include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/UIController.h"
@@ -416,6 +417,8 @@ TEST_F(HudGame, TheCurrencyRefreshReachesTheSalvageHudOnlyInTheSalvageMode) {
     SetGold(BuyCost());
     EXPECT_EQ(ui->textGold->text, NumberHelper::ToStringValue(BuyCost()));
     EXPECT_FALSE(hud->btnBuyShip->IsGreyed()) << "the HUD's buttons follow in the same raise";
+    ASSERT_NE(ui->ScreenPanelSummon()->txtGem.get(), nullptr);
+    EXPECT_EQ(ui->ScreenPanelSummon()->txtGem->text, NumberHelper::ToStringValue(1234)) << "and the summon panel's gems";
     EXPECT_EQ(salvageGem->text, "");
 
     _BaseBehaviour::GameMode()->gameMode = GamePlayMode::Salvage;
