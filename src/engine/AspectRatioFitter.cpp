@@ -28,6 +28,7 @@ void AspectRatioFitter::Apply() {
             // Width from the parent's height or height from its width, whichever fits (covers).
             Vector2 bySize{ps.y * aspectRatio, ps.y};
             if ((bySize.x > ps.x) == fit) bySize = {ps.x, ps.x / aspectRatio};
+            rt->transform().MarkPlacedByLayout();
             rt->SetAnchors({0, 0}, {1, 1});
             rt->SetAnchoredPosition({0, 0});
             rt->SetSizeDelta(bySize - ps);

@@ -12,7 +12,7 @@ public:
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;
 
-    /// Resizes the rectangle now (canvases also do it every frame).
+    /// Resizes the rectangle now (canvases also do it after any change of what decides it).
     void Apply();
     void OnEnable() override { Apply(); }
 };

@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/AspectRatioFitter.h"
 #include "engine/Camera.h"
@@ -15,20 +16,80 @@ namespace engine {
 namespace {
 constexpr float DEG = 3.14159265358979f / 180.0f;
 
+// The enabled canvases of a world; the others lay out in full when they are enabled.
+struct EnabledCanvases {
+    std::vector<Canvas*> list;
+};
+
+template <class Out, size_t N>
+void PutBits(Out& out, size_t& at, const float (&values)[N]) {
+    for (float v : values) std::memcpy(&out[at++], &v, sizeof v);
+}
+}  // namespace
+
+Canvas::Settings Canvas::SettingsOf(const GridLayout& g) {
+    Settings s{};
+    size_t at = 0;
+    PutBits(s, at, {g.cellSize.x, g.cellSize.y, g.spacing.x, g.spacing.y, g.paddingLeft, g.paddingRight,
+                    g.paddingTop, g.paddingBottom});
+    s[at++] = static_cast<uint32_t>(g.constraint);
+    s[at++] = static_cast<uint32_t>(g.constraintCount);
+    s[at++] = g.fitContent ? 1 : 0;
+    return s;
+}
+
+Canvas::Settings Canvas::SettingsOf(const AspectRatioFitter& f) {
+    Settings s{};
+    size_t at = 0;
+    PutBits(s, at, {f.aspectRatio});
+    s[at++] = static_cast<uint32_t>(f.aspectMode);
+    return s;
+}
+
 // Top down: a node's own size first (fitter), then where its children go (grid), then theirs.
-void LayoutBranch(Node& n) {
+void Canvas::LayoutBranch(Node& n) {
     if (!n.activeInHierarchy()) return;
     if (auto* rt = n.GetComponent<RectTransform>()) rt->Relayout(false);
     for (auto* fitter : n.GetComponents<AspectRatioFitter>())
-        if (fitter->isActiveAndEnabled()) fitter->Apply();
+        if (fitter->isActiveAndEnabled()) {
+            m_watched.push_back({Ref<Component>(fitter), nullptr, fitter, SettingsOf(*fitter)});
+            fitter->Apply();
+        }
     for (auto* grid : n.GetComponents<GridLayout>())
-        if (grid->isActiveAndEnabled()) grid->Apply();
+        if (grid->isActiveAndEnabled()) {
+            m_watched.push_back({Ref<Component>(grid), grid, nullptr, SettingsOf(*grid)});
+            grid->Apply();
+        }
     for (size_t i = 0; i < n.children().size(); ++i) {
         Node* child = n.children()[i].get();
         if (!child->destroying()) LayoutBranch(*child);
     }
 }
-}  // namespace
+
+void Canvas::LayoutChanged(const Node* from) {
+    if (!from) return;
+    // Above `from` a canvas holds it; below, a canvas's parent rectangle may have changed.
+    for (Canvas* c : from->world().Local<EnabledCanvases>().list) {
+        const Node* n = c->node();
+        if (n == from || from->IsChildOf(n) || n->IsChildOf(from)) c->m_layoutDirty = true;
+    }
+}
+
+bool Canvas::WatchedSettingsChanged() const {
+    for (const Watched& w : m_watched) {
+        if (!w.component.alive()) return true;
+        if (w.settings != (w.grid ? SettingsOf(*w.grid) : SettingsOf(*w.fitter))) return true;
+    }
+    return false;
+}
+
+void Canvas::Layout() {
+    // Cleared first: what the layout itself changes lays out once more, as the next frame's
+    // full pass would.
+    m_layoutDirty = false;
+    m_watched.clear();
+    LayoutBranch(*node());
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     m_camera = camera;
@@ -123,7 +184,8 @@ void Canvas::Refresh() {
     if (!isRootCanvas()) return;
     RectTransform* rt = node()->GetOrAddComponent<RectTransform>();
     if (renderMode != RenderMode::WorldSpace) Place(*rt);
-    LayoutBranch(*node());
+    Layout();
+    m_laidOutAsRoot = true;
 }
 
 void Canvas::ForceUpdateCanvases(World& w) {
@@ -135,7 +197,21 @@ void Canvas::ForceUpdateCanvases() {
     if (World* w = World::Current()) ForceUpdateCanvases(*w);
 }
 
-void Canvas::OnEnable() { Refresh(); }
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::OnEnable() {
+    world().Local<EnabledCanvases>().list.push_back(this);
+    Refresh();
+}
+
+void Canvas::OnDisable() { std::erase(world().Local<EnabledCanvases>().list, this); }
+void Canvas::LateUpdate() {
+    if (!node() || !node()->activeInHierarchy()) return;
+    const bool wasRoot = m_laidOutAsRoot;
+    m_laidOutAsRoot = isRootCanvas();
+    if (!m_laidOutAsRoot) return;
+    RectTransform* rt = node()->GetOrAddComponent<RectTransform>();
+    // Placing costs little and follows the screen and the camera, which no stamp watches.
+    if (renderMode != RenderMode::WorldSpace) Place(*rt);
+    if (!wasRoot || m_layoutDirty || WatchedSettingsChanged()) Layout();
+}
 
 }  // namespace engine

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -8,6 +12,9 @@
 namespace engine {
 
 class RectTransform;
+class Node;
+class AspectRatioFitter;
+class GridLayout;
 
 /// Where the UI below it lives and in which order it is drawn and hit. A root canvas spans the
 /// screen: its rectangle is the screen in canvas units (pixels divided by the `CanvasScaler`'s
@@ -46,18 +53,42 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
 
     /// Places the root canvas on the screen and re-lays its UI: rectangles, aspect fitters and
-    /// grids, top down. Runs when the canvas is enabled and after every frame's updates.
+    /// grids, top down. Runs when the canvas is enabled; after every frame's updates the canvas
+    /// is placed, and its UI re-laid only when something that decides the layout changed.
     void Refresh();
+    /// `from` changed what decides the layout (a rectangle, an activation, the hierarchy, the
+    /// components): each enabled canvas above it or below it lays out again.
+    static void LayoutChanged(const Node* from);
+    /// Lays out again after this frame's updates, for a change the canvas cannot see.
+    void SetLayoutDirty() { m_layoutDirty = true; }
     /// `Refresh` of every root canvas of the world (after changes a caller must see at once).
     static void ForceUpdateCanvases(World& world);
     static void ForceUpdateCanvases();
 
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    // A layout component's settings as of the last layout; a change of them (public fields)
+    // is seen by comparing.
+    using Settings = std::array<uint32_t, 12>;
+    struct Watched {
+        Ref<Component> component;
+        const GridLayout* grid;
+        const AspectRatioFitter* fitter;
+        Settings settings;
+    };
+    static Settings SettingsOf(const GridLayout& grid);
+    static Settings SettingsOf(const AspectRatioFitter& fitter);
+    void LayoutBranch(Node& n);
+    void Layout();
+    bool WatchedSettingsChanged() const;
     void Place(RectTransform& rt);
     Ref<Camera> m_camera;
+    bool m_layoutDirty = true;
+    bool m_laidOutAsRoot = false;  // at the last frame's end, this was a root canvas laid out
+    std::vector<Watched> m_watched;
 };
 
 }  // namespace engine

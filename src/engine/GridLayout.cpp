@@ -50,6 +50,7 @@ void GridLayout::Apply() {
         RectTransform* cell = cells[static_cast<size_t>(i)];
         const int col = i % columns, row = i / columns;
         const Vector2 pivot = cell->pivot();
+        cell->transform().MarkPlacedByLayout();
         cell->SetAnchors({0, 1}, {0, 1});
         cell->SetSizeDelta(cellSize);
         cell->SetAnchoredPosition({paddingLeft + col * (cellSize.x + spacing.x) + cellSize.x * pivot.x,

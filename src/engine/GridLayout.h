@@ -20,7 +20,7 @@ public:
 
     /// Columns for `cells` cells in the current width (Flexible: as many as fit, at least 1).
     int Columns(int cells) const;
-    /// Places the children now (canvases also do it every frame).
+    /// Places the children now (canvases also do it after any change of what decides it).
     void Apply();
     void OnEnable() override { Apply(); }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Node::~Node() = default;
 void Node::SetActive(bool value) {
     if (m_activeSelf == value) return;
     m_activeSelf = value;
+    Canvas::LayoutChanged(this);
     if (destroying()) return;
     if (value) m_world->Activate(this);
     else m_world->Deactivate(this);
@@ -59,6 +61,7 @@ void Node::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);
     m_world->MarkDirty();
+    Canvas::LayoutChanged(this);
 }
 
 void Node::SetAsLastSibling() {
@@ -78,6 +81,7 @@ void Node::Attach(std::shared_ptr<Component> c) {
     m_components.push_back(std::move(c));
     ComponentsChanged();
     m_world->MarkDirty();
+    Canvas::LayoutChanged(this);
     if (m_activeInHierarchy && !destroying()) m_world->Wake(raw);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/RectTransform.h"
 
+#include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "engine/SameBits.h"
 
 namespace engine {
 
@@ -34,18 +36,28 @@ void RectTransform::SetLocalXY(Vector2 p) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-    Rect parent = ParentRectNow();
-    m_placedParent = parentRect();
-    m_placedParentNode = node() ? node()->parent() : nullptr;
+    const Rect parent = ParentRectNow();
+    RectTransform* parentRt = parentRect();
+    const Node* parentNode = node() ? node()->parent() : nullptr;
+    const Vector2 xy = AnchorReference(parent) + p;
+    const Vector3 local = transform().localPosition();
+    const bool same = m_placed && m_placedParent.get() == parentRt && m_placedParentNode == parentNode &&
+                      SameBits(m_placedParentRect, parent) && SameBits(xy.x, local.x) && SameBits(xy.y, local.y);
+    if (same) return;
+    // A handle to the same live parent stands as it is (making one costs a shared count).
+    if (!(m_placedParent.get() == parentRt && parentRt)) m_placedParent = parentRt;
+    m_placedParentNode = parentNode;
     m_placedParentRect = parent;
     m_placed = true;
-    SetLocalXY(AnchorReference(parent) + p);
+    SetLocalXY(xy);
+    Canvas::LayoutChanged(node());
 }
 
 template <class F>
 void RectTransform::Reshape(F&& change) {
     Vector2 kept = anchoredPosition();
     change();
+    Canvas::LayoutChanged(node());
     SetAnchoredPosition(kept);
     RelayoutChildren();
 }
@@ -117,6 +129,7 @@ void RectTransform::Relayout(bool withChildren) {
         m_placedParentNode = node() ? node()->parent() : nullptr;
         m_placedParentRect = ParentRectNow();
         m_placed = true;
+        Canvas::LayoutChanged(node());
     } else if (!(ParentRectNow() == m_placedParentRect)) {
         SetAnchoredPosition(anchoredPosition());
     }

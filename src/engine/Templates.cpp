@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include "engine/Canvas.h"
 #include "engine/IPoolReset.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -173,6 +174,7 @@ void Templates::Recycle(Node* instance) {
         return true;
     });
     m_world.MarkDirty();
+    Canvas::LayoutChanged(instance);
     instance->SetActive(false);
     instance->m_pooled = true;
 }

@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
+#include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "engine/SameBits.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -58,8 +60,14 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    m_localPosition = parent() ? parent()->InverseTransformPoint(p) : p;
+    const Vector3 local = parent() ? parent()->InverseTransformPoint(p) : p;
+    if (m_placedByLayout) MovingUnderLayout(local);
+    m_localPosition = local;
     Touch();
+}
+
+void Transform::MovingUnderLayout(Vector3 next) const {
+    if (!SameBits(next, m_localPosition)) Canvas::LayoutChanged(m_node);
 }
 
 Quaternion Transform::rotation() const {

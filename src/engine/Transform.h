@@ -25,7 +25,11 @@ public:
 
     // --- local values ---
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; Touch(); }
+    void SetLocalPosition(Vector3 p) {
+        if (m_placedByLayout) MovingUnderLayout(p);
+        m_localPosition = p;
+        Touch();
+    }
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q) { m_localRotation = q.normalized(); Touch(); }
     Vector3 localScale() const { return m_localScale; }
@@ -56,6 +60,10 @@ public:
     void Rotate(Vector3 euler, Space space = Space::Self);
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
+    /// A layout component (a grid, a fitter) sets this position: from now on a move of it makes
+    /// its canvas lay out again, which puts it back.
+    void MarkPlacedByLayout() { m_placedByLayout = true; }
+
     /// Grows with every change to any transform; caches of world poses (physics) compare it
     /// to know they are stale without walking the scene.
     static uint64_t changeCount() { return s_changes; }
@@ -71,11 +79,14 @@ private:
     friend class World;
     /// Marks this transform changed (its node moved in the tree, for one).
     void Touch() { m_stamp = ++s_changes; }
+    /// Tells the canvases above when `next` differs from the local position.
+    void MovingUnderLayout(Vector3 next) const;
 
     inline static uint64_t s_changes = 0;
     static constexpr uint64_t NEVER = ~uint64_t{0};
     uint64_t m_stamp = 0;  // the change count at this transform's last change
     Node* m_node;
+    bool m_placedByLayout = false;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1, 1, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/Canvas.h"
 #include "engine/FakeHttp.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -187,6 +188,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
         raw->m_inScene = parent->m_inScene;
         parent->m_children.push_back(std::move(node));
         MarkDirty();
+        Canvas::LayoutChanged(parent);
         if (parent->m_activeInHierarchy && !parent->destroying()) Activate(raw);
         return raw;
     }
@@ -285,6 +287,7 @@ std::shared_ptr<Node> World::Detach(Node* node) {
     auto it = std::find_if(list.begin(), list.end(), [node](auto& p) { return p.get() == node; });
     if (it == list.end()) return std::static_pointer_cast<Node>(node->shared_from_this());
     auto self = *it;
+    Canvas::LayoutChanged(node);
     list.erase(it);
     node->m_parent = nullptr;
     MarkDirty();
@@ -303,6 +306,7 @@ void World::Attach(std::shared_ptr<Node> node, Node* parent) {
         return true;
     });
     MarkDirty();
+    Canvas::LayoutChanged(raw);
     bool shouldBeActive = raw->m_activeSelf && !raw->destroying() && raw->ParentActive();
     if (raw->m_activeInHierarchy && !shouldBeActive) Deactivate(raw);
     else if (!raw->m_activeInHierarchy && shouldBeActive) Activate(raw);
@@ -323,6 +327,7 @@ void World::MarkDestroying(Node* n) {
 
 void World::Destroy(Node* node) {
     if (!node || node->destroying()) return;
+    Canvas::LayoutChanged(node);
     Deactivate(node);
     m_tweens->KillTarget(node);
     MarkDestroying(node);
@@ -332,6 +337,7 @@ void World::Destroy(Node* node) {
 
 void World::Destroy(Component* c) {
     if (!c || c->destroying()) return;
+    Canvas::LayoutChanged(c->m_node);
     if (c->m_activeAndEnabled) {
         c->m_activeAndEnabled = false;
         c->OnDisable();
