@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/BigInteger.h"
@@ -19,24 +15,10 @@
 #include "engine/window/WindowRunner.h"
 #include "support/Png.h"
 #include "support/SummonUi.h"
+#include "window/VirtualDisplay.h"
 #include "ui/kit/UiStyle.h"
 
 namespace {
-
-// Set in the copy of this binary that runs on the virtual display.
-constexpr const char* ON_DISPLAY = "TIDEWAR_TEST_ON_VIRTUAL_DISPLAY";
-
-// Runs the current test again in this binary under xvfb-run; its output is kept in `log`.
-int RunOnVirtualDisplay(const std::filesystem::path& log) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    // As for the game's window test: the display libraries' caches are no leaks of ours, and one
-    // software raster thread is quickest on a busy machine.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 ") + ON_DISPLAY +
-                                "=1 xvfb-run -a -s '-screen 0 1200x2000x24' " + self + " --gtest_filter=" +
-                                test->test_suite_name() + "." + test->name() + " > " + log.string() + " 2>&1";
-    return std::system(command.c_str());
-}
 
 // The box of a cell in the picture (PNG rows run down, the canvas's y up).
 struct Box {
@@ -59,15 +41,7 @@ constexpr Rgb GRADE_COLOUR[] = {{0x9A, 0xA4, 0xAE}, {0x5C, 0xC4, 0x5C}, {0x3D, 0
 // so far are drawn, and once it is done each of the eleven shows its frame and picture while
 // the slots past the count stay empty.
 TEST(WindowSummon, AnX11SummonsRevealedCellsAreDrawn) {
-    if (!std::getenv(ON_DISPLAY)) {
-        if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-        const auto log = std::filesystem::temp_directory_path() / ("tidewar-summon-shot-" + std::to_string(::getpid()));
-        const int status = RunOnVirtualDisplay(log);
-        std::ifstream in(log);
-        EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::filesystem::remove(log);
-        return;
-    }
+    if (!windowtest::OnVirtualDisplay()) return windowtest::RerunOnVirtualDisplay("summon-shot");
     scenetest::SummonUi run;
     const int width = run.world.screen().width, height = run.world.screen().height;
     auto view = engine::WindowView::Open(width, height, "summon");
