@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace windowtest {
+
+/// The X server's own pointer, moved and pressed through its test extension (XTest): a click
+/// made with it reaches the game as a player's does, from the server through SDL's event queue
+/// into the window runner's input. The X headers stay in the source file: their macros clash
+/// with ordinary names.
+class XPointer {
+public:
+    /// Connects to the display named in the environment; `problem` says why when it cannot.
+    static std::unique_ptr<XPointer> Connect(std::string& problem);
+    ~XPointer();
+    XPointer(const XPointer&) = delete;
+    XPointer& operator=(const XPointer&) = delete;
+
+    /// Moves the pointer onto pixel (x, y) of the top-level window titled `title` (origin at
+    /// its top left), then presses and releases the left button there. False (with `problem`)
+    /// when no such window is shown.
+    bool Click(const std::string& title, int x, int y, std::string& problem);
+
+private:
+    struct Parts;
+    explicit XPointer(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace windowtest
