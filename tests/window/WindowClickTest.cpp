@@ -1,6 +1,6 @@
 // Real clicks in the game's window on a virtual display: the X server's pointer presses where a
 // player would, and the press travels from the server through SDL's queue, the window runner's
-// input translation and the event system like a player's; nothing calls the button.
+// input translation and the event system like a player's; nothing calls a button or a crate.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,13 +9,19 @@
 
 #include "core/BigInteger.h"
 #include "core/_BaseBehaviour.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Collider2D.h"
+#include "engine/EventSystem.h"
 #include "engine/Node.h"
+#include "engine/Physics2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/window/WindowRunner.h"
+#include "features/crate/Crate.h"
+#include "features/crate/CrateController.h"
 #include "modes/GamePlayGroup.h"
 #include "state/BattleSaveData.h"
 #include "state/PlayerSecret.h"
@@ -25,6 +31,7 @@
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 #include "ui/kit/KitButton.h"
+#include "ui/popups/PopupCrate.h"
 #include "window/VirtualDisplay.h"
 #include "window/XPointer.h"
 
@@ -43,6 +50,12 @@ struct Pixel {
 // The window pixel (origin top left) of a screen point (origin bottom left).
 Pixel ToPixel(engine::Vector2 screen) {
     return {static_cast<int>(std::lround(screen.x)), HEIGHT - static_cast<int>(std::lround(screen.y))};
+}
+
+// Well inside the window, not at its edge.
+bool InWindow(engine::Vector2 screen) {
+    constexpr float MARGIN = 40;
+    return screen.x >= MARGIN && screen.x < WIDTH - MARGIN && screen.y >= MARGIN && screen.y < HEIGHT - MARGIN;
 }
 
 // Where a widget's rectangle has its middle on the screen, from the layout as the canvas has it.
@@ -103,6 +116,59 @@ engine::Routine ClickTheBuyButton(BuyClick* run) {
     run->Click(MiddleOf(*engine::World::Current(), *_BaseBehaviour::UI()->ScreenInGame()->btnBuyShip->node()));
     co_await engine::WaitUntil([run] { return Fleet() > run->fleetBefore; });
     run->bought = true;
+}
+
+struct CrateClick : Clicking {
+    engine::Node* crate = nullptr;
+    RewardType crateReward = RewardType::Gem;
+    bool shown = false;
+    engine::Node* held = nullptr;
+    RewardType heldReward = RewardType::Gold;
+};
+
+// No widget within a few pixels of a screen point: a click there, rounded to a pixel and made a
+// frame later, still misses the interface.
+bool ClearOfWidgets(const engine::EventSystem& events, engine::Vector2 screen) {
+    constexpr float NEAR = 8;
+    for (float dx : {-NEAR, 0.0f, NEAR})
+        for (float dy : {-NEAR, 0.0f, NEAR})
+            if (!events.RaycastAll({screen.x + dx, screen.y + dy}).empty()) return false;
+    return true;
+}
+
+// A falling crate that a press on its middle reaches: in the window, clear of the widgets, and
+// with no other collider there.
+Crate* CrateToClick(engine::World& world, engine::Vector2& screen) {
+    const engine::EventSystem* events = engine::EventSystem::current(world);
+    for (Crate* crate : world.FindObjectsOfType<Crate>()) {
+        if (!crate->IsFalling()) continue;
+        screen = ScreenOf(world, *crate->node());
+        if (!InWindow(screen) || !events || !ClearOfWidgets(*events, screen)) continue;
+        const engine::Vector3 at = crate->transform().position();
+        const auto there = engine::Physics2D::OverlapPointAll({at.x, at.y});
+        if (there.size() == 1 && there[0]->node() == crate->node()) return crate;
+    }
+    return nullptr;
+}
+
+// Drops the first crate at once instead of after three minutes of play, waits until it has
+// fallen clear of the HUD, clicks it and waits for the popup; then ends the run.
+engine::Routine ClickAFallingCrate(CrateClick* run) {
+    co_await engine::NextFrame();
+    engine::World& world = *engine::World::Current();
+    world.FindObjectOfType<CrateController>()->time = 0;
+    Crate* crate = nullptr;
+    engine::Vector2 screen;
+    co_await engine::WaitUntil([&] { return (crate = CrateToClick(world, screen)) != nullptr; });
+    run->crate = crate->node();
+    run->crateReward = crate->rewardType;
+    run->Click(screen);
+    PopupCrate* popup = _BaseBehaviour::UI()->PopupCrate();
+    co_await engine::WaitUntil([popup] { return popup->IsShow(); });
+    run->shown = true;
+    run->held = popup->TappedCrate();
+    run->heldReward = popup->rewardType;
+    world.application().Quit();
 }
 
 std::unique_ptr<windowtest::XPointer> Pointer() {
@@ -177,4 +243,30 @@ TEST(WindowClick, AClickOnTheBuyButtonPutsAMergeShipOnTheSavedBoard) {
     };
     EXPECT_GT(deck(ship), 300) << "the bought ship is drawn in its slot";
     EXPECT_LT(deck(empty), 30) << "an empty slot shows no ship";
+}
+
+// A save past the crate gate; the first crate falls, a click on it in the window opens the crate
+// popup holding that crate.
+TEST(WindowClick, AClickOnAFallingCrateOpensTheCratePopupWithIt) {
+    if (!windowtest::OnVirtualDisplay()) return windowtest::RerunOnVirtualDisplay("click-crate");
+    TempFolder folder;
+    {
+        GameWorld game(folder.path());
+        game.Step(1);
+        _BaseBehaviour::PlayerData()->level = CrateController::GATE_LEVEL + 1;
+        game.world.Quit();
+    }
+    auto pointer = Pointer();
+    ASSERT_TRUE(pointer);
+    CrateClick run;
+    run.pointer = pointer.get();
+    GameWorld game(folder.path());
+    ASSERT_EQ(_BaseBehaviour::PlayerData()->level, CrateController::GATE_LEVEL + 1) << "the prepared save";
+    engine::StartRoutine(game.world, ClickAFallingCrate(&run));
+    ASSERT_NO_FATAL_FAILURE(PlayInWindow(game, 20));
+    ASSERT_NE(run.crate, nullptr) << "no crate fell clear of the HUD";
+    ASSERT_TRUE(run.clicked) << run.problem;
+    ASSERT_TRUE(run.shown) << "the click at (" << run.at.x << ", " << run.at.y << ") opened no crate popup";
+    EXPECT_EQ(run.held, run.crate) << "the popup holds the crate clicked";
+    EXPECT_EQ(run.heldReward, run.crateReward);
 }
