@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "core/JsonTextModule.h"
 #include "core/PrefsModule.h"
@@ -163,14 +161,7 @@ struct OnlineLocation {
     }
     std::optional<bool> Ask(const std::string& url) {
         location->SetRequestURL(url);
-        std::optional<bool> result;
-        location->RequestInfo([&](bool r) { result = r; });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!result && std::chrono::steady_clock::now() < until) {
-            world.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return result;
+        return StepUntilAnswered(world, [this](auto done) { location->RequestInfo(done); });
     }
     engine::World world;
     LogCapture log{world};

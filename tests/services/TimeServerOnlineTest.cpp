@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -34,14 +32,7 @@ struct OnlineTime {
     /// Asks once and steps frames until the callback ran (five seconds of wall time at most).
     std::optional<bool> Ask(const std::string& url) {
         server->SetServerURL(url);
-        std::optional<bool> result;
-        server->RequestTimeNow([&](bool r) { result = r; });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!result && std::chrono::steady_clock::now() < until) {
-            world.Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return result;
+        return StepUntilAnswered(world, [this](auto done) { server->RequestTimeNow(done); });
     }
     engine::World world;
     LogCapture log{world};

@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/World.h"
 
 /// An HTTP server on 127.0.0.1, in a thread of its own, that answers every request with one
 /// fixed status and body, or, built with status 0, takes each request and never answers (the
@@ -119,3 +123,18 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_requests;
 };
+
+/// Starts a request through `ask`, which hands on the callback it is given, and steps `world`
+/// until the callback ran: five seconds of wall time at most, since the answer comes from
+/// another thread.
+template <class Ask>
+std::optional<bool> StepUntilAnswered(engine::World& world, Ask ask) {
+    std::optional<bool> result;
+    ask([&result](bool r) { result = r; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!result && std::chrono::steady_clock::now() < until) {
+        world.Step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
+}
