@@ -148,22 +148,73 @@ void ConfigLoader::ReportReadFailure(const std::string& file, const std::excepti
         Error(file, "", std::string(e.what()) + "; using an empty table");
 }
 
-void ConfigLoader::CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path) {
-    auto join = [&path](const std::string& inner) { return path.empty() ? inner : JsonFields::ReadError::Join(path, inner); };
-    if (table.is_object() && text.is_object()) {
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            auto found = text.find(it.key());
-            if (found == text.end())
-                Error(file, join(it.key()), "missing; the default is kept");
-            else
-                CheckMembers(file, it.value(), *found, join(it.key()));
-        }
-        for (auto it = text.begin(); it != text.end(); ++it)
-            if (!table.contains(it.key())) Warning(file, join(it.key()), "not a member of the table; ignored");
-    } else if (table.is_array() && text.is_array()) {
-        for (size_t i = 0; i < std::min(table.size(), text.size()); ++i)
-            CheckMembers(file, table[i], text[i], join(At("", i)));
+namespace {
+
+using Tree = nlohmann::ordered_json;
+
+// The member of `object` named `key`. Both trees of a check usually list a record's members in
+// the same order, so the member at `position` is tried before the search; keys of a tree are
+// unique, so the answer is the search's.
+const Tree* MemberAt(const Tree& object, size_t position, const std::string& key) {
+    const auto& members = object.get_ref<const Tree::object_t&>();
+    if (position < members.size()) {
+        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(position));
+        if (member.first == key) return &member.second;
     }
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// `path` grows by one member or list position per level and is cut back on the way out, so
+// the walk copies a path only to report it. `report(missing, path)` hears a member the text
+// lacks (missing) or one the table does not know.
+template <class Report>
+void CompareMembers(const Tree& table, const Tree& text, std::string& path, const Report& report) {
+    const size_t outer = path.size();
+    // As JsonFields::ReadError::Join, with an empty outer path giving the inner one.
+    auto enter = [&path, outer](const std::string& inner) {
+        if (outer == 0 || inner.empty() || inner.front() == '[') path += inner;
+        else {
+            path += '.';
+            path += inner;
+        }
+    };
+    if (table.is_object() && text.is_object()) {
+        size_t position = 0;
+        for (auto it = table.begin(); it != table.end(); ++it, ++position) {
+            const Tree* found = MemberAt(text, position, it.key());
+            enter(it.key());
+            if (!found) report(true, path);
+            else if (it.value().is_structured()) CompareMembers(it.value(), *found, path, report);
+            path.resize(outer);
+        }
+        position = 0;
+        for (auto it = text.begin(); it != text.end(); ++it, ++position)
+            if (!MemberAt(table, position, it.key())) {
+                enter(it.key());
+                report(false, path);
+                path.resize(outer);
+            }
+    } else if (table.is_array() && text.is_array()) {
+        for (size_t i = 0; i < std::min(table.size(), text.size()); ++i) {
+            if (!table[i].is_structured()) continue;
+            path += '[';
+            path += std::to_string(i);
+            path += ']';
+            CompareMembers(table[i], text[i], path, report);
+            path.resize(outer);
+        }
+    }
+}
+
+}  // namespace
+
+void ConfigLoader::CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path) {
+    std::string at = path;
+    CompareMembers(table, text, at, [this, &file](bool missing, const std::string& field) {
+        if (missing) Error(file, field, "missing; the default is kept");
+        else Warning(file, field, "not a member of the table; ignored");
+    });
 }
 
 void ConfigLoader::Error(const std::string& file, const std::string& field, const std::string& message) {

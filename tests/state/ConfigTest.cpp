@@ -179,6 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "DataCost[1].count", "(expected 2147483648)"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// Members are matched by name whatever order the text lists them in, and every report names
+// its member by its whole path, in the order the members are met.
+TEST(ConfigFailure, MembersAreComparedByNameAtEveryDepth) {
+    engine::World world;
+    LogCapture log(world);
+    ConfigLoader loader(ShippedWith({{ConfigLoader::STATS, std::string(R"({"statsData": [
+        {"maxLevel": 0, "valuePerLevel": 2, "odd": 1, "initValue": 10, "type": 0},
+        {"type": 1, "initValue": 100, "maxLevel": 0, "more": {"deep": 1}}], "extra": 3})")}}));
+    loader.Load();
+    std::vector<std::string> lines;
+    for (const std::string& text : log.Texts({engine::LogKind::Error, engine::LogKind::Warning}))
+        if (text.find(ConfigLoader::STATS) != std::string::npos) lines.push_back(text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ConfigLoader: config/stats.json: statsData[0].odd: not a member of the table; ignored",
+                         "ConfigLoader: config/stats.json: statsData[1].valuePerLevel: missing; the default is kept",
+                         "ConfigLoader: config/stats.json: statsData[1].more: not a member of the table; ignored",
+                         "ConfigLoader: config/stats.json: extra: not a member of the table; ignored",
+                     }));
+}
+
 // A table that fails to read is its empty default, and its look-ups answer safely on it.
 TEST(ConfigFailure, BrokenTablesAnswerSafeDefaults) {
     engine::World world;
