@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -19,12 +20,14 @@ public:
     ~Component() override = default;
 
     // --- lifecycle hooks (override what you need) ---
+    // The frame hooks' defaults mark the component as lacking them, so the world's frame walks
+    // leave it out from then on: an override must not call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { m_lacksHooks |= HOOK_FIXED_UPDATE; }
+    virtual void Update() { m_lacksHooks |= HOOK_UPDATE; }
+    virtual void LateUpdate() { m_lacksHooks |= HOOK_LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -68,6 +71,10 @@ private:
     bool m_startQueued = false;
     // Components added after the node was built are removed when a pool recycles it.
     bool m_fromTemplate = false;
+    static constexpr uint8_t HOOK_FIXED_UPDATE = 1;
+    static constexpr uint8_t HOOK_UPDATE = 2;
+    static constexpr uint8_t HOOK_LATE_UPDATE = 4;
+    uint8_t m_lacksHooks = 0;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ void Node::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);
-    m_world->MarkDirty();
+    m_world->MarkDirty(this);
     Canvas::LayoutChanged(this);
 }
 
@@ -80,7 +80,7 @@ void Node::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     m_components.push_back(std::move(c));
     ComponentsChanged();
-    m_world->MarkDirty();
+    m_world->MarkDirty(this);
     Canvas::LayoutChanged(this);
     if (m_activeInHierarchy && !destroying()) m_world->Wake(raw);
 }

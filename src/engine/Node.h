@@ -174,6 +174,9 @@ private:
     Node* m_parent = nullptr;
     std::vector<std::shared_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
+    // A root's active components in walk order, kept by the world between changes to its tree.
+    std::vector<Component*> m_walk;
+    bool m_walkDirty = true;
     mutable std::vector<MatchRange> m_matchRanges;
     mutable std::vector<Match> m_matches;
 

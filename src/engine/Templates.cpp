@@ -173,7 +173,7 @@ void Templates::Recycle(Node* instance) {
         n.ComponentsChanged();
         return true;
     });
-    m_world.MarkDirty();
+    m_world.MarkDirty(instance);
     Canvas::LayoutChanged(instance);
     instance->SetActive(false);
     instance->m_pooled = true;

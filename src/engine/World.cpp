@@ -77,13 +77,11 @@ void World::Step(double realSeconds) {
     FixedSteps();
     FlushStarts();
     m_input->DispatchPointer();
-    for (Component* c : std::vector<Component*>(ActiveComponents()))
-        if (c->isActiveAndEnabled() && c->m_started) c->Update();
+    RunHook(Component::HOOK_UPDATE, [](Component* c) { c->Update(); });
     m_routines->ResumeFrame();
     m_tweens->Update(m_time.m_deltaTime, m_time.m_unscaledDeltaTime);
     FlushStarts();
-    for (Component* c : std::vector<Component*>(ActiveComponents()))
-        if (c->isActiveAndEnabled() && c->m_started) c->LateUpdate();
+    RunHook(Component::HOOK_LATE_UPDATE, [](Component* c) { c->LateUpdate(); });
     if (m_renderer) m_renderer(*this);
     m_routines->ResumeEndOfFrame();
     EndOfFrame();
@@ -121,8 +119,7 @@ void World::FixedSteps() {
     while (m_time.m_fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME) {
         m_time.m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
         m_time.m_inFixedStep = true;
-        for (Component* c : std::vector<Component*>(ActiveComponents()))
-            if (c->isActiveAndEnabled() && c->m_started) c->FixedUpdate();
+        RunHook(Component::HOOK_FIXED_UPDATE, [](Component* c) { c->FixedUpdate(); });
         m_physics->Step();
         m_routines->ResumeFixedStep();
         m_time.m_inFixedStep = false;
@@ -152,14 +149,65 @@ void World::FlushStarts() {
 const std::vector<Component*>& World::ActiveComponents() {
     if (!m_orderDirty) return m_walkOrder;
     m_walkOrder.clear();
-    for (auto& root : m_roots)
-        root->Walk(false, [this](const Node& n) {
-            for (auto& c : n.m_components)
-                if (!c->destroying()) m_walkOrder.push_back(c.get());
-            return true;
-        });
+    // Pooled objects are roots of their own, so most changes walk only their small tree.
+    for (auto& root : m_roots) {
+        Node& r = *root;
+        if (r.m_walkDirty) {
+            r.m_walk.clear();
+            CollectActive(r, r.m_walk);
+            r.m_walkDirty = false;
+        }
+        m_walkOrder.insert(m_walkOrder.end(), r.m_walk.begin(), r.m_walk.end());
+    }
     m_orderDirty = false;
+    for (HookPass& pass : m_hookPasses) pass.dirty = true;
     return m_walkOrder;
+}
+
+void World::MarkDirty(Node* changed) {
+    m_orderDirty = true;
+    if (!changed) {
+        for (auto& root : m_roots) root->m_walkDirty = true;
+        return;
+    }
+    Node* root = changed;
+    while (root->m_parent) root = root->m_parent;
+    root->m_walkDirty = true;
+}
+
+// As Node::Walk over the active nodes, without a call through std::function per node.
+void World::CollectActive(const Node& node, std::vector<Component*>& out) {
+    if (node.destroying() || !node.m_activeInHierarchy) return;
+    for (auto& c : node.m_components)
+        if (!c->destroying()) out.push_back(c.get());
+    for (size_t i = 0; i < node.m_children.size(); ++i) CollectActive(*node.m_children[i], out);
+}
+
+template <class Hook>
+void World::RunHook(uint8_t hookBit, Hook hook) {
+    const std::vector<Component*>& all = ActiveComponents();
+    HookPass& pass = m_hookPasses[hookBit == Component::HOOK_FIXED_UPDATE ? 0 : hookBit == Component::HOOK_UPDATE ? 1 : 2];
+    if (pass.dirty) {
+        pass.order.clear();
+        for (Component* c : all)
+            if (!(c->m_lacksHooks & hookBit)) pass.order.push_back(c);
+        pass.dirty = false;
+    }
+    // A pass started from inside the same hook runs over its own copy.
+    std::vector<Component*> nested;
+    std::vector<Component*>& running = pass.inPass ? nested : pass.running;
+    const bool outer = !pass.inPass;
+    pass.inPass = true;
+    running.assign(pass.order.begin(), pass.order.end());
+    bool learned = false;
+    for (Component* c : running) {
+        if (!c->isActiveAndEnabled() || !c->m_started) continue;
+        hook(c);
+        // Freeing waits for the frame's end, so `c` is still there.
+        if (c->m_lacksHooks & hookBit) learned = true;
+    }
+    if (outer) pass.inPass = false;
+    if (learned) pass.dirty = true;
 }
 
 void World::SetPaused(bool paused) {
@@ -187,14 +235,14 @@ Node* World::CreateNode(std::string name, Node* parent) {
         raw->m_parent = parent;
         raw->m_inScene = parent->m_inScene;
         parent->m_children.push_back(std::move(node));
-        MarkDirty();
+        MarkDirty(parent);
         Canvas::LayoutChanged(parent);
         if (parent->m_activeInHierarchy && !parent->destroying()) Activate(raw);
         return raw;
     }
     raw->m_inScene = true;
     m_roots.push_back(std::move(node));
-    MarkDirty();
+    MarkDirty(raw);
     if (m_loading) m_loadingRoots.push_back(raw);
     else Activate(raw);
     return raw;
@@ -239,7 +287,7 @@ Node* World::FindWithTag(const std::string& tag) const {
 void World::Activate(Node* n) {
     if (n->destroying() || !n->m_activeSelf || n->m_activeInHierarchy || !n->ParentActive()) return;
     n->m_activeInHierarchy = true;
-    MarkDirty();
+    MarkDirty(n);
     // By index: a component added during the walk is woken by AddComponent itself.
     for (size_t i = 0; i < n->m_components.size(); ++i) {
         if (!n->m_activeInHierarchy || n->destroying()) return;
@@ -271,7 +319,7 @@ void World::Deactivate(Node* n) {
     if (!n->m_activeInHierarchy) return;
     n->m_activeInHierarchy = false;
     ++n->m_deactivations;
-    MarkDirty();
+    MarkDirty(n);
     auto components = n->m_components;
     for (auto& c : components)
         if (c->m_activeAndEnabled) {
@@ -288,9 +336,9 @@ std::shared_ptr<Node> World::Detach(Node* node) {
     if (it == list.end()) return std::static_pointer_cast<Node>(node->shared_from_this());
     auto self = *it;
     Canvas::LayoutChanged(node);
+    MarkDirty(node);  // the tree it leaves
     list.erase(it);
     node->m_parent = nullptr;
-    MarkDirty();
     return self;
 }
 
@@ -305,7 +353,7 @@ void World::Attach(std::shared_ptr<Node> node, Node* parent) {
         const_cast<Node&>(x).m_inScene = inScene;
         return true;
     });
-    MarkDirty();
+    MarkDirty(raw);
     Canvas::LayoutChanged(raw);
     bool shouldBeActive = raw->m_activeSelf && !raw->destroying() && raw->ParentActive();
     if (raw->m_activeInHierarchy && !shouldBeActive) Deactivate(raw);
@@ -332,7 +380,7 @@ void World::Destroy(Node* node) {
     m_tweens->KillTarget(node);
     MarkDestroying(node);
     m_pendingDestroy.push_back(node->shared_from_this());
-    MarkDirty();
+    MarkDirty(node);
 }
 
 void World::Destroy(Component* c) {
@@ -344,7 +392,7 @@ void World::Destroy(Component* c) {
     }
     c->m_destroying = true;
     m_pendingDestroy.push_back(c->shared_from_this());
-    MarkDirty();
+    MarkDirty(c->m_node);
 }
 
 void World::Retire(Component* c) {
@@ -388,6 +436,7 @@ void World::DestroyAll() {
     EndOfFrame();
     m_roots.clear();
     m_walkOrder.clear();
+    MarkDirty();
     m_pendingStarts.clear();
 }
 

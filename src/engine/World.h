@@ -140,8 +140,13 @@ private:
     void FlushStarts();
     void FixedSteps();
     const std::vector<Component*>& ActiveComponents();
+    static void CollectActive(const Node& node, std::vector<Component*>& out);
+    // One frame hook over the active components that have it, in hierarchy order.
+    template <class Hook>
+    void RunHook(uint8_t hookBit, Hook hook);
     void EndOfFrame();
-    void MarkDirty() { m_orderDirty = true; }
+    /// After a change to the active nodes or components of `changed`'s tree (nullptr: any).
+    void MarkDirty(Node* changed = nullptr);
     void QueueStart(Component* c);
     void Activate(Node* node);
     void Deactivate(Node* node);
@@ -181,6 +186,15 @@ private:
     // freeing waits for the frame's end so the list's pointers stay valid during a walk.
     std::vector<Component*> m_walkOrder;
     bool m_orderDirty = true;
+    // Per frame hook: the walk order without the components known to lack the hook, and the
+    // copy a pass runs over (a hook may change the scene and so the lists).
+    struct HookPass {
+        std::vector<Component*> order;
+        std::vector<Component*> running;
+        bool dirty = true;
+        bool inPass = false;
+    };
+    HookPass m_hookPasses[3];
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
 
