@@ -174,8 +174,12 @@ private:
     Node* m_parent = nullptr;
     std::vector<std::shared_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
-    // A root's active components in walk order, kept by the world between changes to its tree.
-    std::vector<Component*> m_walk;
+    // A root's active components in walk order (all, and per frame hook), kept by the world
+    // between changes to its tree.
+    struct WalkCache {
+        std::vector<Component*> lists[4];
+    };
+    std::unique_ptr<WalkCache> m_walk;
     bool m_walkDirty = true;
     mutable std::vector<MatchRange> m_matchRanges;
     mutable std::vector<Match> m_matches;

@@ -77,11 +77,11 @@ void World::Step(double realSeconds) {
     FixedSteps();
     FlushStarts();
     m_input->DispatchPointer();
-    RunHook(Component::HOOK_UPDATE, [](Component* c) { c->Update(); });
+    RunHook(WALK_UPDATE, Component::HOOK_UPDATE, [](Component* c) { c->Update(); });
     m_routines->ResumeFrame();
     m_tweens->Update(m_time.m_deltaTime, m_time.m_unscaledDeltaTime);
     FlushStarts();
-    RunHook(Component::HOOK_LATE_UPDATE, [](Component* c) { c->LateUpdate(); });
+    RunHook(WALK_LATE_UPDATE, Component::HOOK_LATE_UPDATE, [](Component* c) { c->LateUpdate(); });
     if (m_renderer) m_renderer(*this);
     m_routines->ResumeEndOfFrame();
     EndOfFrame();
@@ -119,7 +119,7 @@ void World::FixedSteps() {
     while (m_time.m_fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME) {
         m_time.m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
         m_time.m_inFixedStep = true;
-        RunHook(Component::HOOK_FIXED_UPDATE, [](Component* c) { c->FixedUpdate(); });
+        RunHook(WALK_FIXED_UPDATE, Component::HOOK_FIXED_UPDATE, [](Component* c) { c->FixedUpdate(); });
         m_physics->Step();
         m_routines->ResumeFixedStep();
         m_time.m_inFixedStep = false;
@@ -146,22 +146,27 @@ void World::FlushStarts() {
     m_pendingStarts.clear();
 }
 
-const std::vector<Component*>& World::ActiveComponents() {
-    if (!m_orderDirty) return m_walkOrder;
-    m_walkOrder.clear();
+void World::RefreshWalk() {
+    if (!m_orderDirty) return;
+    for (auto& list : m_walkOrder) list.clear();
     // Pooled objects are roots of their own, so most changes walk only their small tree.
     for (auto& root : m_roots) {
         Node& r = *root;
+        if (!r.m_walk) r.m_walk = std::make_unique<Node::WalkCache>();
         if (r.m_walkDirty) {
-            r.m_walk.clear();
-            CollectActive(r, r.m_walk);
+            for (auto& list : r.m_walk->lists) list.clear();
+            CollectActive(r, *r.m_walk);
             r.m_walkDirty = false;
         }
-        m_walkOrder.insert(m_walkOrder.end(), r.m_walk.begin(), r.m_walk.end());
+        for (size_t i = 0; i < WALK_LISTS; ++i)
+            m_walkOrder[i].insert(m_walkOrder[i].end(), r.m_walk->lists[i].begin(), r.m_walk->lists[i].end());
     }
     m_orderDirty = false;
-    for (HookPass& pass : m_hookPasses) pass.dirty = true;
-    return m_walkOrder;
+}
+
+const std::vector<Component*>& World::ActiveComponents() {
+    RefreshWalk();
+    return m_walkOrder[WALK_ALL];
 }
 
 void World::MarkDirty(Node* changed) {
@@ -176,38 +181,35 @@ void World::MarkDirty(Node* changed) {
 }
 
 // As Node::Walk over the active nodes, without a call through std::function per node.
-void World::CollectActive(const Node& node, std::vector<Component*>& out) {
+void World::CollectActive(const Node& node, Node::WalkCache& out) {
     if (node.destroying() || !node.m_activeInHierarchy) return;
-    for (auto& c : node.m_components)
-        if (!c->destroying()) out.push_back(c.get());
+    for (auto& c : node.m_components) {
+        if (c->destroying()) continue;
+        out.lists[WALK_ALL].push_back(c.get());
+        if (!(c->m_lacksHooks & Component::HOOK_FIXED_UPDATE)) out.lists[WALK_FIXED_UPDATE].push_back(c.get());
+        if (!(c->m_lacksHooks & Component::HOOK_UPDATE)) out.lists[WALK_UPDATE].push_back(c.get());
+        if (!(c->m_lacksHooks & Component::HOOK_LATE_UPDATE)) out.lists[WALK_LATE_UPDATE].push_back(c.get());
+    }
     for (size_t i = 0; i < node.m_children.size(); ++i) CollectActive(*node.m_children[i], out);
 }
 
 template <class Hook>
-void World::RunHook(uint8_t hookBit, Hook hook) {
-    const std::vector<Component*>& all = ActiveComponents();
-    HookPass& pass = m_hookPasses[hookBit == Component::HOOK_FIXED_UPDATE ? 0 : hookBit == Component::HOOK_UPDATE ? 1 : 2];
-    if (pass.dirty) {
-        pass.order.clear();
-        for (Component* c : all)
-            if (!(c->m_lacksHooks & hookBit)) pass.order.push_back(c);
-        pass.dirty = false;
-    }
+void World::RunHook(size_t list, uint8_t hookBit, Hook hook) {
+    RefreshWalk();
+    HookPass& pass = m_hookPasses[list - WALK_FIXED_UPDATE];
     // A pass started from inside the same hook runs over its own copy.
     std::vector<Component*> nested;
     std::vector<Component*>& running = pass.inPass ? nested : pass.running;
     const bool outer = !pass.inPass;
     pass.inPass = true;
-    running.assign(pass.order.begin(), pass.order.end());
-    bool learned = false;
+    running.assign(m_walkOrder[list].begin(), m_walkOrder[list].end());
     for (Component* c : running) {
         if (!c->isActiveAndEnabled() || !c->m_started) continue;
         hook(c);
         // Freeing waits for the frame's end, so `c` is still there.
-        if (c->m_lacksHooks & hookBit) learned = true;
+        if (c->m_lacksHooks & hookBit) MarkDirty(c->m_node);
     }
     if (outer) pass.inPass = false;
-    if (learned) pass.dirty = true;
 }
 
 void World::SetPaused(bool paused) {
@@ -435,7 +437,7 @@ void World::DestroyAll() {
     for (auto& root : std::vector<std::shared_ptr<Node>>(m_roots)) Destroy(root.get());
     EndOfFrame();
     m_roots.clear();
-    m_walkOrder.clear();
+    for (auto& list : m_walkOrder) list.clear();
     MarkDirty();
     m_pendingStarts.clear();
 }

@@ -139,11 +139,16 @@ private:
     void BeginTime(double realSeconds);
     void FlushStarts();
     void FixedSteps();
+    // The walk order of the active components: all of them, and per frame hook those not known
+    // to lack it.
+    static constexpr size_t WALK_ALL = 0, WALK_FIXED_UPDATE = 1, WALK_UPDATE = 2, WALK_LATE_UPDATE = 3;
+    static constexpr size_t WALK_LISTS = 4;
+    void RefreshWalk();
     const std::vector<Component*>& ActiveComponents();
-    static void CollectActive(const Node& node, std::vector<Component*>& out);
+    static void CollectActive(const Node& node, Node::WalkCache& out);
     // One frame hook over the active components that have it, in hierarchy order.
     template <class Hook>
-    void RunHook(uint8_t hookBit, Hook hook);
+    void RunHook(size_t list, uint8_t hookBit, Hook hook);
     void EndOfFrame();
     /// After a change to the active nodes or components of `changed`'s tree (nullptr: any).
     void MarkDirty(Node* changed = nullptr);
@@ -184,17 +189,14 @@ private:
 
     // Frame walks use a cached hierarchy-order list of components, rebuilt after changes;
     // freeing waits for the frame's end so the list's pointers stay valid during a walk.
-    std::vector<Component*> m_walkOrder;
+    std::vector<Component*> m_walkOrder[WALK_LISTS];
     bool m_orderDirty = true;
-    // Per frame hook: the walk order without the components known to lack the hook, and the
-    // copy a pass runs over (a hook may change the scene and so the lists).
+    // The copy a hook's pass runs over: a hook may change the scene and so the lists.
     struct HookPass {
-        std::vector<Component*> order;
         std::vector<Component*> running;
-        bool dirty = true;
         bool inPass = false;
     };
-    HookPass m_hookPasses[3];
+    HookPass m_hookPasses[WALK_LISTS - 1];
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
 
