@@ -20,8 +20,10 @@ void AutoTargetsController::Update() {
     for (const auto& ref : getTargetsAutos) {
         IGetTargetsAuto* taker = ref.get();
         if (!taker) continue;
-        auto targets = EntityController::getTargets(self, taker);
-        if (targets && !targets->empty()) taker->GetTarget(*targets);
+        // Moved out while in use: a search nested in a taker's hook cannot clobber it.
+        std::vector<EntityController*> targets = std::move(m_found);
+        if (EntityController::getTargets(self, taker, targets) && !targets.empty()) taker->GetTarget(targets);
+        m_found = std::move(targets);
     }
 }
 

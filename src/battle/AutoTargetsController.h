@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+class EntityController;
 class IFighter;
 class IGetTargetsAuto;
 
@@ -21,4 +22,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    std::vector<EntityController*> m_found;  // the search result, reused frame to frame
 };

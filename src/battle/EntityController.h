@@ -108,6 +108,8 @@ public:
     /// Up to the taker's `numTarget` entities (refilled by repetition when fewer are found),
     /// or nothing.
     static std::optional<std::vector<EntityController*>> getTargets(IFighter* fighter, IGetTargetsAuto* getTargetsAuto);
+    /// The same into `found` (emptied first), for callers that search every frame; false for nothing.
+    static bool getTargets(IFighter* fighter, IGetTargetsAuto* getTargetsAuto, std::vector<EntityController*>& found);
 
     void OnPoolReset() override;
 

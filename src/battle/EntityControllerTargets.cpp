@@ -10,10 +10,6 @@
 
 namespace {
 
-float DistanceTo(IFighter* fighter, EntityController* entity) {
-    return engine::Vector3::Distance(fighter->FighterPos(), entity->transform().position());
-}
-
 // The first allowed entity is always taken, even beyond this.
 constexpr float FAR_AWAY = 10000.0f;
 
@@ -21,14 +17,17 @@ constexpr float FAR_AWAY = 10000.0f;
 EntityController* Nearest(IFighter* fighter, IGetTargetRange* range) {
     EntityController* best = nullptr;
     float bestDistance = FAR_AWAY;
+    // Read once: neither the fighter nor its range moves while the entities are weighed.
+    const engine::Vector3 from = fighter->FighterPos();
+    const float minRange = range->MinTargetRange();
+    const float maxRange = range->MaxTargetRange();
     // By index: a side check may register or drop entities.
     auto& live = EntityController::entities();
     for (size_t i = 0; i < live.size(); ++i) {
         EntityController* entity = live[i].get();
-        if (!entity) continue;
-        const float distance = DistanceTo(fighter, entity);
-        if (entity->isInvincible || entity->typeShip == TypeShip::MergeShip) continue;
-        if (!EntityController::checkEnityCanBeFight(fighter, range, entity, distance)) continue;
+        if (!entity || entity->isInvincible || entity->typeShip == TypeShip::MergeShip) continue;
+        const float distance = engine::Vector3::Distance(from, entity->transform().position());
+        if (distance < minRange || distance > maxRange || !fighter->CheckCanAttack(entity)) continue;
         if (!best || bestDistance > distance) {
             best = entity;
             bestDistance = distance;
@@ -36,6 +35,10 @@ EntityController* Nearest(IFighter* fighter, IGetTargetRange* range) {
     }
     return best;
 }
+
+// The multi-target search's kept list, reused so a search allocates only while the list grows;
+// emptied after each search so it holds no entity between frames.
+thread_local std::vector<Target> t_kept;
 
 }  // namespace
 
@@ -52,26 +55,35 @@ EntityController* EntityController::getTarget(IFighter* fighter, IGetTargetAuto*
 
 std::optional<std::vector<EntityController*>> EntityController::getTargets(IFighter* fighter,
                                                                           IGetTargetsAuto* getTargetsAuto) {
-    if (!fighter || !getTargetsAuto) return std::nullopt;
+    std::vector<EntityController*> found;
+    if (!getTargets(fighter, getTargetsAuto, found)) return std::nullopt;
+    return found;
+}
+
+bool EntityController::getTargets(IFighter* fighter, IGetTargetsAuto* getTargetsAuto,
+                                  std::vector<EntityController*>& found) {
+    found.clear();
+    if (!fighter || !getTargetsAuto) return false;
     const int32_t n = getTargetsAuto->numTarget();
-    if (n == 0) return std::nullopt;
+    if (n == 0) return false;
     if (n == 1) {
         // One target is the single search: invincible entities and merge ships are skipped.
-        std::vector<EntityController*> one;
-        if (EntityController* found = Nearest(fighter, getTargetsAuto)) one.push_back(found);
-        return one;
+        if (EntityController* one = Nearest(fighter, getTargetsAuto)) found.push_back(one);
+        return true;
     }
 
     const float minRange = getTargetsAuto->MinTargetRange();
     const float maxRange = getTargetsAuto->MaxTargetRange();
     const bool limited = n > 0;
     const size_t limit = limited ? static_cast<size_t>(n) : 0;
-    std::vector<Target> kept;
+    std::vector<Target> kept = std::move(t_kept);  // moved out: a nested search gets its own
+    kept.clear();
+    const engine::Vector3 from = fighter->FighterPos();
     auto& live = entities();
     for (size_t i = 0; i < live.size(); ++i) {
         EntityController* entity = live[i].get();
         if (!entity) continue;
-        const float distance = DistanceTo(fighter, entity);
+        const float distance = engine::Vector3::Distance(from, entity->transform().position());
         if (distance < minRange || distance > maxRange || !fighter->CheckCanAttack(entity)) continue;
         if (!limited || kept.size() < limit) {
             kept.emplace_back(distance, entity);
@@ -85,11 +97,14 @@ std::optional<std::vector<EntityController*>> EntityController::getTargets(IFigh
         kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(replace));
         kept.emplace_back(distance, entity);
     }
-    if (kept.empty()) return std::nullopt;
+    const bool any = !kept.empty();
     // Too few: repeat from the start of the list (a, b filled to 5 gives a, b, a, b, a).
-    for (size_t k = 0; limited && kept.size() < limit; ++k) {
+    for (size_t k = 0; any && limited && kept.size() < limit; ++k) {
         const Target again = kept[k];
         kept.push_back(again);
     }
-    return Target::GetEntities(kept);
+    Target::AppendEntities(kept, found);
+    kept.clear();
+    t_kept = std::move(kept);
+    return any;
 }

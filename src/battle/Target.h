@@ -15,4 +15,6 @@ public:
 
     /// The entities in order, leaving out those no longer alive.
     static std::vector<EntityController*> GetEntities(const std::vector<Target>& targets);
+    /// The same, appended to `out`.
+    static void AppendEntities(const std::vector<Target>& targets, std::vector<EntityController*>& out);
 };

@@ -136,6 +136,13 @@ TEST_P(TargetingMany, KeepsFillsAndOrdersAsTheListDoes) {
     auto found = EntityController::getTargets(fighter, &taker);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(Distances(found), c.expected);
+    // The per-frame form answers the same into a list that held an earlier answer, and again
+    // after another search has used the shared scratch list.
+    std::vector<EntityController*> reused = *found;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(EntityController::getTargets(fighter, &taker, reused));
+        EXPECT_EQ(Distances(reused), c.expected) << "round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,6 +176,9 @@ TEST_F(Targeting, NoCandidateGivesNoneOrForOneTargetAnEmptyList) {
     taker.maxRange = 10;
     taker.count = 3;
     EXPECT_FALSE(EntityController::getTargets(fighter, &taker).has_value());
+    std::vector<EntityController*> stale{nullptr};
+    EXPECT_FALSE(EntityController::getTargets(fighter, &taker, stale));
+    EXPECT_TRUE(stale.empty()) << "the list is emptied even when nothing is found";
     taker.count = 1;
     auto one = EntityController::getTargets(fighter, &taker);
     ASSERT_TRUE(one.has_value());
