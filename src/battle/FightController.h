@@ -151,9 +151,15 @@ private:
         const int64_t frame = engine::Time::frameCount();
         if (m_checksFrame == frame) return m_checks;
         m_checksFrame = frame;
+        const std::vector<ICheckFight*> found = node()->GetComponentsInChildren<ICheckFight>();
+        // Last frame's owners are kept while the same live checks are found: a live owner is
+        // the object at that address, so the cross cast would give it again.
+        bool same = found.size() == m_checks.size();
+        for (size_t i = 0; same && i < found.size(); ++i)
+            same = found[i] == m_checks[i].check && m_checks[i].owner.alive();
+        if (same) return m_checks;
         m_checks.clear();
-        for (ICheckFight* check : node()->GetComponentsInChildren<ICheckFight>())
-            m_checks.push_back({dynamic_cast<engine::Component*>(check), check});
+        for (ICheckFight* check : found) m_checks.push_back({dynamic_cast<engine::Component*>(check), check});
         return m_checks;
     }
     std::vector<FightCheck> m_checks;
