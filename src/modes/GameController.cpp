@@ -241,8 +241,10 @@ void GameController::BehaviourUpdate(float /*deltaTime*/) {
     if (engine::Input::GetMouseButtonDown(0))
         if (UIGroup* ui = Pool::Get<UIGroup>()) ui->HideHandSuggest();
     auto battle = BattleData();
-    // Copies: resetting a blessing may replace its entry.
-    const auto blessings = battle->dictActiveBlessing;
+    // Copies: resetting a blessing may replace its entry. Moved out while in use, so a nested
+    // call has its own.
+    auto blessings = std::move(m_blessings);
+    blessings.assign(battle->dictActiveBlessing.begin(), battle->dictActiveBlessing.end());
     if (battle->isAutoReinforcement) {
         for (const auto& [type, active] : blessings) {
             if (!active || active->isActive) continue;
@@ -260,6 +262,8 @@ void GameController::BehaviourUpdate(float /*deltaTime*/) {
             RaiseUpStats();
         }
     }
+    blessings.clear();
+    m_blessings = std::move(blessings);
 }
 
 }  // namespace Drovik

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/IController.h"
@@ -8,9 +10,11 @@
 #include "core/IEventStart.h"
 #include "core/IEventUpdate.h"
 #include "core/_BaseBehaviour.h"
+#include "features/blessing/BlessingType.h"
 
 namespace Drovik {
 
+class BlessingActiveData;
 class ScreenUI;
 class UIGroup;
 
@@ -67,6 +71,8 @@ private:
 
     std::vector<int32_t> m_ListLevelAdjust;
     std::vector<int32_t> m_ListLevelFirstTimeAdjust;
+    // The frame's copy of the active blessings, its storage kept from frame to frame.
+    std::vector<std::pair<BlessingType, std::shared_ptr<BlessingActiveData>>> m_blessings;
 };
 
 }  // namespace Drovik
