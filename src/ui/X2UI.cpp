@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/SameBits.h"
 #include "engine/Text.h"
 #include "state/DateTimeController.h"
 #include "state/DateTimeSaveData.h"
@@ -78,8 +79,13 @@ void X2UI::Refresh() {
         if (paid->node()->activeSelf() != shown) paid->node()->SetActive(shown);
     }
     if (engine::Text* timer = txtTimer.get()) {
-        std::string text = TimerText(left);
-        if (timer->text != text) timer->text = std::move(text);
+        // Formatted again only when the time left changed: it stands still outside the booster.
+        if (!m_timerShown || !engine::SameBits(left, m_timerLeft)) {
+            m_timerText = TimerText(left);
+            m_timerLeft = left;
+            m_timerShown = true;
+        }
+        if (timer->text != m_timerText) timer->text = m_timerText;
     }
 }
 

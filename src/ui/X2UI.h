@@ -44,6 +44,10 @@ private:
     void OnPaid();
     void OnFree();
     RewardAdGate m_ad;
+    // The countdown's text for the time left it was made from.
+    std::string m_timerText;
+    float m_timerLeft = 0;
+    bool m_timerShown = false;
 };
 
 }  // namespace Drovik
