@@ -16,17 +16,21 @@ void EnemyController::SetNPCCharaterInfo(const NPCCharaterInfo& info) {
 }
 
 void EnemyController::GetTarget(const std::vector<EntityController*>& entities) {
-    std::vector<engine::Node*> transforms;
+    // Only the first entity with an object is followed.
+    engine::Node* first = nullptr;
     for (EntityController* e : entities)
-        if (e && e->node()) transforms.push_back(e->node());
-    if (transforms.empty()) {
+        if (e && e->node()) {
+            first = e->node();
+            break;
+        }
+    if (!first) {
         Request(CharacterState::Idle);
         return;
     }
     Request(CharacterState::Move);
     if (CurrentState() != CharacterState::Move) return;
-    target = engine::Ref<engine::Node>(transforms.front());
-    SetDirection((transforms.front()->transform().position() - transform().position()).normalized());
+    target = engine::Ref<engine::Node>(first);
+    SetDirection((first->transform().position() - transform().position()).normalized());
 }
 
 void EnemyController::OnInitStat() {
