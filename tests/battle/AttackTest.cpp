@@ -289,6 +289,15 @@ TEST(AttackSides, FightChecksUnderTheFighterCanVeto) {
     EXPECT_FALSE(fighter->CheckCanAttack(enemy));
     veto->answer = true;
     EXPECT_TRUE(fighter->CheckCanAttack(enemy));
+
+    // The vetoes kept from the frame before follow removals and replacements.
+    scene.world.Destroy(veto->node());
+    auto* replacement = ship->AddChild("Veto")->AddComponent<Veto>();
+    scene.Step();
+    EXPECT_FALSE(fighter->CheckCanAttack(enemy)) << "the replacement vetoes";
+    scene.world.Destroy(replacement->node());
+    scene.Step();
+    EXPECT_TRUE(fighter->CheckCanAttack(enemy)) << "no veto is left";
 }
 
 TEST(AttackSides, ThePlayersFightersFightOnlyOnScreen) {
