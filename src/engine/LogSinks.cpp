@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/LogHold.h"
 #include "engine/World.h"
 
 namespace engine {
 namespace {
+
+thread_local std::vector<HeldLogLine>* t_held = nullptr;
 
 void ToStderr(const std::string& text, LogKind kind) {
     static const char* NAMES[] = {"error", "assert", "warning", "log", "exception"};
@@ -55,11 +58,23 @@ void Log::Error(const std::string& text) { Write(text, LogKind::Error); }
 void Log::Exception(const std::string& text) { Write(text, LogKind::Exception); }
 
 void Log::Write(const std::string& text, LogKind kind) {
+    if (t_held) {
+        t_held->push_back({text, kind});
+        return;
+    }
     if (World* w = World::Current()) {
         w->logSinks().Write(text, kind);
         return;
     }
     ToStderr(text, kind);
+}
+
+LogHold::LogHold(std::vector<HeldLogLine>& into) : m_previous(t_held) { t_held = &into; }
+
+LogHold::~LogHold() { t_held = m_previous; }
+
+void LogHold::Replay(const std::vector<HeldLogLine>& lines) {
+    for (const HeldLogLine& line : lines) Log::Write(line.text, line.kind);
 }
 
 int Log::Subscribe(LogSinks::Sink sink) {

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/LogHold.h"
 #include "engine/LogSinks.h"
 #include "engine/World.h"
 #include "support/LogCapture.h"
@@ -86,4 +89,31 @@ TEST(Log, WithoutAWorldLinesGoToStandardError) {
     Log::Warning("no world");
     EXPECT_EQ(Log::Subscribe([](const std::string&, const std::string&, LogKind) {}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] no world\n");
+}
+
+// A worker has no world: its held lines reach the world's sinks when the thread that owns the
+// world replays them, in order and with their kinds; an inner hold keeps its own lines.
+TEST(Log, HeldLinesComeOutOnReplayInOrder) {
+    World world;
+    LogCapture log(world);
+    std::vector<HeldLogLine> outer, inner;
+    std::thread worker([&] {
+        LogHold hold(outer);
+        Log::Error("first");
+        {
+            LogHold nested(inner);
+            Log::Info("inner");
+        }
+        Log::Warning("second");
+    });
+    worker.join();
+    Log::Info("direct");
+    LogHold::Replay(outer);
+    LogHold::Replay(inner);
+    std::vector<std::pair<std::string, LogKind>> got;
+    for (const auto& line : log.lines) got.emplace_back(line.text, line.kind);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, LogKind>>{{"direct", LogKind::Log},
+                                                                 {"first", LogKind::Error},
+                                                                 {"second", LogKind::Warning},
+                                                                 {"inner", LogKind::Log}}));
 }
