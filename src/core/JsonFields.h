@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -79,6 +82,11 @@ private:
 };
 
 template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class E>
+struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+
+template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
@@ -138,10 +146,112 @@ void Read(const BasicJson& json, const char* name, T& field) {
     }
 }
 
+/// Compares the members of a record with the JSON object it was read from, by name at every
+/// depth, as writing the record and comparing the two trees would, without writing it: a member
+/// the record has and the text lacks is reported as `missing`, a member of the text the record
+/// does not know as not missing, each by its path (as `ReadError` names it), in the order the
+/// record's members and then the text's are met. A member whose type has no walk of its own
+/// (not a record, list, shared record or plain value) is written and its tree compared.
+class MemberCheck {
+public:
+    using Report = std::function<void(bool missing, const std::string& path)>;
+
+    explicit MemberCheck(Report report) : m_report(std::move(report)) {}
+
+    /// `value` read from `text`.
+    template <class T>
+    void Compare(const Tree& text, const T& value);
+
+    /// Two trees: `written` (a value written) against `text`.
+    void CompareTrees(const Tree& written, const Tree& text);
+
+    /// The record member `name` of the object being compared (called by the records' walks).
+    template <class T>
+    void Member(const char* name, const T& value);
+
+    /// A record whose `members(*this)` calls `Member` for each of its members, in written order.
+    template <class Members>
+    void Object(const Tree& text, const Members& members) {
+        if (!text.is_object()) return;
+        const Tree* object = m_object;
+        const size_t position = m_position, seenFrom = m_seenFrom;
+        m_object = &text;
+        m_position = 0;
+        m_seenFrom = m_seen.size();
+        m_seen.resize(m_seenFrom + text.size(), 0);
+        members(*this);
+        Unknown(text, m_seenFrom);
+        m_seen.resize(m_seenFrom);
+        m_object = object;
+        m_position = position;
+        m_seenFrom = seenFrom;
+    }
+
+private:
+    template <class T>
+    static constexpr bool PLAIN = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
+    // The text member `name` of the current object, marked as known; nullptr when it has none.
+    const Tree* Find(const char* name);
+    // The path from the record compared down to `key`, inside the current path.
+    void Enter(std::string_view key);
+    void Unknown(const Tree& text, size_t seenFrom);
+
+    Report m_report;
+    std::string m_path;
+    const Tree* m_object = nullptr;  // the text object whose members are being matched
+    size_t m_position = 0;           // of the next record member, tried first in the text
+    size_t m_seenFrom = 0;           // where the current object's marks start in `m_seen`
+    std::vector<char> m_seen;        // per text member of the open objects: a record member has it
+};
+
+template <class T>
+void MemberCheck::Compare(const Tree& text, const T& value) {
+    if constexpr (PLAIN<T>) {
+        return;  // written as a plain value: nothing to compare inside
+    } else if constexpr (HasMembers<T>) {
+        Object(text, [&value](MemberCheck& check) { drovik_json_members(check, value); });
+    } else if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
+        if (!text.is_array()) return;
+        if constexpr (!PLAIN<typename T::value_type>) {
+            const size_t outer = m_path.size();
+            const size_t count = std::min(value.size(), text.size());
+            for (size_t i = 0; i < count; ++i) {
+                m_path += '[';
+                m_path += std::to_string(i);
+                m_path += ']';
+                Compare(text[i], value[i]);
+                m_path.resize(outer);
+            }
+        }
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (value) Compare(text, *value);  // null is written as null
+    } else {
+        Tree written;
+        ToTree(written, value);
+        CompareTrees(written, text);
+    }
+}
+
+template <class T>
+void MemberCheck::Member(const char* name, const T& value) {
+    const size_t outer = m_path.size();
+    const Tree* found = Find(name);
+    if (!found) {
+        Enter(name);
+        m_report(true, m_path);
+    } else if constexpr (!PLAIN<T>) {
+        Enter(name);
+        Compare(*found, value);
+    }
+    m_path.resize(outer);
+}
+
 }  // namespace Drovik::JsonFields
 
 #define DROVIK_JSON_WRITE_FIELD(field) ::Drovik::JsonFields::Write(drovik_json, #field, drovik_record.field);
 #define DROVIK_JSON_READ_FIELD(field) ::Drovik::JsonFields::Read(drovik_json, #field, drovik_record.field);
+#define DROVIK_JSON_CHECK_FIELD(field) drovik_check.Member(#field, drovik_record.field);
 
 /// Declares the record's JSON members in written order (see the top of core/JsonFields.h).
 #define DROVIK_JSON_FIELDS(Type, ...)                                                             \
@@ -154,6 +264,11 @@ void Read(const BasicJson& json, const char* name, T& field) {
     friend void from_json(const BasicJson& drovik_json, Type& drovik_record) {                    \
         ::Drovik::JsonFields::RequireObject(drovik_json);                                          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }                                                                                              \
+    template <class Check>                                                                         \
+        requires std::is_same_v<Check, ::Drovik::JsonFields::MemberCheck>                          \
+    friend void drovik_json_members(Check& drovik_check, const Type& drovik_record) {             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_CHECK_FIELD, __VA_ARGS__))          \
     }
 
 /// As DROVIK_JSON_FIELDS for a record derived from a record: the base's members come first.
@@ -167,6 +282,12 @@ void Read(const BasicJson& json, const char* name, T& field) {
     friend void from_json(const BasicJson& drovik_json, Type& drovik_record) {                    \
         from_json(drovik_json, static_cast<Base&>(drovik_record));                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }                                                                                              \
+    template <class Check>                                                                         \
+        requires std::is_same_v<Check, ::Drovik::JsonFields::MemberCheck>                          \
+    friend void drovik_json_members(Check& drovik_check, const Type& drovik_record) {             \
+        drovik_json_members(drovik_check, static_cast<const Base&>(drovik_record));               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_CHECK_FIELD, __VA_ARGS__))          \
     }
 
 /// Defines the converters DROVIK_JSON_DECLARE declared, members in written order; in a .cpp,
@@ -179,6 +300,9 @@ void Read(const BasicJson& json, const char* name, T& field) {
     void from_json(const ::nlohmann::ordered_json& drovik_json, Type& drovik_record) {            \
         ::Drovik::JsonFields::RequireObject(drovik_json);                                          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }                                                                                              \
+    void drovik_json_members(::Drovik::JsonFields::MemberCheck& drovik_check, const Type& drovik_record) { \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_CHECK_FIELD, __VA_ARGS__))          \
     }
 
 /// As DROVIK_JSON_DEFINE for a record derived from a record: the base's members come first.
@@ -190,6 +314,10 @@ void Read(const BasicJson& json, const char* name, T& field) {
     void from_json(const ::nlohmann::ordered_json& drovik_json, Type& drovik_record) {            \
         from_json(drovik_json, static_cast<Base&>(drovik_record));                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_READ_FIELD, __VA_ARGS__))           \
+    }                                                                                              \
+    void drovik_json_members(::Drovik::JsonFields::MemberCheck& drovik_check, const Type& drovik_record) { \
+        drovik_json_members(drovik_check, static_cast<const Base&>(drovik_record));               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DROVIK_JSON_CHECK_FIELD, __VA_ARGS__))          \
     }
 
 NLOHMANN_JSON_NAMESPACE_BEGIN
