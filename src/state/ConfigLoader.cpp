@@ -1,15 +1,17 @@
 #include "state/ConfigLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
-#include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "core/JsonFields.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/LogHold.h"
 #include "engine/Resources.h"
 #include "features/accessories/AccessoriesConfig.h"
 #include "features/aircraft/AircraftConfig.h"
@@ -56,165 +58,219 @@ ConfigLoader::ConfigLoader(TextSource source) : m_source(std::move(source)) {}
 std::shared_ptr<GameConfig> ConfigLoader::Load() {
     m_errors.clear();
     m_failedTables.clear();
-    auto feature = [this]<class T>(std::shared_ptr<T>& slot, const char* file) {
-        if constexpr (JsonTable<T>)
-            slot = LoadTable<T>(file);
-        else
-            slot = std::make_shared<T>();
+    // The tables in load order; each is fetched as it is added.
+    std::vector<std::unique_ptr<PendingTable>> tables;
+    bool stopped = false;
+    auto table = [&]<class T>(const char* file) -> std::shared_ptr<T>* {
+        auto pending = std::make_unique<Table<T>>(file);
+        Fetch(*pending, stopped);
+        std::shared_ptr<T>* value = &pending->value;
+        tables.push_back(std::move(pending));
+        return value;
+    };
+    // A feature table whose class has no JSON form yet is its default, and its file is not read.
+    std::vector<std::shared_ptr<void>> defaults;
+    auto feature = [&]<class T>(const char* file) -> std::shared_ptr<T>* {
+        if constexpr (JsonTable<T>) {
+            return table.template operator()<T>(file);
+        } else {
+            auto slot = std::make_shared<std::shared_ptr<T>>(std::make_shared<T>());
+            defaults.push_back(slot);
+            return slot.get();
+        }
     };
 
-    std::shared_ptr<GameConfig> config = LoadTable<GameConfig>(GAME);
-    config->prefabConfig = LoadTable<PrefabConfig>(PREFABS);
-    config->vfxConfig = LoadTable<VFXConfig>(VFX);
-    config->waveConfig = LoadTable<WaveConfig>(WAVES);
-    config->mergeShipConfig = LoadTable<MergeShipConfig>(MERGE_SHIPS);
-    feature(config->shopSummonConfig, SHOP_SUMMON);
-    feature(config->rewardConfig, REWARDS);
-    feature(config->crateConfig, CRATES);
-    feature(config->dailySpinConfig, DAILY_SPIN);
-    feature(config->tapDamgeConfig, TAP_DAMGE);
+    std::shared_ptr<GameConfig>* game = table.operator()<GameConfig>(GAME);
+    auto* prefabs = table.operator()<PrefabConfig>(PREFABS);
+    auto* vfx = table.operator()<VFXConfig>(VFX);
+    auto* waves = table.operator()<WaveConfig>(WAVES);
+    auto* mergeShips = table.operator()<MergeShipConfig>(MERGE_SHIPS);
+    auto* shopSummon = feature.operator()<ShopSummonConfig>(SHOP_SUMMON);
+    auto* rewards = feature.operator()<RewardConfig>(REWARDS);
+    auto* crates = feature.operator()<CrateConfig>(CRATES);
+    auto* dailySpin = feature.operator()<DailySpinConfig>(DAILY_SPIN);
+    auto* tapDamge = feature.operator()<TapDamgeConfig>(TAP_DAMGE);
+    auto* enemies = table.operator()<EnemyConfig>(ENEMIES);
+    auto* player = table.operator()<PlayerConfig>(PLAYER);
+    auto* stats = table.operator()<UpgradeConfig>(STATS);
+    auto* gear = feature.operator()<GearConfig>(GEAR);
+    auto* aircraft = feature.operator()<AircraftConfig>(AIRCRAFT);
+    auto* playerShips = table.operator()<PlayerShipConfig>(PLAYER_SHIPS);
+    auto* levelSelect = table.operator()<LevelSelectConfig>(LEVEL_SELECT);
+    auto* expeditions = table.operator()<ExpeditionsConfig>(EXPEDITIONS);
+    auto* missions = feature.operator()<MissionConfig>(MISSIONS);
+    auto* blessings = feature.operator()<BlessingConfig>(BLESSINGS);
+    auto* vipAds = table.operator()<VipAdsConfig>(VIP_ADS);
+    auto* research = feature.operator()<ResearchConfig>(RESEARCH);
+    auto* salvage = feature.operator()<SalvageConfig>(SALVAGE);
+    auto* dailyQuests = feature.operator()<DailyQuestConfig>(DAILY_QUESTS);
+    auto* mastery = feature.operator()<MasteryConfig>(MASTERY);
+    auto* traits = feature.operator()<TraitConfig>(TRAITS);
+    auto* accessories = feature.operator()<AccessoriesConfig>(ACCESSORIES);
 
+    std::vector<PendingTable*> order;
+    for (const auto& pending : tables) order.push_back(pending.get());
+    Finish(order);
+
+    std::shared_ptr<GameConfig> config = *game;
+    config->prefabConfig = *prefabs;
+    config->vfxConfig = *vfx;
+    config->waveConfig = *waves;
+    config->mergeShipConfig = *mergeShips;
+    config->shopSummonConfig = *shopSummon;
+    config->rewardConfig = *rewards;
+    config->crateConfig = *crates;
+    config->dailySpinConfig = *dailySpin;
+    config->tapDamgeConfig = *tapDamge;
     auto data = std::make_shared<DataConfig>();
-    data->enemyConfig = LoadTable<EnemyConfig>(ENEMIES);
-    data->playerConfig = LoadTable<PlayerConfig>(PLAYER);
-    data->statConfig = LoadTable<UpgradeConfig>(STATS);
-    feature(data->gearConfig, GEAR);
-    feature(data->aircraftConfig, AIRCRAFT);
-    data->playerShipConfig = LoadTable<PlayerShipConfig>(PLAYER_SHIPS);
-    data->levelSelectConfig = LoadTable<LevelSelectConfig>(LEVEL_SELECT);
-    data->expeditionConfig = LoadTable<ExpeditionsConfig>(EXPEDITIONS);
-    feature(data->missionConfig, MISSIONS);
-    feature(data->blessingConfig, BLESSINGS);
-    data->vipAdsConfig = LoadTable<VipAdsConfig>(VIP_ADS);
-    feature(data->researchConfig, RESEARCH);
-    feature(data->salvageConfig, SALVAGE);
-    feature(data->dailyQuestConfig, DAILY_QUESTS);
-    feature(data->masteryConfig, MASTERY);
-    feature(data->traitConfig, TRAITS);
-    feature(data->accessoriesConfig, ACCESSORIES);
+    data->enemyConfig = *enemies;
+    data->playerConfig = *player;
+    data->statConfig = *stats;
+    data->gearConfig = *gear;
+    data->aircraftConfig = *aircraft;
+    data->playerShipConfig = *playerShips;
+    data->levelSelectConfig = *levelSelect;
+    data->expeditionConfig = *expeditions;
+    data->missionConfig = *missions;
+    data->blessingConfig = *blessings;
+    data->vipAdsConfig = *vipAds;
+    data->researchConfig = *research;
+    data->salvageConfig = *salvage;
+    data->dailyQuestConfig = *dailyQuests;
+    data->masteryConfig = *mastery;
+    data->traitConfig = *traits;
+    data->accessoriesConfig = *accessories;
     config->dataConfig = data;
 
     Check(*config);
     return config;
 }
 
-bool ConfigLoader::ReadTable(const std::string& file, const std::function<void(const Tree&)>& read,
-                             const std::function<void(Tree&)>& write) {
-    std::optional<Tree> tree = ReadTree(file);
-    if (!tree) {
-        m_failedTables.push_back(file);
-        return true;
-    }
+void ConfigLoader::Fetch(PendingTable& table, bool& stopped) {
+    if (stopped) return;
+    table.fetched = true;
+    // What the source logs is reported with its table.
+    engine::LogHold hold(table.lines);
     try {
-        read(*tree);
-    } catch (const std::exception& e) {
-        ReportReadFailure(file, e);
-        m_failedTables.push_back(file);
-        return false;
+        table.text = m_source ? m_source(table.file) : std::nullopt;
+    } catch (...) {
+        table.thrown = std::current_exception();
+        stopped = true;
     }
-    Tree table;
-    write(table);
-    CheckMembers(file, table, *tree, "");
-    return true;
 }
 
-std::optional<ConfigLoader::Tree> ConfigLoader::ReadTree(const std::string& file) {
-    std::optional<std::string> text = m_source ? m_source(file) : std::nullopt;
+namespace {
+
+// Reads `tables` with `read(table)`, the biggest texts first, on a few worker threads, or on
+// this one when there is no core or table to share.
+template <class Table, class Read>
+void ReadConcurrently(const std::vector<Table*>& tables, const Read& read) {
+    std::vector<Table*> order = tables;
+    std::stable_sort(order.begin(), order.end(), [](const Table* a, const Table* b) {
+        return (a->text ? a->text->size() : 0) > (b->text ? b->text->size() : 0);
+    });
+    constexpr size_t MAX_WORKERS = 8;
+    const size_t workers = std::min({static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())),
+                                     MAX_WORKERS, order.size()});
+    if (workers <= 1) {
+        for (Table* table : order) read(*table);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < order.size(); i = next++) read(*order[i]);
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
+    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace
+
+void ConfigLoader::Finish(const std::vector<PendingTable*>& tables) {
+    std::vector<PendingTable*> read;
+    for (PendingTable* table : tables)
+        if (table->fetched && !table->thrown) read.push_back(table);
+    ReadConcurrently(read, [](PendingTable& table) {
+        // A worker has no world: its lines wait for the report below.
+        engine::LogHold hold(table.lines);
+        try {
+            ReadTable(table);
+        } catch (...) {
+            table.thrown = std::current_exception();
+        }
+        table.text.reset();
+    });
+    for (PendingTable* table : tables) {
+        if (!table->fetched) break;
+        engine::LogHold::Replay(table->lines);
+        m_errors.insert(m_errors.end(), table->errors.begin(), table->errors.end());
+        if (table->failed) m_failedTables.push_back(table->file);
+        if (table->thrown) std::rethrow_exception(table->thrown);
+    }
+}
+
+void ConfigLoader::ReadTable(PendingTable& table) {
+    std::optional<Tree> tree = ReadTree(table);
+    if (!tree) {
+        table.failed = true;
+        return;
+    }
+    try {
+        table.Read(*tree);
+    } catch (const std::exception& e) {
+        ReportReadFailure(table, e);
+        table.failed = true;
+        table.Reset();
+        return;
+    }
+    table.CompareMembers(*tree, [&table](bool missing, const std::string& field) {
+        if (missing) TableError(table, field, "missing; the default is kept");
+        else TableWarning(table, field, "not a member of the table; ignored");
+    });
+}
+
+std::optional<ConfigLoader::Tree> ConfigLoader::ReadTree(PendingTable& table) {
+    const std::optional<std::string>& text = table.text;
     if (!text) {
-        Error(file, "", "missing table; using an empty one");
+        TableError(table, "", "missing table; using an empty one");
         return std::nullopt;
     }
     if (!engine::JsonDepthWithin(*text)) {
-        Error(file, "", "nested deeper than " + std::to_string(engine::JSON_MAX_DEPTH) + " levels; using an empty one");
+        TableError(table, "",
+                   "nested deeper than " + std::to_string(engine::JSON_MAX_DEPTH) + " levels; using an empty one");
         return std::nullopt;
     }
     try {
         Tree tree = Tree::parse(*text);
         if (!tree.is_object()) {
-            Error(file, "", std::string("the table is a JSON ") + tree.type_name() + ", not an object; using an empty one");
+            TableError(table, "",
+                       std::string("the table is a JSON ") + tree.type_name() + ", not an object; using an empty one");
             return std::nullopt;
         }
         return tree;
     } catch (const std::exception& e) {
-        Error(file, "", std::string("not readable JSON (") + e.what() + "); using an empty one");
+        TableError(table, "", std::string("not readable JSON (") + e.what() + "); using an empty one");
         return std::nullopt;
     }
 }
 
-void ConfigLoader::ReportReadFailure(const std::string& file, const std::exception& e) {
+void ConfigLoader::ReportReadFailure(PendingTable& table, const std::exception& e) {
     if (const auto* field = dynamic_cast<const JsonFields::ReadError*>(&e))
-        Error(file, field->path(), field->reason() + "; using an empty table");
+        TableError(table, field->path(), field->reason() + "; using an empty table");
     else
-        Error(file, "", std::string(e.what()) + "; using an empty table");
+        TableError(table, "", std::string(e.what()) + "; using an empty table");
 }
 
-namespace {
-
-using Tree = nlohmann::ordered_json;
-
-// The member of `object` named `key`. Both trees of a check usually list a record's members in
-// the same order, so the member at `position` is tried before the search; keys of a tree are
-// unique, so the answer is the search's.
-const Tree* MemberAt(const Tree& object, size_t position, const std::string& key) {
-    const auto& members = object.get_ref<const Tree::object_t&>();
-    if (position < members.size()) {
-        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(position));
-        if (member.first == key) return &member.second;
-    }
-    auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
+void ConfigLoader::TableError(PendingTable& table, const std::string& field, const std::string& message) {
+    table.errors.push_back({table.file, field, message});
+    engine::Log::Error("ConfigLoader: " + table.errors.back().ToString());
 }
 
-// `path` grows by one member or list position per level and is cut back on the way out, so
-// the walk copies a path only to report it. `report(missing, path)` hears a member the text
-// lacks (missing) or one the table does not know.
-template <class Report>
-void CompareMembers(const Tree& table, const Tree& text, std::string& path, const Report& report) {
-    const size_t outer = path.size();
-    // As JsonFields::ReadError::Join, with an empty outer path giving the inner one.
-    auto enter = [&path, outer](const std::string& inner) {
-        if (outer == 0 || inner.empty() || inner.front() == '[') path += inner;
-        else {
-            path += '.';
-            path += inner;
-        }
-    };
-    if (table.is_object() && text.is_object()) {
-        size_t position = 0;
-        for (auto it = table.begin(); it != table.end(); ++it, ++position) {
-            const Tree* found = MemberAt(text, position, it.key());
-            enter(it.key());
-            if (!found) report(true, path);
-            else if (it.value().is_structured()) CompareMembers(it.value(), *found, path, report);
-            path.resize(outer);
-        }
-        position = 0;
-        for (auto it = text.begin(); it != text.end(); ++it, ++position)
-            if (!MemberAt(table, position, it.key())) {
-                enter(it.key());
-                report(false, path);
-                path.resize(outer);
-            }
-    } else if (table.is_array() && text.is_array()) {
-        for (size_t i = 0; i < std::min(table.size(), text.size()); ++i) {
-            if (!table[i].is_structured()) continue;
-            path += '[';
-            path += std::to_string(i);
-            path += ']';
-            CompareMembers(table[i], text[i], path, report);
-            path.resize(outer);
-        }
-    }
-}
-
-}  // namespace
-
-void ConfigLoader::CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path) {
-    std::string at = path;
-    CompareMembers(table, text, at, [this, &file](bool missing, const std::string& field) {
-        if (missing) Error(file, field, "missing; the default is kept");
-        else Warning(file, field, "not a member of the table; ignored");
-    });
+void ConfigLoader::TableWarning(PendingTable& table, const std::string& field, const std::string& message) {
+    engine::Log::Warning("ConfigLoader: " + ConfigError{table.file, field, message}.ToString());
 }
 
 void ConfigLoader::Error(const std::string& file, const std::string& field, const std::string& message) {
@@ -222,8 +278,5 @@ void ConfigLoader::Error(const std::string& file, const std::string& field, cons
     engine::Log::Error("ConfigLoader: " + m_errors.back().ToString());
 }
 
-void ConfigLoader::Warning(const std::string& file, const std::string& field, const std::string& message) {
-    engine::Log::Warning("ConfigLoader: " + ConfigError{file, field, message}.ToString());
-}
 
 }  // namespace Drovik

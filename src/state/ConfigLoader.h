@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/JsonFieldsFwd.h"
+#include "engine/LogHold.h"
 #include "state/ConfigError.h"
 #include "state/GameConfig.h"
 
@@ -77,26 +79,66 @@ public:
     /// One table from its file: the defaults (reported) when it is missing or does not read.
     template <class T>
     std::shared_ptr<T> LoadTable(const std::string& file) {
-        auto table = std::make_shared<T>();
-        const bool read = ReadTable(
-            file, [&table](const Tree& tree) { JsonFields::FromTree(tree, *table); },
-            [&table](Tree& tree) { JsonFields::ToTree(tree, *table); });
-        return read ? table : std::make_shared<T>();
+        Table<T> table(file);
+        bool stopped = false;
+        Fetch(table, stopped);
+        Finish({&table});
+        return table.value;
     }
 
 private:
     using Tree = nlohmann::ordered_json;
 
-    // The typed steps of `LoadTable`, which reads the tree of `file` into the table with `read`
-    // and writes the table back with `write` to compare members. False when `read` failed
-    // (reported); a missing or unparsable file leaves the table as it was and answers true.
-    // Either failure counts the table as failed.
-    bool ReadTable(const std::string& file, const std::function<void(const Tree&)>& read,
-                   const std::function<void(Tree&)>& write);
-    std::optional<Tree> ReadTree(const std::string& file);
-    void ReportReadFailure(const std::string& file, const std::exception& e);
-    // Members the table has and the file lacks (errors), and the other way round (warnings).
-    void CheckMembers(const std::string& file, const Tree& table, const Tree& text, const std::string& path);
+    // One table of a load: its text, fetched on the calling thread in load order; then, on
+    // whichever thread, its tree read into the table and its members compared, everything that
+    // reports (errors, log lines, a failure, an exception) kept here for `Finish` to report on
+    // the calling thread in load order.
+    struct PendingTable {
+        explicit PendingTable(std::string name) : file(std::move(name)) {}
+        virtual ~PendingTable() = default;
+        // Throws what reading the table throws.
+        virtual void Read(const Tree& tree) = 0;
+        virtual void CompareMembers(const Tree& tree,
+                                    const std::function<void(bool missing, const std::string& path)>& report) = 0;
+        // Back to the empty default.
+        virtual void Reset() = 0;
+
+        std::string file;
+        std::optional<std::string> text;
+        bool fetched = false;
+        std::vector<ConfigError> errors;
+        std::vector<engine::HeldLogLine> lines;
+        bool failed = false;
+        std::exception_ptr thrown;
+    };
+    template <class T>
+    struct Table final : PendingTable {
+        using PendingTable::PendingTable;
+        void Read(const Tree& tree) override { JsonFields::FromTree(tree, *value); }
+        void CompareMembers(const Tree& tree,
+                            const std::function<void(bool missing, const std::string& path)>& report) override {
+            if constexpr (JsonFields::HasMembers<T>)
+                JsonFields::CompareRecord(
+                    tree, [this](JsonFields::MemberCheck& check) { drovik_json_members(check, *value); }, report);
+            else
+                JsonFields::CompareWritten(tree, [this](Tree& written) { JsonFields::ToTree(written, *value); }, report);
+        }
+        void Reset() override { value = std::make_shared<T>(); }
+        std::shared_ptr<T> value = std::make_shared<T>();
+    };
+
+    // The table's text through the source, unless an earlier fetch of the same load threw
+    // (`stopped`): then no later table is fetched, read or reported.
+    void Fetch(PendingTable& table, bool& stopped);
+    // Reads the fetched tables, on worker threads when there are several and cores to spare,
+    // then reports each in order; rethrows what a table threw once the tables before it are
+    // reported.
+    void Finish(const std::vector<PendingTable*>& tables);
+    static void ReadTable(PendingTable& table);
+    static std::optional<Tree> ReadTree(PendingTable& table);
+    static void ReportReadFailure(PendingTable& table, const std::exception& e);
+    static void TableError(PendingTable& table, const std::string& field, const std::string& message);
+    static void TableWarning(PendingTable& table, const std::string& field, const std::string& message);
 
     // The rules the look-ups and their callers rely on, one step per table, in this order.
     void Check(GameConfig& config);
@@ -125,7 +167,6 @@ private:
     static std::string At(const std::string& list, size_t i);
 
     void Error(const std::string& file, const std::string& field, const std::string& message);
-    void Warning(const std::string& file, const std::string& field, const std::string& message);
 
     TextSource m_source;
     std::vector<ConfigError> m_errors;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,79 @@ TEST(ConfigFailure, RulesTheLookUpsRelyOnAreChecked) {
         if (e.file == ConfigLoader::WAVES) fields.insert(e.field);
     EXPECT_EQ(fields, (std::set<std::string>{"waveData[0].enemyHp", "waveData[0].enemyId", "waveData[1].id"}))
         << ErrorsText(loader);
+}
+
+// Tables are read on worker threads, the biggest first, yet a load reports as one read in
+// table order would: errors, failed tables and log lines in table order, each table's own in the
+// order they are met, then the rules' checks; the source is asked once per file, in table order,
+// on the loading thread.
+TEST(ConfigFailure, ReportsInTableOrderWhicheverThreadReadsEachTable) {
+    engine::World world;
+    LogCapture log(world);
+    const std::vector<std::string> order = {
+        ConfigLoader::GAME,         ConfigLoader::PREFABS,      ConfigLoader::VFX,          ConfigLoader::WAVES,
+        ConfigLoader::MERGE_SHIPS,  ConfigLoader::SHOP_SUMMON,  ConfigLoader::REWARDS,      ConfigLoader::CRATES,
+        ConfigLoader::DAILY_SPIN,   ConfigLoader::TAP_DAMGE,    ConfigLoader::ENEMIES,      ConfigLoader::PLAYER,
+        ConfigLoader::STATS,        ConfigLoader::GEAR,         ConfigLoader::AIRCRAFT,     ConfigLoader::PLAYER_SHIPS,
+        ConfigLoader::LEVEL_SELECT, ConfigLoader::EXPEDITIONS,  ConfigLoader::MISSIONS,     ConfigLoader::BLESSINGS,
+        ConfigLoader::VIP_ADS,      ConfigLoader::RESEARCH,     ConfigLoader::SALVAGE,      ConfigLoader::DAILY_QUESTS,
+        ConfigLoader::MASTERY,      ConfigLoader::TRAITS,       ConfigLoader::ACCESSORIES};
+    auto shipped = ConfigLoader::FromFolder(TIDEWAR_DATA_DIR);
+    // The biggest table, loaded last, gains an unknown member and loses a known one.
+    std::string accessories = *shipped(ConfigLoader::ACCESSORIES);
+    accessories.replace(accessories.rfind("\"docURL1\""), 9, "\"docURLx\"");
+    const std::map<std::string, std::optional<std::string>> replaced = {
+        {ConfigLoader::GAME, std::string("{\"islandSpriteData\": [")},
+        {ConfigLoader::WAVES, std::string("{\"waveData\": 3}")},
+        {ConfigLoader::STATS, std::nullopt},
+        {ConfigLoader::TRAITS, std::string("[1]")},
+        {ConfigLoader::ACCESSORIES, accessories}};
+    std::vector<std::string> asked;
+    const std::thread::id loading = std::this_thread::get_id();
+    bool elsewhere = false;
+    ConfigLoader loader([&](const std::string& file) -> std::optional<std::string> {
+        asked.push_back(file);
+        elsewhere |= std::this_thread::get_id() != loading;
+        auto it = replaced.find(file);
+        return it != replaced.end() ? it->second : shipped(file);
+    });
+    loader.Load();
+    EXPECT_EQ(asked, order);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(loader.failedTables(), (std::vector<std::string>{ConfigLoader::GAME, ConfigLoader::WAVES,
+                                                               ConfigLoader::STATS, ConfigLoader::TRAITS}));
+
+    // The errors are the error lines, one for one and in order.
+    std::vector<std::string> errorLines;
+    for (const std::string& text : log.Texts({engine::LogKind::Error})) errorLines.push_back(text);
+    std::vector<std::string> errors;
+    for (const ConfigError& e : loader.errors()) errors.push_back("ConfigLoader: " + e.ToString());
+    EXPECT_EQ(errorLines, errors);
+
+    // The tables' lines name their files in table order; the accessories' come last, in member
+    // order, and the rules' checks follow.
+    const std::vector<std::string> lines = log.Texts({engine::LogKind::Error, engine::LogKind::Warning});
+    const std::string last0 = "ConfigLoader: config/accessories.json: docURL1: missing; the default is kept";
+    const std::string last1 = "ConfigLoader: config/accessories.json: docURLx: not a member of the table; ignored";
+    const auto end = std::find(lines.begin(), lines.end(), last0);
+    ASSERT_NE(end, lines.end()) << ErrorsText(loader);
+    ASSERT_NE(end + 1, lines.end());
+    EXPECT_EQ(*(end + 1), last1);
+    size_t previous = 0;
+    std::vector<std::string> files;
+    for (auto it = lines.begin(); it != end; ++it) {
+        const auto at = std::find_if(order.begin(), order.end(), [&](const std::string& file) {
+            return it->rfind("ConfigLoader: " + file + ":", 0) == 0;
+        });
+        ASSERT_NE(at, order.end()) << *it;
+        const size_t index = static_cast<size_t>(at - order.begin());
+        EXPECT_GE(index, previous) << *it;
+        previous = index;
+        if (files.empty() || files.back() != *at) files.push_back(*at);
+    }
+    for (const char* broken : {ConfigLoader::GAME, ConfigLoader::WAVES, ConfigLoader::STATS, ConfigLoader::TRAITS})
+        EXPECT_NE(std::find(files.begin(), files.end(), broken), files.end()) << broken;
+    EXPECT_NE(end + 2, lines.end());  // the rules' checks of the broken tables
 }
 
 // --- growth past the last rows ----------------------------------------------------------------
