@@ -4,6 +4,7 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -182,7 +183,13 @@ void ReadConcurrently(const std::vector<Table*>& tables, const Read& read) {
     };
     std::vector<std::thread> threads;
     threads.reserve(workers - 1);
-    for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    for (size_t i = 1; i < workers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: those running, and this one, share the rest
+        }
+    }
     work();
     for (std::thread& thread : threads) thread.join();
 }
