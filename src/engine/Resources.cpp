@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/DataFolder.h"
@@ -108,7 +107,12 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
             Log::Error("Resources: cannot read '" + name + "'");
             return std::nullopt;
         }
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // In blocks: the big tables are megabytes, too many to take a character at a time.
+        std::string text;
+        if (const auto size = fs::file_size(real, ec); !ec) text.reserve(static_cast<size_t>(size));
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+        return text;
     }
     Log::Warning("Resources: no text resource '" + name + "'");
     return std::nullopt;
