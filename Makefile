@@ -44,20 +44,23 @@ deps-arm64:
 # No window runner or benchmarks on arm64: the tests run under qemu, with no display. Skipped
 # there: the window test, the start-up check that refuses a bad screenshot name only when a
 # window would open, and the tests that talk to a loopback server thread or fork a child game
-# (under qemu's user mode they spin without end; they run in both native builds).
-ARM64_SKIP = ^WindowScreenshot\.|^SheetFixture\.|^SummonSave\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
+# (under qemu's user mode they spin without end; they run in both native builds). The same
+# qemu hangs in any second thread of a dynamically linked program, so under it the tables
+# load on one thread (TIDEWAR_LOAD_WORKERS=1) and the test of a worker's log lines is skipped.
+ARM64_RUN_ENV = TIDEWAR_LOAD_WORKERS=1
+ARM64_SKIP = ^Log\.HeldLinesComeOutOnReplayInOrder$$|^WindowScreenshot\.|^SheetFixture\.|^SummonSave\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
 configure-arm64: deps-arm64
 	cmake -S . -B $(ARM64_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTIDEWAR_WINDOW=OFF -DTIDEWAR_BENCH=OFF $(CMAKE_FLAGS)
 
 test-arm64: configure-arm64
 	cmake --build $(ARM64_BUILD) $(JOBS_FLAG)
-	TIDEWAR_TEST_EMULATOR="$(ARM64_EMULATOR)" ctest --test-dir $(ARM64_BUILD) --output-on-failure -j$(TEST_JOBS) --timeout 600 -E '$(ARM64_SKIP)'
+	$(ARM64_RUN_ENV) TIDEWAR_TEST_EMULATOR="$(ARM64_EMULATOR)" ctest --test-dir $(ARM64_BUILD) --output-on-failure -j$(TEST_JOBS) --timeout 600 -E '$(ARM64_SKIP)'
 
 determinism: configure configure-arm64
 	cmake --build $(BUILD) $(JOBS_FLAG) --target tidewar tidewar-save-dump
 	cmake --build $(ARM64_BUILD) $(JOBS_FLAG) --target tidewar
-	ARM64_EMULATOR="$(ARM64_EMULATOR)" bash scripts/check-determinism $(BUILD) $(ARM64_BUILD)
+	$(ARM64_RUN_ENV) ARM64_EMULATOR="$(ARM64_EMULATOR)" bash scripts/check-determinism $(BUILD) $(ARM64_BUILD)
 
 clean:
 	rm -rf build

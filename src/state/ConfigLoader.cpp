@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -162,6 +163,21 @@ void ConfigLoader::Fetch(PendingTable& table, bool& stopped) {
 
 namespace {
 
+// The threads a load may use: the machine's cores, at most eight, or what TIDEWAR_LOAD_WORKERS
+// says (1: none but the loading thread), for an emulator that cannot run threads.
+size_t LoadWorkers() {
+    constexpr size_t MAX_WORKERS = 8;
+    size_t workers = std::min(static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())), MAX_WORKERS);
+    if (const char* asked = std::getenv("TIDEWAR_LOAD_WORKERS")) {
+        char* end = nullptr;
+        const long n = std::strtol(asked, &end, 10);
+        if (end != asked && *end == '\0' && n >= 1) workers = std::min(static_cast<size_t>(n), MAX_WORKERS);
+        else engine::Log::Warning(std::string("ConfigLoader: TIDEWAR_LOAD_WORKERS='") + asked +
+                                  "' is not a count of 1 or more; ignored");
+    }
+    return workers;
+}
+
 // Reads `tables` with `read(table)`, the biggest texts first, on a few worker threads, or on
 // this one when there is no core or table to share.
 template <class Table, class Read>
@@ -170,9 +186,7 @@ void ReadConcurrently(const std::vector<Table*>& tables, const Read& read) {
     std::stable_sort(order.begin(), order.end(), [](const Table* a, const Table* b) {
         return (a->text ? a->text->size() : 0) > (b->text ? b->text->size() : 0);
     });
-    constexpr size_t MAX_WORKERS = 8;
-    const size_t workers = std::min({static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())),
-                                     MAX_WORKERS, order.size()});
+    const size_t workers = std::min(LoadWorkers(), order.size());
     if (workers <= 1) {
         for (Table* table : order) read(*table);
         return;
