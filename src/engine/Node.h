@@ -144,6 +144,11 @@ private:
         const uint32_t type = TypeSlot::Of<T>();
         for (const MatchRange& r : m_matchRanges)
             if (r.type == type) return {m_matches.data() + r.begin, m_matches.data() + r.end};
+        return AddMatches<T>(type);
+    }
+    // Out of line so that the hit above stays a few instructions with no registers to save.
+    template <class T>
+    [[gnu::noinline]] std::span<const Match> AddMatches(uint32_t type) const {
         const auto begin = static_cast<uint32_t>(m_matches.size());
         for (auto& c : m_components)
             if (T* t = dynamic_cast<T*>(c.get()))
