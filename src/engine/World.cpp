@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Application.h"
 #include "engine/Canvas.h"
@@ -49,12 +50,22 @@ World::~World() {
     m_routines->Clear();
     m_tweens->KillAll();
     // By index: a slot's destructor may still ask for another slot.
-    for (size_t i = 0; i < m_locals.size(); ++i) m_locals[i].reset();
+    for (size_t i = 0; i < m_locals.size(); ++i) {
+        m_localsStamp = NextLocalsStamp();
+        m_locals[i].reset();
+    }
+    m_localsStamp = NextLocalsStamp();
     m_locals.clear();
     s_current = (outer == this) ? m_previous : outer;
 }
 
 void World::MakeCurrent() { s_current = this; }
+
+uint64_t World::NextLocalsStamp() {
+    // Atomic: nothing stops a world being made on another thread.
+    static std::atomic<uint64_t> s_next{1};
+    return s_next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void World::SetPrefs(std::unique_ptr<Prefs> prefs) {
     if (prefs) m_prefs = std::move(prefs);

@@ -111,6 +111,9 @@ public:
     Http& http() { return *m_http; }
     void SetHttp(std::unique_ptr<Http> http);
 
+    /// Unique to this world in the process, and renewed before any of its slots is freed: a
+    /// slot's address read while the stamp stays the same is still good.
+    uint64_t localsStamp() const { return m_localsStamp; }
     /// A per-world slot of type T, made on first use; where the game keeps its would-be statics.
     template <class T>
     T& Local() {
@@ -181,6 +184,8 @@ private:
     std::unique_ptr<Http> m_http;
     std::function<void(World&)> m_renderer;
     std::vector<std::shared_ptr<void>> m_locals;  // by TypeSlot
+    static uint64_t NextLocalsStamp();
+    uint64_t m_localsStamp = NextLocalsStamp();
 
     // Scene: roots in order; while loading, new roots wait here to be activated together.
     std::vector<std::shared_ptr<Node>> m_roots;
