@@ -49,10 +49,18 @@ World::~World() {
     DestroyAll();
     m_routines->Clear();
     m_tweens->KillAll();
-    // By index: a slot's destructor may still ask for another slot.
-    for (size_t i = 0; i < m_locals.size(); ++i) {
-        m_localsStamp = NextLocalsStamp();
-        m_locals[i].reset();
+    // By index, and again while any is left: a slot's destructor may still ask for another
+    // slot, and so make one again that was already freed. Bounded, for slots that would make
+    // each other again without end.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool freed = false;
+        for (size_t i = 0; i < m_locals.size(); ++i) {
+            if (!m_locals[i]) continue;
+            m_localsStamp = NextLocalsStamp();
+            m_locals[i].reset();
+            freed = true;
+        }
+        if (!freed) break;
     }
     m_localsStamp = NextLocalsStamp();
     m_locals.clear();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/World.h"
 
 namespace {
@@ -11,23 +14,22 @@ struct Tally {
 };
 
 TEST(WorldStatic, EachWorldReadsItsOwnSlotWhicheverWorldWasReadLast) {
-    auto first = std::make_unique<engine::World>();
+    std::optional<engine::World> first(std::in_place);
     engine::World second;
     first->MakeCurrent();
     Drovik::WorldStatic<Tally>().value = 1;
     second.MakeCurrent();
     Drovik::WorldStatic<Tally>().value = 2;
     for (int round = 0; round < 3; ++round) {
-        first->MakeCurrent();
-        EXPECT_EQ(Drovik::WorldStatic<Tally>().value, 1);
         second.MakeCurrent();
         EXPECT_EQ(Drovik::WorldStatic<Tally>().value, 2);
+        first->MakeCurrent();
+        EXPECT_EQ(Drovik::WorldStatic<Tally>().value, 1);
     }
 
-    // A world made where a freed one stood, as the allocator likes to, starts clean.
-    first->MakeCurrent();
+    // A world made in the very place of the one last read starts clean.
     first.reset();
-    auto third = std::make_unique<engine::World>();
+    first.emplace();
     EXPECT_EQ(Drovik::WorldStatic<Tally>().value, 0);
 }
 
@@ -49,6 +51,45 @@ TEST(WorldStatic, ASlotFreedWithItsWorldIsNeverReadAgain) {
     }
     // The earlier slot was freed first, so the later one's destructor met a fresh one.
     EXPECT_EQ(g_readWhileFreeing, 0);
+}
+
+// Slots numbered in the order first asked for; each runs what its hook says once, as it is freed.
+template <int N>
+struct Numbered {
+    static inline std::function<void()> onFree;
+    int value = 0;
+    ~Numbered() {
+        if (auto hook = std::exchange(onFree, nullptr)) hook();
+    }
+};
+template <int N>
+int& Value() {
+    return Drovik::WorldStatic<Numbered<N>>().value;
+}
+
+TEST(WorldStatic, WhileAWorldFreesItsSlotsEachReadMeetsTheLiveSlotOrAFreshOne) {
+    int aliveRead = -1, freedRead = -1, remadeRead = -1;
+    {
+        engine::World world;
+        Value<0>() = 0;
+        Value<1>() = 5;
+        Value<2>() = 0;
+        Value<3>() = 0;
+        // Freed first: reads slot 1 while it still lives, which keeps it as the last read.
+        Numbered<0>::onFree = [&] { aliveRead = Value<1>(); };
+        // Freed after slot 1: must not be answered the slot just freed.
+        Numbered<2>::onFree = [&] { freedRead = Value<1>(); };
+        // Freed last: makes slots 0 and 1 again; the new slot 1, freed after the new slot 0,
+        // reads slot 0 once more.
+        Numbered<3>::onFree = [&] {
+            Value<0>() = 9;
+            Numbered<1>::onFree = [&] { remadeRead = Value<0>(); };
+            Value<1>() = 1;
+        };
+    }
+    EXPECT_EQ(aliveRead, 5);
+    EXPECT_EQ(freedRead, 0);
+    EXPECT_EQ(remadeRead, 0);
 }
 
 }  // namespace
