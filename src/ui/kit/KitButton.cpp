@@ -12,12 +12,10 @@
 
 namespace Drovik {
 
-namespace {
-const std::shared_ptr<const engine::Material>& Grey() {
+const std::shared_ptr<const engine::Material>& KitGreyMaterial() {
     static const auto grey = std::make_shared<const engine::Material>(engine::Material{"UI/Grey", true});
     return grey;
 }
-}  // namespace
 
 void KitButton::SetGreyed(bool greyed) {
     m_greyed = greyed;
@@ -44,7 +42,7 @@ void KitButton::Restyle() {
     if (!image) return;
     const char* sprite = m_greyed ? UiStyle::SPRITE_BUTTON_GREY : UiStyle::SPRITE_BUTTON;
     image->sprite = world().Local<engine::SpriteCatalog>().Find(sprite);
-    image->material = m_greyed ? Grey() : nullptr;
+    image->material = m_greyed ? KitGreyMaterial() : nullptr;
     const engine::Color plain = m_greyed ? UiStyle::CANNOT_AFFORD : UiStyle::ACCENT;
     if (m_isAd && !m_greyed) image->color = UiStyle::ADVERTISEMENT;
     else image->color = image->sprite ? engine::Color::white() : plain;

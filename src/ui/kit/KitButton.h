@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -7,10 +8,14 @@
 namespace engine {
 class Button;
 class Image;
+struct Material;
 class Text;
 }  // namespace engine
 
 namespace Drovik {
+
+/// The grey look of what cannot be pressed or is not owned.
+const std::shared_ptr<const engine::Material>& KitGreyMaterial();
 
 /// The kit's button: a label, an optional icon and price, greyed when it cannot be pressed, and
 /// an advertisement variant that shows how many views are left. Made by `UiKit::Button`.

@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
@@ -12,7 +13,12 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "ui/ToastNotify.h"
+#include "ui/UILimitReach.h"
 #include "ui/kit/KitButton.h"
+#include "ui/kit/KitControls.h"
+#include "ui/kit/KitGrid.h"
+#include "ui/kit/KitItemCell.h"
+#include "ui/kit/KitLayout.h"
 #include "ui/kit/KitList.h"
 #include "ui/kit/KitTabBar.h"
 #include "ui/kit/UiStyle.h"
@@ -152,6 +158,11 @@ KitTabBar* UiKit::TabBar(engine::Node& parent, const std::string& name, engine::
         const float x = -width / 2 + tabWidth * (static_cast<float>(i) + 0.5f);
         KitButton* tab = Button(*node, "tab" + std::to_string(i), {x, 0}, {tabWidth, UiStyle::TAB_HEIGHT}, labels[i]);
         bar->tabs.emplace_back(tab);
+        engine::Node* lock = Fill(*tab->node(), "lockObj");
+        Picture(*lock, {}, UiStyle::LOCK_COVER)->raycastTarget = false;
+        lock->SetActive(false);
+        bar->locks.emplace_back(lock);
+        bar->dots.emplace_back(RedDot(*tab->node()));
         tab->button->onClick.AddListener([bar = engine::Ref<KitTabBar>(bar), index = static_cast<int32_t>(i)] {
             if (KitTabBar* b = bar.get()) b->Select(index);
         });
@@ -160,18 +171,24 @@ KitTabBar* UiKit::TabBar(engine::Node& parent, const std::string& name, engine::
     return bar;
 }
 
-KitList* UiKit::List(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
-                     float cellHeight, const std::function<void(engine::Node& cell)>& makeCell) {
-    engine::Node* node = Box(parent, name, position, size);
-    auto* view = Picture(*node, {}, UiStyle::PANEL_NAVY);
+engine::ScrollRect* UiKit::VerticalScroll(engine::Node& node) {
+    auto* view = Picture(node, {}, UiStyle::PANEL_NAVY);
     view->raycastTarget = true;
-    auto* scroll = node->AddComponent<engine::ScrollRect>();
+    auto* scroll = node.AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
-    engine::Node* content = node->AddChild("content");
+    engine::Node* content = node.AddChild("content");
     auto* contentRect = Place(*content, {0, 1}, {1, 1}, {0, 0}, {0, 0});
     contentRect->SetPivot({0.5f, 1});
     contentRect->SetAnchoredPosition({0, 0});
     scroll->content = contentRect;
+    return scroll;
+}
+
+KitList* UiKit::List(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                     float cellHeight, const std::function<void(engine::Node& cell)>& makeCell) {
+    engine::Node* node = Box(parent, name, position, size);
+    engine::ScrollRect* scroll = VerticalScroll(*node);
+    engine::Node* content = scroll->content->node();
     auto* list = node->AddComponent<KitList>();
     list->scroll = scroll;
     list->cellHeight = cellHeight;
@@ -190,6 +207,143 @@ KitList* UiKit::List(engine::Node& parent, const std::string& name, engine::Vect
         if (KitList* l = list.get()) l->Refresh();
     });
     return list;
+}
+
+KitGrid* UiKit::Grid(engine::Node& region, const std::string& name, const GridSpec& spec,
+                     const std::function<void(engine::Node& cell)>& makeCell) {
+    engine::Node* node = Fill(region, name);
+    engine::ScrollRect* scroll = VerticalScroll(*node);
+    engine::Node* content = scroll->content->node();
+    auto* grid = node->AddComponent<KitGrid>();
+    grid->scroll = scroll;
+    grid->spec = spec;
+    // Sized for the tallest canvas, so a region stretched on a long phone is still covered.
+    const float step = spec.cell.y + spec.spacing.y;
+    const float tallest =
+        node->GetComponent<engine::RectTransform>()->rect().height + UiStyle::TALLEST_CANVAS_HEIGHT - UiStyle::REFERENCE.y;
+    const int rows = step > 0 ? static_cast<int>(std::ceil(tallest / step)) + 1 : 1;
+    const int cells = rows * std::max(1, spec.columns);
+    std::vector<engine::Ref<engine::Node>> pool;
+    pool.reserve(static_cast<size_t>(cells));
+    for (int i = 0; i < cells; ++i) {
+        engine::Node* cell = content->AddChild("cell" + std::to_string(i));
+        Place(*cell, {0, 1}, {0, 1}, {0, 0}, spec.cell);
+        if (makeCell) makeCell(*cell);
+        pool.emplace_back(cell);
+    }
+    grid->SetCells(std::move(pool));
+    scroll->onValueChanged.AddListener([grid = engine::Ref<KitGrid>(grid)](engine::Vector2) {
+        if (KitGrid* g = grid.get()) g->Refresh();
+    });
+    grid->SetCount(0);
+    return grid;
+}
+
+KitItemCell* UiKit::ItemCell(engine::Node& cell) {
+    auto* item = cell.AddComponent<KitItemCell>();
+    const engine::Vector2 size = cell.GetOrAddComponent<engine::RectTransform>()->size();
+    item->frame = Picture(cell, {}, UiStyle::GRADE[0]);
+    auto* button = cell.AddComponent<engine::Button>();
+    button->targetGraphic = item->frame;
+    item->button = button;
+    engine::Node* icon = Box(cell, "icon", {0, 0}, {size.x - 2 * UiStyle::ITEM_FRAME, size.y - 2 * UiStyle::ITEM_FRAME});
+    item->icon = Picture(*icon, {}, UiStyle::GRADE[0]);
+    item->icon->raycastTarget = false;
+    const float line = size.y * UiStyle::ITEM_LINE;
+    item->txtLevel = Label(cell, "txtLevel", {0, size.y / 2 - line / 2}, {size.x, line}, "", UiStyle::FONT_BODY);
+    item->txtCount = Label(cell, "txtCount", {0, -size.y / 2 + line / 2}, {size.x, line}, "", UiStyle::FONT_BODY);
+    ProgressBar bar = Bar(cell, "bar", {0, -size.y / 2 + UiStyle::ITEM_FRAME}, {size.x, 2 * UiStyle::ITEM_FRAME});
+    item->bar = bar.root;
+    item->barFill = bar.fill;
+    const float badge = size.x * UiStyle::ITEM_BADGE;
+    engine::Node* select = Fill(cell, "selectObj");
+    Picture(*select, {}, UiStyle::SELECTED)->raycastTarget = false;
+    item->selectObj = select;
+    engine::Node* equip = Box(cell, "equipObj", {-size.x / 2 + badge / 2, size.y / 2 - badge / 2}, {badge, badge});
+    Picture(*equip, {}, UiStyle::EQUIPPED)->raycastTarget = false;
+    item->equipObj = equip;
+    engine::Node* lock = Fill(cell, "lockObj");
+    Picture(*lock, {}, UiStyle::LOCK_COVER)->raycastTarget = false;
+    item->lockObj = lock;
+    item->dot = RedDot(cell);
+    item->Show({});
+    return item;
+}
+
+KitToggle* UiKit::Toggle(engine::Node& parent, const std::string& name) {
+    engine::Node* node = Box(parent, name, {0, 0}, UiStyle::TOGGLE);
+    auto* toggle = node->AddComponent<KitToggle>();
+    toggle->background = Picture(*node, {}, UiStyle::CANNOT_AFFORD);
+    auto* button = node->AddComponent<engine::Button>();
+    button->targetGraphic = toggle->background;
+    toggle->button = button;
+    engine::Node* knob = Box(*node, "knob", {0, 0}, UiStyle::TOGGLE_KNOB);
+    Picture(*knob, {}, UiStyle::KNOB)->raycastTarget = false;
+    toggle->knob = knob;
+    toggle->SetIsOn(false);
+    button->onClick.AddListener([self = engine::Ref<KitToggle>(toggle)] {
+        if (KitToggle* t = self.get()) t->Flip();
+    });
+    return toggle;
+}
+
+KitCountdown* UiKit::Countdown(engine::Node& parent, const std::string& name, KitClock clock, KitTimeFormat format) {
+    engine::Text* label = Label(parent, name, {0, 0}, UiStyle::COUNTDOWN, "", UiStyle::FONT_NUMBER);
+    auto* countdown = label->node()->AddComponent<KitCountdown>();
+    countdown->label = label;
+    countdown->clock = clock;
+    countdown->format = format;
+    return countdown;
+}
+
+KitPriceButton* UiKit::PriceButton(engine::Node& parent, const std::string& name, engine::Vector2 size,
+                                   const std::string& label, const std::string& icon, const std::string& price,
+                                   std::function<bool()> canAfford) {
+    KitButton* button = Button(parent, name, {0, 0}, size, label, icon, price);
+    auto* priced = button->node()->AddComponent<KitPriceButton>();
+    priced->button = button;
+    priced->canAfford = std::move(canAfford);
+    priced->Refresh();
+    return priced;
+}
+
+UILimitReach* UiKit::LimitReach(engine::Node& parent, const std::string& name, const std::string& text) {
+    engine::Node* node = Box(parent, name, {0, 0}, UiStyle::LIMIT_LABEL);
+    Picture(*node, UiStyle::SPRITE_PANEL, UiStyle::PANEL_NAVY)->raycastTarget = false;
+    Label(*node, "txtLimit", {0, 0}, UiStyle::LIMIT_LABEL, text, UiStyle::FONT_BODY)->color = UiStyle::LOSE_TEXT;
+    auto* limit = node->AddComponent<UILimitReach>();
+    // Never in the way of a press, and unseen until it pops.
+    engine::CanvasGroup* group = limit->canvasGroup();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    node->transform().SetLocalScale({0, 0, 0});
+    return limit;
+}
+
+KitConfirm* UiKit::Confirm(engine::Node& parent, const std::string& name, const std::string& title,
+                           const std::string& yes, const std::string& no) {
+    PopupParts parts = PopupFrame(parent, name, title);
+    auto* confirm = parts.root->AddComponent<KitConfirm>();
+    confirm->blackPanel = parts.blackPanel;
+    confirm->mainPanel = parts.mainPanel;
+    confirm->btnClose = parts.close->button;
+    UiKit::Place(*parts.mainPanel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, UiStyle::CONFIRM);
+    KitLayout::Anchor(*parts.title->node(), Align::Top);
+    KitLayout::Anchor(*parts.close->node(), Align::TopRight, {UiStyle::PADDING, 0});
+    confirm->txtMessage = Label(*parts.mainPanel, "txtMessage", {0, 0}, {UiStyle::CONFIRM.x - 2 * UiStyle::PADDING,
+                                UiStyle::CONFIRM.y - 2 * UiStyle::POPUP_TITLE_HEIGHT}, "", UiStyle::FONT_BODY);
+    engine::GridLayout* answers = KitLayout::Row(*parts.mainPanel, "answers", UiStyle::BUTTON, UiStyle::PADDING,
+                                                 Align::Bottom, {0, UiStyle::PADDING});
+    confirm->btnNo = Button(*answers->node(), "btnNo", {0, 0}, UiStyle::BUTTON, no);
+    confirm->btnYes = Button(*answers->node(), "btnYes", {0, 0}, UiStyle::BUTTON, yes);
+    confirm->btnYes->button->onClick.AddListener([self = engine::Ref<KitConfirm>(confirm)] {
+        if (KitConfirm* c = self.get()) c->Yes();
+    });
+    confirm->btnNo->button->onClick.AddListener([self = engine::Ref<KitConfirm>(confirm)] {
+        if (KitConfirm* c = self.get()) c->OnHideClick();
+    });
+    answers->Apply();
+    return confirm;
 }
 
 engine::Node* UiKit::RedDot(engine::Node& owner) {

@@ -11,6 +11,7 @@ class Button;
 class Image;
 class Node;
 class RectTransform;
+class ScrollRect;
 class Text;
 class World;
 }  // namespace engine
@@ -18,9 +19,30 @@ class World;
 namespace Drovik {
 
 class KitButton;
+class KitConfirm;
+class KitCountdown;
+class KitGrid;
+class KitItemCell;
 class KitList;
+class KitPriceButton;
 class KitTabBar;
+class KitToggle;
 class ToastNotify;
+class UILimitReach;
+struct GridSpec;
+
+/// The clock a countdown runs on: real time goes on while the game is paused, game time slows
+/// and stops with it.
+enum class KitClock { Real, Game };
+/// A countdown's text.
+enum class KitTimeFormat {
+    /// "01m05s", with hours "01h02m05s".
+    Letters,
+    /// "01:05", the parts from the first that is not zero.
+    Digits,
+    /// "00:01:05": hours, minutes and seconds always.
+    DigitsFull,
+};
 
 /// The parts every screen and popup is built from, in the look of `UiStyle`. Each call makes
 /// nodes under `parent` and answers the parts a screen keeps references to; the nodes belong to
@@ -75,13 +97,33 @@ public:
     IconCounter IconWithCounter(engine::Node& parent, const std::string& name, engine::Vector2 position,
                                 const std::string& icon);
     ProgressBar Bar(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size);
-    /// Tabs side by side across `width`, the first chosen.
+    /// Tabs side by side across `width`, the first chosen, each with a hidden lock and red dot.
     KitTabBar* TabBar(engine::Node& parent, const std::string& name, engine::Vector2 position, float width,
                       const std::vector<std::string>& labels);
     /// A vertical list of `size` with pooled cells of `cellHeight`; each cell is made by
     /// `makeCell` once.
     KitList* List(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
                   float cellHeight, const std::function<void(engine::Node& cell)>& makeCell);
+    /// A pooled grid filling `region` (a box the layout placed): rows of `spec.columns` cells
+    /// over a scroll view, as many as the tallest canvas shows and one row more; each cell is
+    /// made by `makeCell` once.
+    KitGrid* Grid(engine::Node& region, const std::string& name, const GridSpec& spec,
+                  const std::function<void(engine::Node& cell)>& makeCell);
+    /// The item cell's parts, filling `cell`; it takes presses as a whole.
+    KitItemCell* ItemCell(engine::Node& cell);
+    /// An on/off switch, off.
+    KitToggle* Toggle(engine::Node& parent, const std::string& name);
+    /// A countdown label, stopped and empty.
+    KitCountdown* Countdown(engine::Node& parent, const std::string& name, KitClock clock, KitTimeFormat format);
+    /// A button with a price line that greys itself while `canAfford` answers false.
+    KitPriceButton* PriceButton(engine::Node& parent, const std::string& name, engine::Vector2 size,
+                                const std::string& label, const std::string& icon, const std::string& price,
+                                std::function<bool()> canAfford);
+    /// The limit-reached label, hidden until its first pop (scale 0).
+    UILimitReach* LimitReach(engine::Node& parent, const std::string& name, const std::string& text);
+    /// A yes-or-no popup in the kit's frame, hidden.
+    KitConfirm* Confirm(engine::Node& parent, const std::string& name, const std::string& title,
+                        const std::string& yes, const std::string& no);
     /// A notification dot at the top right corner of `owner`, hidden.
     engine::Node* RedDot(engine::Node& owner);
     /// The text toast, hidden.
@@ -90,6 +132,9 @@ public:
     engine::Image* Picture(engine::Node& node, const std::string& sprite, engine::Color color);
 
 private:
+    /// A vertical scroll view on `node` with its content hanging from the top edge.
+    engine::ScrollRect* VerticalScroll(engine::Node& node);
+
     engine::World& m_world;
 };
 

@@ -10,6 +10,8 @@ namespace Drovik::UiStyle {
 inline constexpr engine::Vector2 REFERENCE{1080, 1920};
 /// Kept clear at the top and bottom for a phone's notch and home bar.
 inline constexpr float SAFE_MARGIN = 48;
+/// The canvas's height on the tallest phone (9 : 21): pools of cells are sized for it.
+inline constexpr float TALLEST_CANVAS_HEIGHT = 2520;
 
 // --- palette ---
 inline constexpr engine::Color SEA_DEEP{0.09f, 0.23f, 0.42f, 1};
@@ -27,6 +29,11 @@ inline constexpr engine::Color BAR_FILL{0.3f, 0.85f, 0.39f, 1};
 inline constexpr engine::Color BAR_FRAME{0.05f, 0.07f, 0.1f, 1};
 inline constexpr engine::Color TAB_CHOSEN{0.94f, 0.63f, 0.19f, 1};
 inline constexpr engine::Color TAB_IDLE{0.2f, 0.27f, 0.37f, 1};
+/// An item cell's marks: locked cover, selection frame, equipped badge; a toggle's knob.
+inline constexpr engine::Color LOCK_COVER{0.02f, 0.03f, 0.06f, 0.7f};
+inline constexpr engine::Color SELECTED{1.0f, 0.93f, 0.45f, 0.55f};
+inline constexpr engine::Color EQUIPPED{0.3f, 0.69f, 0.31f, 1};
+inline constexpr engine::Color KNOB{0.95f, 0.96f, 0.98f, 1};
 /// The item grades, Common to Exotic.
 inline constexpr engine::Color GRADE[] = {
     {0.62f, 0.62f, 0.62f, 1}, {0.3f, 0.69f, 0.31f, 1},  {0.13f, 0.59f, 0.95f, 1}, {0.61f, 0.15f, 0.69f, 1},
@@ -67,6 +74,24 @@ inline constexpr float PADDING = 24;
 /// One item cell of a result grid (summons), and the grid's columns.
 inline constexpr engine::Vector2 ITEM_CELL{110, 110};
 inline constexpr int ITEM_CELL_COLUMNS = 7;
+/// One item cell of a screen's grid (gear, aircraft, ammunition, accessories, collection), the
+/// columns of a full-width grid and the room between its cells.
+inline constexpr engine::Vector2 ITEM_GRID_CELL{220, 220};
+inline constexpr int ITEM_GRID_COLUMNS = 4;
+inline constexpr float GRID_SPACING = 24;
+/// An item cell's level line and count line, and its marks.
+inline constexpr float ITEM_LINE = 0.22f;
+inline constexpr float ITEM_BADGE = 0.28f;
+/// The frame's width around an item's picture.
+inline constexpr float ITEM_FRAME = 8;
+/// An on/off switch and its knob.
+inline constexpr engine::Vector2 TOGGLE{200, TOUCH};
+inline constexpr engine::Vector2 TOGGLE_KNOB{TOUCH - PADDING, TOUCH - PADDING};
+/// A countdown's label, and the limit-reached label.
+inline constexpr engine::Vector2 COUNTDOWN{300, 64};
+inline constexpr engine::Vector2 LIMIT_LABEL{640, 110};
+/// The confirm dialog's panel.
+inline constexpr engine::Vector2 CONFIRM{800, 560};
 /// One summon block of the summon panel.
 inline constexpr engine::Vector2 SUMMON_BLOCK{1000, 440};
 /// A square HUD button (the booster, the advertisement offers).
