@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "app/scene/OpenScreen.h"
+
 namespace tidewar {
 namespace {
 
@@ -48,6 +50,10 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame on exit (window only; default: none)\n"
            "  --fixed-step        advance the game 1/60 s per drawn frame, unpaced, so a run\n"
            "                      plays the same frames on every machine (window only; default: off)\n"
+#ifdef TIDEWAR_DEV_TOOLS
+           "  --open-screen TYPE  show the screen or popup of class TYPE over the battle once the\n"
+           "                      scene starts (development builds only)\n"
+#endif
            "  --help              show this text\n"
            "exit codes: 0 played and saved; 1 could not start (a broken install, the data folder in\n"
            "use by another game) or the screenshot was not written; 2 a bad command line;\n"
@@ -128,6 +134,16 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             out.screenshot = v;
+#ifdef TIDEWAR_DEV_TOOLS
+        } else if (arg == "--open-screen") {
+            if (!value(v)) return false;
+            if (!Drovik::OpenScreen::Known(v)) {
+                error = "--open-screen: no screen or popup is called '" + v + "'; the known ones:";
+                for (const std::string& name : Drovik::OpenScreen::Names()) error += " " + name;
+                return false;
+            }
+            out.openScreen = v;
+#endif
         } else {
             error = "unknown option '" + arg + "'";
             return false;

@@ -20,6 +20,9 @@ struct Options {
     int windowHeight = 960;
     std::string screenshot;
     bool fixedStep = false;  // window: one 1/60 s frame of game time per drawn frame
+#ifdef TIDEWAR_DEV_TOOLS
+    std::string openScreen;  // a screen or popup to show over the battle once the scene starts
+#endif
 };
 
 // Exit codes of a run.

@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 #include "app/Product.h"
+#include "app/scene/OpenScreen.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/LevelReport.h"
 #include "core/SecureStoreSettings.h"
@@ -191,9 +192,14 @@ bool WantWindow(const Options& options) {
 }
 
 // Loads the battle scene and prints each finished level as it ends.
-void LoadGame(engine::World& world, Setup& setup) {
+void LoadGame(engine::World& world, const Options& options, Setup& setup) {
     Drovik::GameScene::UseConfig(world, setup.config);
     world.LoadScene(Drovik::GameScene::Build);
+#ifdef TIDEWAR_DEV_TOOLS
+    if (!options.openScreen.empty()) Drovik::OpenScreen::AfterStart(world, options.openScreen);
+#else
+    (void)options;
+#endif
     if (Drovik::LevelReport* report = Drovik::GameScene::Report(world))
         report->onLine = [](const std::string& line) {
             std::printf("%s\n", line.c_str());
@@ -262,7 +268,7 @@ int RunHeadless(const Options& options, Setup& setup) {
     CatchStopSignals();
     engine::World world(std::make_shared<engine::ManualClock>());
     PrepareWorld(world, options, setup);
-    LoadGame(world, setup);
+    LoadGame(world, options, setup);
     const double seconds = options.seconds.value_or(60.0);
     const Drovik::ConsentController* consent = Drovik::GameScene::Consent(world);
     auto waitsForPlayer = [consent] { return consent && consent->IsAwaitingPlayer(); };
@@ -307,7 +313,7 @@ int RunGame(const Options& options) {
     else clock = std::make_shared<engine::SystemClock>();
     engine::World world(clock);
     PrepareWorld(world, options, setup);
-    LoadGame(world, setup);
+    LoadGame(world, options, setup);
     engine::WindowRunner::Settings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;

@@ -9,6 +9,7 @@
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -28,58 +29,8 @@
 #include "state/LevelSelectConfig.h"
 #include "state/PlayerSecret.h"
 #include "ui/BasePopup.h"
-#include "ui/ScreenInGame.h"
-#include "ui/ScreenLevelLose.h"
-#include "ui/ScreenLevelWin.h"
-#include "ui/ScreenPanelAccessories.h"
-#include "ui/ScreenPanelAircraft.h"
-#include "ui/ScreenPanelExpeditions.h"
-#include "ui/ScreenPanelMastery.h"
-#include "ui/ScreenPanelShipInfo.h"
-#include "ui/ScreenPanelShopSpecial.h"
-#include "ui/ScreenPanelSummon.h"
-#include "ui/ScreenPanelTower.h"
-#include "ui/ScreenPanelTrait.h"
-#include "ui/ScreenPanelWarship.h"
-#include "ui/ScreenShopTest.h"
-#include "ui/popups/PopupAccessories.h"
-#include "ui/popups/PopupAmmunition.h"
-#include "ui/popups/PopupCaptainPack.h"
-#include "ui/popups/PopupClaimBuildShip.h"
-#include "ui/popups/PopupCollection.h"
-#include "ui/popups/PopupCrate.h"
-#include "ui/popups/PopupDailyQuest.h"
-#include "ui/popups/PopupDailySpin.h"
-#include "ui/popups/PopupEnhanceAll.h"
-#include "ui/popups/PopupEquipAircraft.h"
-#include "ui/popups/PopupEquipGear.h"
-#include "ui/popups/PopupExpedition.h"
-#include "ui/popups/PopupExpeditionLevel.h"
-#include "ui/popups/PopupFirstPurchase.h"
-#include "ui/popups/PopupFuseAll.h"
-#include "ui/popups/PopupGearInfo.h"
-#include "ui/popups/PopupIdleReward.h"
-#include "ui/popups/PopupLevelSelect.h"
-#include "ui/popups/PopupLevelUpTut.h"
-#include "ui/popups/PopupNewAccessories.h"
-#include "ui/popups/PopupProvision.h"
-#include "ui/popups/PopupReinforcement.h"
-#include "ui/popups/PopupResearch.h"
-#include "ui/popups/PopupResearchComplete.h"
-#include "ui/popups/PopupReward.h"
-#include "ui/popups/PopupRewardShip.h"
-#include "ui/popups/PopupSetting.h"
-#include "ui/popups/PopupSuggestNoads.h"
-#include "ui/popups/PopupSuggestPack1.h"
-#include "ui/popups/PopupSummon.h"
-#include "ui/popups/PopupSummonAmmunition.h"
-#include "ui/popups/PopupSummonInfo.h"
-#include "ui/popups/PopupSynergyEffect.h"
-#include "ui/popups/PopupTutorialTapDamge.h"
-#include "ui/popups/PopupUpgradeFleetSize.h"
-#include "ui/popups/PopupVillainPack.h"
-#include "ui/popups/PopupVipInfo.h"
-#include "ui/popups/PopupWarningBoss.h"
+#include "ui/HandSuggestion.h"
+#include "ui/ScreenHeaders.h"
 
 namespace Drovik {
 
@@ -150,59 +101,10 @@ void UIGroup::OnScreenHideDone() {
     top->HaveFocus();
 }
 
-Drovik::ScreenInGame* UIGroup::ScreenInGame() const { return Pool::Get<Drovik::ScreenInGame>(); }
-Drovik::ScreenLevelWin* UIGroup::ScreenLevelWin() const { return Pool::Get<Drovik::ScreenLevelWin>(); }
-Drovik::ScreenLevelLose* UIGroup::ScreenLevelLose() const { return Pool::Get<Drovik::ScreenLevelLose>(); }
-Drovik::ScreenShopTest* UIGroup::ScreenShopTest() const { return Pool::Get<Drovik::ScreenShopTest>(); }
-Drovik::ScreenPanelTower* UIGroup::ScreenPanelTower() const { return Pool::Get<Drovik::ScreenPanelTower>(); }
-Drovik::ScreenPanelAccessories* UIGroup::ScreenPanelAccessories() const { return Pool::Get<Drovik::ScreenPanelAccessories>(); }
-Drovik::ScreenPanelShipInfo* UIGroup::ScreenPanelShipInfo() const { return Pool::Get<Drovik::ScreenPanelShipInfo>(); }
-Drovik::ScreenPanelAircraft* UIGroup::ScreenPanelAircraft() const { return Pool::Get<Drovik::ScreenPanelAircraft>(); }
-Drovik::ScreenPanelShopSpecial* UIGroup::ScreenPanelShopSpecial() const { return Pool::Get<Drovik::ScreenPanelShopSpecial>(); }
-Drovik::ScreenPanelWarship* UIGroup::ScreenPanelWarship() const { return Pool::Get<Drovik::ScreenPanelWarship>(); }
-Drovik::ScreenPanelSummon* UIGroup::ScreenPanelSummon() const { return Pool::Get<Drovik::ScreenPanelSummon>(); }
-Drovik::ScreenPanelExpeditions* UIGroup::ScreenPanelExpeditions() const { return Pool::Get<Drovik::ScreenPanelExpeditions>(); }
-Drovik::ScreenPanelMastery* UIGroup::ScreenPanelMastery() const { return Pool::Get<Drovik::ScreenPanelMastery>(); }
-Drovik::ScreenPanelTrait* UIGroup::ScreenPanelTrait() const { return Pool::Get<Drovik::ScreenPanelTrait>(); }
-Drovik::PopupProvision* UIGroup::PopupProvision() const { return Pool::Get<Drovik::PopupProvision>(); }
-Drovik::PopupAccessories* UIGroup::PopupAccessories() const { return Pool::Get<Drovik::PopupAccessories>(); }
-Drovik::PopupGearInfo* UIGroup::PopupGearInfo() const { return Pool::Get<Drovik::PopupGearInfo>(); }
-Drovik::PopupLevelSelect* UIGroup::PopupLevelSelect() const { return Pool::Get<Drovik::PopupLevelSelect>(); }
-Drovik::PopupLevelUpTut* UIGroup::PopupLevelUpTut() const { return Pool::Get<Drovik::PopupLevelUpTut>(); }
-Drovik::PopupReinforcement* UIGroup::PopupReinforcement() const { return Pool::Get<Drovik::PopupReinforcement>(); }
-Drovik::PopupCaptainPack* UIGroup::PopupCaptainPack() const { return Pool::Get<Drovik::PopupCaptainPack>(); }
-Drovik::PopupSummon* UIGroup::PopupSummon() const { return Pool::Get<Drovik::PopupSummon>(); }
-Drovik::PopupWarningBoss* UIGroup::PopupWarningBoss() const { return Pool::Get<Drovik::PopupWarningBoss>(); }
-Drovik::PopupExpedition* UIGroup::PopupExpedition() const { return Pool::Get<Drovik::PopupExpedition>(); }
-Drovik::PopupReward* UIGroup::PopupReward() const { return Pool::Get<Drovik::PopupReward>(); }
-Drovik::PopupSummonInfo* UIGroup::PopupSummonInfo() const { return Pool::Get<Drovik::PopupSummonInfo>(); }
-Drovik::PopupUpgradeFleetSize* UIGroup::PopupUpgradeFleet() const { return Pool::Get<Drovik::PopupUpgradeFleetSize>(); }
-Drovik::PopupSetting* UIGroup::PopupSetting() const { return Pool::Get<Drovik::PopupSetting>(); }
-Drovik::PopupIdleReward* UIGroup::PopupIdleReward() const { return Pool::Get<Drovik::PopupIdleReward>(); }
-Drovik::PopupCrate* UIGroup::PopupCrate() const { return Pool::Get<Drovik::PopupCrate>(); }
-Drovik::PopupEquipAircraft* UIGroup::PopupEquipAircraft() const { return Pool::Get<Drovik::PopupEquipAircraft>(); }
-Drovik::PopupEquipGear* UIGroup::PopupEquipGear() const { return Pool::Get<Drovik::PopupEquipGear>(); }
-Drovik::PopupEnhanceAll* UIGroup::PopupEnhanceAll() const { return Pool::Get<Drovik::PopupEnhanceAll>(); }
-Drovik::PopupFuseAll* UIGroup::PopupFuseAll() const { return Pool::Get<Drovik::PopupFuseAll>(); }
-Drovik::PopupVipInfo* UIGroup::PopupVipInfo() const { return Pool::Get<Drovik::PopupVipInfo>(); }
-Drovik::PopupRewardShip* UIGroup::PopupRewardShip() const { return Pool::Get<Drovik::PopupRewardShip>(); }
-Drovik::PopupResearch* UIGroup::PopupResearch() const { return Pool::Get<Drovik::PopupResearch>(); }
-Drovik::PopupResearchComplete* UIGroup::PopupResearchComplete() const { return Pool::Get<Drovik::PopupResearchComplete>(); }
-Drovik::PopupDailySpin* UIGroup::PopupDailySpin() const { return Pool::Get<Drovik::PopupDailySpin>(); }
-Drovik::PopupDailyQuest* UIGroup::PopupDailyQuest() const { return Pool::Get<Drovik::PopupDailyQuest>(); }
-Drovik::PopupVillainPack* UIGroup::PopupVillainPack() const { return Pool::Get<Drovik::PopupVillainPack>(); }
-Drovik::PopupSynergyEffect* UIGroup::PopupSynergyEffect() const { return Pool::Get<Drovik::PopupSynergyEffect>(); }
-Drovik::PopupClaimBuildShip* UIGroup::PopupClaimBuildShip() const { return Pool::Get<Drovik::PopupClaimBuildShip>(); }
-Drovik::PopupTutorialTapDamge* UIGroup::PopupTutorialTapDamge() const { return Pool::Get<Drovik::PopupTutorialTapDamge>(); }
-Drovik::PopupNewAccessories* UIGroup::PopupNewAccessories() const { return Pool::Get<Drovik::PopupNewAccessories>(); }
-Drovik::PopupCollection* UIGroup::PopupCollection() const { return Pool::Get<Drovik::PopupCollection>(); }
-Drovik::PopupExpeditionLevel* UIGroup::PopupExpeditionLevel() const { return Pool::Get<Drovik::PopupExpeditionLevel>(); }
-Drovik::PopupFirstPurchase* UIGroup::PopupFirstPurchase() const { return Pool::Get<Drovik::PopupFirstPurchase>(); }
-Drovik::PopupSuggestNoads* UIGroup::PopupSuggestNoads() const { return Pool::Get<Drovik::PopupSuggestNoads>(); }
-Drovik::PopupSuggestPack1* UIGroup::PopupSuggestPack1() const { return Pool::Get<Drovik::PopupSuggestPack1>(); }
-Drovik::PopupAmmunition* UIGroup::PopupAmmunition() const { return Pool::Get<Drovik::PopupAmmunition>(); }
-Drovik::PopupSummonAmmunition* UIGroup::PopupSummonAmmunition() const { return Pool::Get<Drovik::PopupSummonAmmunition>(); }
-Drovik::ScreenShop* UIGroup::ScreenShop() const { return Pool::Get<Drovik::ScreenShop>(); }
+#define TIDEWAR_DEFINE_ACCESSOR(accessor, T, ...) \
+    Drovik::T* UIGroup::accessor() const { return Pool::Get<Drovik::T>(); }
+TIDEWAR_SCREENS(TIDEWAR_DEFINE_ACCESSOR)
+#undef TIDEWAR_DEFINE_ACCESSOR
 
 void UIGroup::SwitchScreenPanel(ScreenUI* screen) {
     // The shop is the one tab container the scene has.
@@ -327,6 +229,23 @@ void UIGroup::UpdateShipLevel() {
     if (!bar || !levels) return;
     const int32_t next = levels->GetExpByLevel(battle->playerLevel + 1);
     bar->SetFillAmount(next > 0 ? static_cast<float>(battle->playerExp) / static_cast<float>(next) : 0.0f);
+}
+
+void UIGroup::SuggestHand(engine::Vector3 pos) {
+    HandSuggestion* hand = handSuggest.get();
+    if (!hand) return;
+    engine::Node* object = hand->node();
+    object->SetActive(true);
+    if (auto* canvas = object->GetComponent<engine::Canvas>()) canvas->overrideSorting = false;
+    object->transform().SetPosition(pos);
+    object->SetAsLastSibling();
+    isHandSuggestShown = true;
+    hand->PlayAnim();
+}
+
+void UIGroup::HideHandSuggest() {
+    isHandSuggestShown = false;
+    if (HandSuggestion* hand = handSuggest.get()) hand->node()->SetActive(false);
 }
 
 void UIGroup::UpdateLockMenu() {

@@ -12,6 +12,7 @@
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
+#include "ui/ScreenList.h"
 #include "ui/ScreenShop.h"
 #include "ui/ScreenUI.h"
 #include "ui/popups/PopupExpedition.h"
@@ -29,53 +30,12 @@ class Text;
 namespace Drovik {
 
 class EffectGold;
+class HandSuggestion;
 class X2UI;
 class Popups;
-class PopupAccessories;
-class PopupAmmunition;
-class PopupCaptainPack;
-class PopupClaimBuildShip;
-class PopupCollection;
-class PopupCrate;
-class PopupDailyQuest;
-class PopupDailySpin;
-class PopupEnhanceAll;
-class PopupEquipAircraft;
-class PopupEquipGear;
-class PopupExpeditionLevel;
-class PopupFirstPurchase;
-class PopupFuseAll;
-class PopupGearInfo;
-class PopupIdleReward;
-class PopupLevelSelect;
-class PopupLevelUpTut;
-class PopupNewAccessories;
-class PopupProvision;
-class PopupReinforcement;
-class PopupResearch;
-class PopupResearchComplete;
-class PopupRewardShip;
-class PopupSetting;
-class PopupSuggestPack1;
-class PopupSummon;
-class PopupSummonInfo;
-class PopupSynergyEffect;
-class PopupTutorialTapDamge;
-class PopupUpgradeFleetSize;
-class PopupVillainPack;
-class PopupVipInfo;
-class PopupWarningBoss;
-class ScreenPanelAccessories;
-class ScreenPanelAircraft;
-class ScreenPanelExpeditions;
-class ScreenPanelMastery;
-class ScreenPanelShipInfo;
-class ScreenPanelShopSpecial;
-class ScreenPanelSummon;
-class ScreenPanelTower;
-class ScreenPanelTrait;
-class ScreenPanelWarship;
-class ScreenShopTest;
+#define TIDEWAR_DECLARE_SCREEN(accessor, T, ...) class T;
+TIDEWAR_SCREENS(TIDEWAR_DECLARE_SCREEN)
+#undef TIDEWAR_DECLARE_SCREEN
 
 /// The battle scene's UI root, registered in `Pool` as a group. It registers every screen below
 /// it under its own class, keeps the show order and hands the focus (and the battle group's game
@@ -109,6 +69,8 @@ public:
     std::vector<engine::Ref<engine::Node>> listPanel;
     /// The pointing hint hand is showing.
     bool isHandSuggestShown = false;
+    /// The quest line's tapping hint hand.
+    engine::Ref<HandSuggestion> handSuggest;
     /// The bottom menu's gated tab buttons.
     engine::Ref<engine::Button> btnAircraft;
     engine::Ref<engine::Button> btnExpedition;
@@ -127,61 +89,11 @@ public:
     /// first use, so screens made later are never in it.
     const std::vector<engine::Ref<ScreenUI>>& ListScreen();
 
-    // --- screen accessors: the registered screen of each class (nullptr, logged, when missing) ---
-    Drovik::ScreenInGame* ScreenInGame() const;
-    Drovik::ScreenLevelWin* ScreenLevelWin() const;
-    Drovik::ScreenLevelLose* ScreenLevelLose() const;
-    Drovik::ScreenShopTest* ScreenShopTest() const;
-    Drovik::ScreenPanelTower* ScreenPanelTower() const;
-    Drovik::ScreenPanelAccessories* ScreenPanelAccessories() const;
-    Drovik::ScreenPanelShipInfo* ScreenPanelShipInfo() const;
-    Drovik::ScreenPanelAircraft* ScreenPanelAircraft() const;
-    Drovik::ScreenPanelShopSpecial* ScreenPanelShopSpecial() const;
-    Drovik::ScreenPanelWarship* ScreenPanelWarship() const;
-    Drovik::ScreenPanelSummon* ScreenPanelSummon() const;
-    Drovik::ScreenPanelExpeditions* ScreenPanelExpeditions() const;
-    Drovik::ScreenPanelMastery* ScreenPanelMastery() const;
-    Drovik::ScreenPanelTrait* ScreenPanelTrait() const;
-    Drovik::PopupProvision* PopupProvision() const;
-    Drovik::PopupAccessories* PopupAccessories() const;
-    Drovik::PopupGearInfo* PopupGearInfo() const;
-    Drovik::PopupLevelSelect* PopupLevelSelect() const;
-    Drovik::PopupLevelUpTut* PopupLevelUpTut() const;
-    Drovik::PopupReinforcement* PopupReinforcement() const;
-    Drovik::PopupCaptainPack* PopupCaptainPack() const;
-    Drovik::PopupSummon* PopupSummon() const;
-    Drovik::PopupWarningBoss* PopupWarningBoss() const;
-    Drovik::PopupExpedition* PopupExpedition() const;
-    Drovik::PopupReward* PopupReward() const;
-    Drovik::PopupSummonInfo* PopupSummonInfo() const;
-    Drovik::PopupUpgradeFleetSize* PopupUpgradeFleet() const;
-    Drovik::PopupSetting* PopupSetting() const;
-    Drovik::PopupIdleReward* PopupIdleReward() const;
-    Drovik::PopupCrate* PopupCrate() const;
-    Drovik::PopupEquipAircraft* PopupEquipAircraft() const;
-    Drovik::PopupEquipGear* PopupEquipGear() const;
-    Drovik::PopupEnhanceAll* PopupEnhanceAll() const;
-    Drovik::PopupFuseAll* PopupFuseAll() const;
-    Drovik::PopupVipInfo* PopupVipInfo() const;
-    Drovik::PopupRewardShip* PopupRewardShip() const;
-    Drovik::PopupResearch* PopupResearch() const;
-    Drovik::PopupResearchComplete* PopupResearchComplete() const;
-    Drovik::PopupDailySpin* PopupDailySpin() const;
-    Drovik::PopupDailyQuest* PopupDailyQuest() const;
-    Drovik::PopupVillainPack* PopupVillainPack() const;
-    Drovik::PopupSynergyEffect* PopupSynergyEffect() const;
-    Drovik::PopupClaimBuildShip* PopupClaimBuildShip() const;
-    Drovik::PopupTutorialTapDamge* PopupTutorialTapDamge() const;
-    Drovik::PopupNewAccessories* PopupNewAccessories() const;
-    Drovik::PopupCollection* PopupCollection() const;
-    Drovik::PopupExpeditionLevel* PopupExpeditionLevel() const;
-    Drovik::PopupFirstPurchase* PopupFirstPurchase() const;
-    Drovik::PopupSuggestNoads* PopupSuggestNoads() const;
-    Drovik::PopupSuggestPack1* PopupSuggestPack1() const;
-    Drovik::PopupAmmunition* PopupAmmunition() const;
-    Drovik::PopupSummonAmmunition* PopupSummonAmmunition() const;
-    /// The shop container (not a screen of the registry's list).
-    Drovik::ScreenShop* ScreenShop() const;
+    // --- screen accessors: the registered screen of each class (nullptr, logged, when missing);
+    // `PopupUpgradeFleet` answers the `PopupUpgradeFleetSize` ---
+#define TIDEWAR_DECLARE_ACCESSOR(accessor, T, ...) Drovik::T* accessor() const;
+    TIDEWAR_SCREENS(TIDEWAR_DECLARE_ACCESSOR)
+#undef TIDEWAR_DECLARE_ACCESSOR
 
     // --- showing and hiding through the root ---
     void ShowScreen(ScreenUI* screen);
@@ -211,7 +123,10 @@ public:
     void UpdateCurrency();
     /// The admiral level and its experience bar.
     void UpdateShipLevel();
-    void HideHandSuggest() { isHandSuggestShown = false; }
+    /// Shows the hint hand at the world position `pos`, over its siblings, tapping from the start.
+    void SuggestHand(engine::Vector3 pos);
+    /// Hides the hint hand.
+    void HideHandSuggest();
     /// The tab gates: aircraft past quest 35, expeditions from quest 43 (or while the siege
     /// unlock flag is on), the summon shop always, the tower shown with research and salvage
     /// and open past level 20. A finished chain has passed every quest.

@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
 #include "engine/SpriteCatalog.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -30,6 +31,7 @@
 #include "ui/EffectGold.h"
 #include "ui/Energy.h"
 #include "ui/EnergyBar.h"
+#include "ui/HandSuggestion.h"
 #include "ui/PowerChange.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
@@ -363,6 +365,43 @@ TEST_F(Hud, AnEligibleAdvertisementButtonIsOfferedSevenSecondsThenFifteenOffAndO
         Step(p.seconds);
         EXPECT_EQ(Shown(cool.adsObj.get()), p.shown);
     }
+}
+
+// ------------------------------------------------------------ the hint hand
+
+TEST_F(Hud, TheHintHandTapsOnRealTimeAndStartsOverAtItsNewPlace) {
+    HandSuggestion* hand = ui->handSuggest.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->node()->activeSelf());
+    auto* picture = hand->handImage->node()->GetComponent<engine::RectTransform>();
+    engine::Time::SetTimeScale(0);
+    ui->SuggestHand({100, 200, 0});
+    EXPECT_TRUE(hand->node()->activeSelf());
+    EXPECT_EQ(hand->node()->parent()->children().back().get(), hand->node()) << "drawn over its siblings";
+    EXPECT_FALSE(hand->node()->GetComponent<engine::Canvas>()->overrideSorting);
+    Step(0.3);
+    EXPECT_GT(picture->anchoredPosition().y, HandSuggestion::START_Y) << "it moves while the clock stands";
+    // Endless by default: still tapping after many loops.
+    Step(3.3);
+    EXPECT_TRUE(hand->node()->activeSelf());
+    ui->SuggestHand({300, 400, 0});
+    EXPECT_FLOAT_EQ(picture->anchoredPosition().y, HandSuggestion::START_Y);
+    EXPECT_FLOAT_EQ(hand->transform().position().x, 300);
+    engine::Time::SetTimeScale(1);
+    ui->HideHandSuggest();
+    EXPECT_FALSE(hand->node()->activeSelf());
+    EXPECT_FALSE(ui->isHandSuggestShown);
+}
+
+TEST_F(Hud, AHintHandOfAFewLoopsHidesItselfAndIsOpaqueForTheNextShowing) {
+    HandSuggestion* hand = ui->handSuggest.get();
+    hand->loop = 2;
+    ui->SuggestHand({0, 0, 0});
+    Step(1.5);
+    EXPECT_TRUE(hand->node()->activeSelf());
+    Step(0.6);
+    EXPECT_FALSE(hand->node()->activeSelf());
+    EXPECT_FLOAT_EQ(hand->handImage->color.a, 1);
 }
 
 }  // namespace

@@ -1,142 +1,73 @@
-// The scene builder's UI: the canvas, the battle HUD and the level screens. A new screen is
-// one more function here and one more line in `AddScreens`.
+// The scene builder's UI: the canvas, then every screen and popup of the UI root's list
+// (ui/ScreenList.h), the hint hand, the toasts and the purchase overlay.
 #include <string>
 
 #include "app/scene/SceneSteps.h"
-#include "core/Pool.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/EventSystem.h"
-#include "engine/Image.h"
 #include "engine/Node.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "ui/ScreenInGame.h"
-#include "ui/kit/UiStyle.h"
-#include "ui/ScreenLevelLose.h"
-#include "ui/ScreenLevelWin.h"
-#include "ui/UIGroup.h"
-#include "ui/ScreenShopTest.h"
-#include "ui/ScreenPanelTower.h"
-#include "ui/ScreenPanelAccessories.h"
-#include "ui/ScreenPanelShipInfo.h"
-#include "ui/ScreenPanelAircraft.h"
-#include "ui/ScreenPanelShopSpecial.h"
-#include "ui/ScreenPanelWarship.h"
-#include "ui/ScreenPanelExpeditions.h"
-#include "ui/ScreenPanelMastery.h"
-#include "ui/ScreenPanelTrait.h"
-#include "ui/popups/PopupProvision.h"
-#include "ui/popups/PopupAccessories.h"
-#include "ui/popups/PopupGearInfo.h"
-#include "ui/popups/PopupLevelSelect.h"
-#include "ui/popups/PopupLevelUpTut.h"
-#include "ui/popups/PopupReinforcement.h"
-#include "ui/popups/PopupCaptainPack.h"
-#include "ui/popups/PopupSummon.h"
-#include "ui/popups/PopupWarningBoss.h"
-#include "ui/popups/PopupSummonInfo.h"
-#include "ui/popups/PopupUpgradeFleetSize.h"
-#include "ui/popups/PopupSetting.h"
-#include "ui/popups/PopupIdleReward.h"
-#include "ui/popups/PopupCrate.h"
-#include "ui/popups/PopupEquipAircraft.h"
-#include "ui/popups/PopupEquipGear.h"
-#include "ui/popups/PopupEnhanceAll.h"
-#include "ui/popups/PopupFuseAll.h"
-#include "ui/popups/PopupVipInfo.h"
-#include "ui/popups/PopupRewardShip.h"
-#include "ui/popups/PopupResearch.h"
-#include "ui/popups/PopupResearchComplete.h"
-#include "ui/popups/PopupDailySpin.h"
-#include "ui/popups/PopupDailyQuest.h"
-#include "ui/popups/PopupVillainPack.h"
-#include "ui/popups/PopupSynergyEffect.h"
-#include "ui/popups/PopupClaimBuildShip.h"
-#include "ui/popups/PopupTutorialTapDamge.h"
-#include "ui/popups/PopupNewAccessories.h"
-#include "ui/popups/PopupCollection.h"
-#include "ui/popups/PopupExpeditionLevel.h"
-#include "ui/popups/PopupFirstPurchase.h"
-#include "ui/popups/PopupSuggestPack1.h"
-#include "ui/popups/PopupAmmunition.h"
+#include "ui/HandSuggestion.h"
 #include "ui/Popups.h"
-#include "ui/ScreenPanelSummon.h"
-#include "ui/ScreenShop.h"
+#include "ui/ScreenHeaders.h"
+#include "ui/ScreenList.h"
 #include "ui/ToastGroup.h"
 #include "ui/ToastNotify.h"
+#include "ui/UIGroup.h"
 #include "ui/kit/KitShell.h"
 #include "ui/kit/UiKit.h"
-#include "ui/popups/PopupExpedition.h"
-#include "ui/popups/PopupReward.h"
-#include "ui/popups/PopupSuggestNoads.h"
-#include "ui/popups/PopupSummonAmmunition.h"
+#include "ui/kit/UiStyle.h"
 
 namespace Drovik {
 namespace {
 
-// The UI's reference screen, in its units.
-constexpr float UI_WIDTH = 1080;
-constexpr float UI_HEIGHT = 1920;
+/// What the builders of the list build under. Screens come in a first pass, popups in a
+/// second, under their own node, so every popup draws over every screen.
+struct Builders {
+    UiKit& kit;
+    engine::Node& uiNode;
+    UIGroup& ui;
+    engine::Node* popups = nullptr;
+    bool popupPass = false;
+};
 
-/// The tab panels and the shop, hidden; their content comes with their features.
-void Panels(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
-    ScreenShopTest::Build(kit, uiNode);
-    ScreenPanelTower::Build(kit, uiNode);
-    ScreenPanelAccessories::Build(kit, uiNode);
-    ScreenPanelShipInfo::Build(kit, uiNode);
-    ScreenPanelAircraft::Build(kit, uiNode);
-    ScreenPanelShopSpecial::Build(kit, uiNode);
-    ScreenPanelWarship::Build(kit, uiNode);
-    ScreenPanelExpeditions::Build(kit, uiNode);
-    ScreenPanelMastery::Build(kit, uiNode);
-    ScreenPanelTrait::Build(kit, uiNode);
-    ScreenShop* shop = ShellScreen<ScreenShop>(kit, uiNode, "ScreenShop", "Shop").get();
-    shop->screenPanelSummon = ScreenPanelSummon::Build(kit, *shop->node());
-    shop->listScreenPanel.emplace_back(shop->screenPanelSummon.get());
-    ui.listPanel.emplace_back(shop->node());
-    PopupExpedition::Build(kit, uiNode);
+template <class T>
+void BuildHud(Builders& b, const char* /*name*/) {
+    if (!b.popupPass) T::Build(b.kit, b.uiNode, b.ui);
 }
 
-/// Every popup, hidden.
-void PopupShells(UiKit& kit, engine::Node& popups) {
-    PopupProvision::Build(kit, popups);
-    PopupAccessories::Build(kit, popups);
-    PopupGearInfo::Build(kit, popups);
-    PopupLevelSelect::Build(kit, popups);
-    PopupLevelUpTut::Build(kit, popups);
-    PopupReinforcement::Build(kit, popups);
-    PopupCaptainPack::Build(kit, popups);
-    PopupSummon::Build(kit, popups);
-    PopupWarningBoss::Build(kit, popups);
-    PopupSummonInfo::Build(kit, popups);
-    PopupUpgradeFleetSize::Build(kit, popups);
-    PopupSetting::Build(kit, popups);
-    PopupIdleReward::Build(kit, popups);
-    PopupCrate::Build(kit, popups);
-    PopupEquipAircraft::Build(kit, popups);
-    PopupEquipGear::Build(kit, popups);
-    PopupEnhanceAll::Build(kit, popups);
-    PopupFuseAll::Build(kit, popups);
-    PopupVipInfo::Build(kit, popups);
-    PopupRewardShip::Build(kit, popups);
-    PopupResearch::Build(kit, popups);
-    PopupResearchComplete::Build(kit, popups);
-    PopupDailySpin::Build(kit, popups);
-    PopupDailyQuest::Build(kit, popups);
-    PopupVillainPack::Build(kit, popups);
-    PopupSynergyEffect::Build(kit, popups);
-    PopupClaimBuildShip::Build(kit, popups);
-    PopupTutorialTapDamge::Build(kit, popups);
-    PopupNewAccessories::Build(kit, popups);
-    PopupCollection::Build(kit, popups);
-    PopupExpeditionLevel::Build(kit, popups);
-    PopupFirstPurchase::Build(kit, popups);
-    PopupSuggestPack1::Build(kit, popups);
-    PopupAmmunition::Build(kit, popups);
-    PopupReward::Build(kit, popups);
-    ShellPopup<PopupSuggestNoads>(kit, popups, "PopupSuggestNoads", "No Ads");
-    ShellPopup<PopupSummonAmmunition>(kit, popups, "PopupSummonAmmunition", "Summon");
+template <class T>
+void BuildScreen(Builders& b, const char* /*name*/) {
+    if (!b.popupPass) T::Build(b.kit, b.uiNode);
+}
+
+/// The shop container, hidden, and its summon panel; it is one of the tab containers.
+template <class T>
+void BuildShop(Builders& b, const char* name) {
+    if (b.popupPass) return;
+    T* shop = ShellScreen<T>(b.kit, b.uiNode, name, "Shop").get();
+    shop->screenPanelSummon = ScreenPanelSummon::Build(b.kit, *shop->node());
+    shop->listScreenPanel.emplace_back(shop->screenPanelSummon.get());
+    b.ui.listPanel.emplace_back(shop->node());
+}
+
+template <class T>
+void BuildInShop(Builders& /*b*/, const char* /*name*/) {}
+
+template <class T>
+void BuildPopup(Builders& b, const char* /*name*/) {
+    if (b.popupPass) T::Build(b.kit, *b.popups);
+}
+
+template <class T>
+void BuildShell(Builders& b, const char* name, const char* title) {
+    if (b.popupPass) ShellPopup<T>(b.kit, *b.popups, name, title);
+}
+
+void BuildList(Builders& b) {
+#define TIDEWAR_BUILD_SCREEN(accessor, T, kind, ...) Build##kind<T>(b, #T __VA_OPT__(, ) __VA_ARGS__);
+    TIDEWAR_SCREENS(TIDEWAR_BUILD_SCREEN)
+#undef TIDEWAR_BUILD_SCREEN
 }
 
 }  // namespace
@@ -145,7 +76,7 @@ void SceneSteps::UiCanvas(engine::Node& uiNode) {
     auto* canvas = uiNode.AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
     auto* scaler = uiNode.AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {UI_WIDTH, UI_HEIGHT};
+    scaler->referenceResolution = UiStyle::REFERENCE;
     scaler->matchWidthOrHeight = 0;
 }
 
@@ -156,14 +87,15 @@ void SceneSteps::AddScreens(engine::Node& root) {
     auto* ui = uiNode->AddComponent<UIGroup>();
     UiCanvas(*uiNode);
     UiKit kit(root.world());
-    ScreenInGame::Build(kit, *uiNode, *ui);
-    ScreenLevelWin::Build(kit, *uiNode);
-    ScreenLevelLose::Build(kit, *uiNode);
-    Panels(kit, *uiNode, *ui);
-    // Popups draw over every screen; the toasts over the popups.
+    Builders builders{kit, *uiNode, *ui};
+    BuildList(builders);
+    // Popups draw over every screen; the hint hand and the toasts over the popups.
     engine::Node* popupsNode = UiKit::Fill(*uiNode, "Popups");
     ui->popups = popupsNode->AddComponent<Popups>();
-    PopupShells(kit, *popupsNode);
+    builders.popups = popupsNode;
+    builders.popupPass = true;
+    BuildList(builders);
+    ui->handSuggest = HandSuggestion::Build(kit, *uiNode);
     engine::Node* toasts = UiKit::Fill(*uiNode, "Toasts");
     toasts->AddComponent<ToastGroup>();
     kit.Toast(*toasts, "ToastNotify");

@@ -99,6 +99,8 @@ inline constexpr engine::Vector2 BUTTON_SQUARE{TOUCH + PADDING, TOUCH + PADDING}
 inline constexpr engine::Vector2 ENERGY_SEGMENT{52, 40};
 inline constexpr int ENERGY_SEGMENTS = 10;
 inline constexpr engine::Vector2 HINT{420, 100};
+/// The quest line's tapping hint hand.
+inline constexpr engine::Vector2 HINT_HAND{TOUCH, TOUCH};
 inline constexpr engine::Vector2 POWER_POP{600, 80};
 /// The win banner, and the lose screen's panel and its offer buttons.
 inline constexpr engine::Vector2 WIN_BANNER{860, 400};
