@@ -20,10 +20,11 @@ How the values were chosen:
 - Provisions: six market slots (materials, tools, currencies, common and uncommon gear); the
   daily fund is 60 + 20 a ship with a cap of three days' fund; the one recipe builds the ship the
   player-ship table unlocks by provisions.
-- Guided quests: 70 quests cycling through buying, merging, upgrades, defeats, levels and gear
-  summons; aircraft summons join from quest 36, boss fights and crystal hunts from 44 (their tabs
-  open after quests 35 and 43). Lifetime targets rise each time a kind comes round; level
-  targets widen as levels get quicker to clear.
+- Guided quests: 70 quests cycling through buying, merging, upgrades, defeats, levels and
+  summons; each kind comes once its feature is open (gear summons from quest 13, aircraft from
+  36, boss fights and crystal hunts from 43), and the quests the tutorial's hints point at are of
+  the kind the pointed control advances. Lifetime targets rise each time a kind comes round;
+  level targets widen as levels get quicker to clear.
 - Daily quests: one per counted kind, the last counting five completed quests.
 - Daily wheel: eight slices numbered 1 to 8 in wheel order.
 """
@@ -172,13 +173,31 @@ texts = {
 targets = {k: 0 for k in texts}
 steps = {DEFEAT: 10, ENHANCEATK: 3, ENHANCEHP: 3, CLEAR: 1, BUY: 3, MERGE: 3, GEAR: 5, AIRCRAFT: 5, BOSSFIGHT: 1,
          CRYSTALHUNT: 1}
-early = [BUY, MERGE, ENHANCEATK, DEFEAT, CLEAR, ENHANCEHP, BUY, MERGE, CLEAR, GEAR]
+# The chain keeps two rules, which the game checks when it loads the table: a quest comes only
+# once the feature it counts is open (the summon panel from quest 13, the aircraft tab from 36,
+# the expeditions from 43), and a quest whose tutorial hint points at a control is of the kind
+# that control advances (the upgrade, buy and merge buttons, the gear and aircraft summon
+# walk-throughs, the first two expedition cells).
+opens = {GEAR: 13, AIRCRAFT: 36, BOSSFIGHT: 43, CRYSTALHUNT: 43}
+hinted = {2: ENHANCEATK, 3: ENHANCEHP, 5: ENHANCEATK, 6: ENHANCEHP, 7: BUY, 9: ENHANCEATK, 11: ENHANCEHP,
+          13: GEAR, 15: ENHANCEATK, 16: ENHANCEHP, 18: ENHANCEATK, 20: ENHANCEHP, 21: BUY, 25: BUY,
+          28: ENHANCEATK, 29: ENHANCEHP, 30: MERGE, 33: ENHANCEATK, 34: ENHANCEHP, 36: AIRCRAFT, 38: BUY,
+          43: BOSSFIGHT, 44: CRYSTALHUNT}
+cycle = [BUY, MERGE, ENHANCEATK, DEFEAT, CLEAR, ENHANCEHP, BUY, MERGE, CLEAR, GEAR, AIRCRAFT, BOSSFIGHT,
+         CRYSTALHUNT]
 quests = []
+turn = 0
 for q in range(1, 71):
-    cycle = list(early)
-    if q > 36: cycle.append(AIRCRAFT)
-    if q > 44: cycle += [BOSSFIGHT, CRYSTALHUNT]
-    kind = {36: AIRCRAFT, 44: BOSSFIGHT, 46: CRYSTALHUNT}.get(q, cycle[(q - 1) % len(cycle)])
+    if q in hinted:
+        kind = hinted[q]
+    else:
+        # the next kind of the cycle that is open and differs from its neighbours
+        near = {quests[-1]['type']} if quests else set()
+        if q + 1 in hinted: near.add(hinted[q + 1])
+        while opens.get(cycle[turn % len(cycle)], 1) > q or cycle[turn % len(cycle)] in near:
+            turn += 1
+        kind = cycle[turn % len(cycle)]
+        turn += 1
     if kind == DEFEAT:
         target = 10 + 5 * (q // 5)
     elif kind == CLEAR:

@@ -332,6 +332,9 @@ void WaveController::EnterBossFight() {
 namespace {
 constexpr float BOSS_EXPEDITION_TIME = 40;
 constexpr float HYDRA_EXPEDITION_TIME = 60;
+/// Game seconds the boss bar waits before it slides in, by expedition id: the hydra's covers
+/// its entrance.
+constexpr float BOSS_BAR_INTRO[] = {2.5f, 2.5f, 2.5f, 7.0f};
 constexpr int32_t EXPEDITION_WAVES = 5;
 constexpr int32_t DAILY_QUEST_CLEARBOSSFIGHT = 2;
 constexpr int32_t DAILY_QUEST_CLEARCRYSTALHUNT = 3;
@@ -394,7 +397,7 @@ void WaveController::StartExpedition(int32_t id, int32_t level) {
     }
     if (ScreenInGame* hud = Hud()) {
         hud->SetUiExpedition(false);
-        hud->SetBossFightUI(EXPEDITION_DELAY);
+        hud->SetBossFightUI(BOSS_BAR_INTRO[id]);
     }
     if (group) group->LoadPlayerShipData();
 }

@@ -153,6 +153,8 @@ private:
     void CheckExpeditions(const GameConfig& config);
     void CheckRewards(const GameConfig& config);
     void CheckSummons(const GameConfig& config);
+    void CheckResearch(const GameConfig& config);
+    void CheckMissions(const GameConfig& config);
     template <class Rows>
     void CheckExpeditionRows(const char* list, const Rows& rows);
 

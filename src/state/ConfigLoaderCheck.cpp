@@ -7,6 +7,9 @@
 #include "core/NumberHelper.h"
 #include "features/aircraft/AircraftConfig.h"
 #include "features/equipment/GearConfig.h"
+#include "features/quests/MissionConfig.h"
+#include "features/quests/QuestChain.h"
+#include "features/research/ResearchConfig.h"
 #include "features/reward/RewardConfig.h"
 #include "features/shop/ShopSummonConfig.h"
 #include "modes/TapDamgeConfig.h"
@@ -86,6 +89,8 @@ void ConfigLoader::Check(GameConfig& config) {
     CheckExpeditions(config);
     CheckRewards(config);
     CheckSummons(config);
+    CheckResearch(config);
+    CheckMissions(config);
 }
 
 // Every caller takes a kind's icon from its row without a fallback: a kind without one, or a
@@ -143,6 +148,30 @@ void ConfigLoader::CheckSummons(const GameConfig& config) {
                 Error(SHOP_SUMMON, At(At("rarityRateDatas", i) + ".rate", g),
                       "grade " + std::to_string(g) + " can be drawn but has no " + missing);
         }
+}
+
+// A level whose time does not read would last nothing; the research controller refuses to
+// start it, and the table names it here.
+void ConfigLoader::CheckResearch(const GameConfig& config) {
+    const ResearchConfig* research = config.dataConfig ? config.dataConfig->researchConfig.get() : nullptr;
+    if (!research) return;
+    for (size_t n = 0; n < research->datas.size(); ++n) {
+        const auto& rows = research->datas[n].researchDatas;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].Seconds())
+                Error(RESEARCH, At(At("datas", n) + ".researchDatas", i) + ".time",
+                      "\"" + rows[i].time + "\" is not h:m:s; that level cannot be started");
+    }
+}
+
+// A quest the player cannot do yet stalls the chain; one whose hint points at another kind's
+// control sends the player the wrong way.
+void ConfigLoader::CheckMissions(const GameConfig& config) {
+    const MissionConfig* missions = config.dataConfig ? config.dataConfig->missionConfig.get() : nullptr;
+    if (!missions) return;
+    CheckRun(MISSIONS, "datas", Keys(missions->datas, &QuestData::quest), 1, "quest");
+    for (const QuestChain::Fault& fault : QuestChain::Check(*missions))
+        Error(MISSIONS, At("datas", fault.row) + ".type", fault.message);
 }
 
 // Shooters copy these templates; a null one would reach them as nothing to copy.

@@ -14,6 +14,7 @@
 #include "features/research/ResearchSaveData.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/ShopSaveData.h"
+#include "modes/Game.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "core/NumberHelper.h"
@@ -58,6 +59,8 @@ void DateTimeController::BehaviourPauseApp(bool isPause) {
 void DateTimeController::BehaviourQuitApp() { SaveTime(); }
 
 void DateTimeController::SaveTime() {
+    // After a developer reset the store must stay empty; the world commits it once more on quit.
+    if (Game()->isDebugReset) return;
     DateTimeSaveData->timeQuitGame = Drovik::DateTimeSaveData::LocalNow();
     ServicesController* services = Services();
     if (!services) {

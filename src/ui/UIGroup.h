@@ -8,6 +8,7 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "features/quests/QuestChain.h"
 #include "features/reward/RewardType.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenLevelLose.h"
@@ -76,9 +77,10 @@ public:
     engine::Ref<engine::Button> btnExpedition;
     engine::Ref<engine::Button> btnShopSummon;
     engine::Ref<engine::Button> btnTower;
-    /// The aircraft tab opens past this quest number, the expeditions tab from the next one.
-    static constexpr int32_t AIRCRAFT_TAB_AFTER_QUEST = 35;
-    static constexpr int32_t EXPEDITION_TAB_FROM_QUEST = 43;
+    /// The aircraft tab opens past this quest number, the expeditions tab from the next one;
+    /// the quest chain is checked against the same gates.
+    static constexpr int32_t AIRCRAFT_TAB_AFTER_QUEST = QuestChain::AIRCRAFT_TAB_FROM_QUEST - 1;
+    static constexpr int32_t EXPEDITION_TAB_FROM_QUEST = QuestChain::EXPEDITION_TAB_FROM_QUEST;
     /// The tower tab opens past this player level.
     static constexpr int32_t TOWER_TAB_AFTER_LEVEL = 20;
 

@@ -18,6 +18,7 @@
 #include "features/traits/TraitSaveData.h"
 #include "core/Pool.h"
 #include "modes/BaseSiegeController.h"
+#include "modes/BaseSiegeDieController.h"
 #include "modes/Game.h"
 #include "modes/HydraController.h"
 #include "modes/WaveController.h"
@@ -213,4 +214,19 @@ TEST(ExpeditionScene, QuittingTheSiegeLosesTheLevel) {
     EXPECT_TRUE(g.Foes().empty());
     EXPECT_TRUE(_BaseBehaviour::Game()->isGameOver);
     EXPECT_FALSE(g.Reward()->node()->activeSelf());
+}
+
+// The die hook restarts the siege when its part sinks; a gun of the siege never sinks (its hit
+// points move the siege up a level), so a hook on a gun could never fire.
+TEST(ExpeditionScene, EverySiegePartWithTheDieHookCanSink) {
+    ExpeditionGame g;
+    g.Start(SIEGE, 1);
+    ASSERT_TRUE(g.Until([&] { return !g.Foes().empty(); }, 3));
+    BaseSiegeController* base = Controllers::Get<TraitController>()->baseSiege.get();
+    ASSERT_NE(base, nullptr);
+    for (BaseSiegeDieController* hook : base->node()->GetComponentsInChildren<BaseSiegeDieController>()) {
+        const EntityController* part = hook->node()->GetComponent<EntityController>();
+        ASSERT_NE(part, nullptr) << hook->node()->name();
+        EXPECT_NE(part->typeShip, TypeShip::ExpeditionBaseSiege) << hook->node()->name();
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,21 +313,19 @@ TEST(HeadlessBinary, MovesTheQuestChainAndCountsTheDayThenASecondRunResumesBoth)
     {
         GameWorld game(folder.path());
         game.Step(0.1);
-        // At the shipped chain's defeat quest, which a run without a player can finish.
-        _BaseBehaviour::PlayerData()->questId = 4;
+        // At the shipped chain's first level quest, which a run without a player can finish.
+        _BaseBehaviour::PlayerData()->questId = 10;
         game.world.Quit();
     }
     std::string first;
     ASSERT_EQ(RunBinary(Headless(folder, 120), first), 0) << first;
-    EXPECT_NE(first.find("quest 4 claimed"), std::string::npos) << "ten enemies sunk: " << first;
-    EXPECT_NE(first.find("quest 5 claimed"), std::string::npos) << "level 1 won: " << first;
-    const size_t line = first.find("quest 6 (Upgrade HP): 0/1; daily quests: 0 ");
+    EXPECT_NE(first.find("quest 10 claimed"), std::string::npos) << "level 1 won: " << first;
+    const char* const WAITING = "quest 11 (Upgrade HP 7 times): 0/7; daily quests: 0 ";
+    const size_t line = first.find(WAITING);
     ASSERT_NE(line, std::string::npos) << "the upgrade quest waits for a player: " << first;
     int defeats = 0;
     int stages = 0;
-    ASSERT_EQ(std::sscanf(first.c_str() + line, "quest 6 (Upgrade HP): 0/1; daily quests: 0 %d/200 1 %d/20", &defeats,
-                          &stages),
-              2)
+    ASSERT_EQ(std::sscanf(first.c_str() + line + std::strlen(WAITING), "%d/200 1 %d/20", &defeats, &stages), 2)
         << first;
     EXPECT_GE(defeats, 10);
     EXPECT_GT(stages, 0);
@@ -334,9 +333,9 @@ TEST(HeadlessBinary, MovesTheQuestChainAndCountsTheDayThenASecondRunResumesBoth)
     std::string second;
     ASSERT_EQ(RunBinary(Headless(folder, 5), second), 0) << second;
     EXPECT_EQ(second.find("claimed\n"), std::string::npos) << second;
-    const size_t resumed = second.find("quest 6 (Upgrade HP): 0/1; daily quests: 0 ");
+    const size_t resumed = second.find(WAITING);
     ASSERT_NE(resumed, std::string::npos) << "the chain resumes: " << second;
     int later = 0;
-    ASSERT_EQ(std::sscanf(second.c_str() + resumed, "quest 6 (Upgrade HP): 0/1; daily quests: 0 %d/200", &later), 1);
+    ASSERT_EQ(std::sscanf(second.c_str() + resumed + std::strlen(WAITING), "%d/200", &later), 1);
     EXPECT_GE(later, defeats) << "the day's count resumes: " << second;
 }

@@ -11,10 +11,14 @@
 
 #include "battle/AircraftController.h"
 #include "battle/EntityController.h"
+#include "battle/Damage.h"
 #include "battle/EntityInfo.h"
+#include "battle/FightInfo.h"
 #include "battle/HPBar.h"
 #include "battle/IOnStats.h"
 #include "battle/TypeShip.h"
+#include "core/EventController.h"
+#include "core/EventName.h"
 #include "core/IEventListener.h"
 #include "core/Pool.h"
 #include "engine/Node.h"
@@ -290,6 +294,28 @@ TEST_F(Accessories, ADamagedSaveReadsItsBadSlotsAsEmpty) {
     EXPECT_NE(dynamic_cast<Topaz*>(owner->GetEffect(AccessoriesType::Gem)), nullptr);
     EXPECT_EQ(log.Count(LogKind::Warning, "reads as empty"), 3);
     EXPECT_EQ(log.Count(LogKind::Warning, "unknown kind 12"), 1);
+}
+
+// The effect fields are stored with the record; a slot read as empty must not keep what its
+// accessory wrote, while a sound slot keeps its own.
+TEST_F(Accessories, ASlotEmptiedOnLoadContributesNothing) {
+    Load([](AccessoriesSaveData& saved) {
+        saved.listObtainedAccessories = {{2, 1, AccessoriesType::Gem}, {14, 1, AccessoriesType::Sunglasses}};
+        saved.dictEquipAccessories.insert_or_assign(AccessoriesType::Gem, 99);         // not in the table
+        saved.critRateBonus = 10;                                                      // as the Ruby wrote it
+        saved.dictEquipAccessories.insert_or_assign(AccessoriesType::Hat, 2);          // another kind
+        saved.navyCapBonus = 15;
+        saved.dictEquipAccessories.insert_or_assign(AccessoriesType::Handheld, 9);     // not owned
+        saved.atkBonusAircraft = 91;
+        saved.dictEquipAccessories.insert_or_assign(AccessoriesType::Sunglasses, 14);  // fine
+        saved.mergeShipAtkBonus = E(14);
+    });
+    EXPECT_EQ(Record().critRateBonus, 0);
+    EXPECT_EQ(Record().navyCapBonus, 0);
+    EXPECT_EQ(Record().atkBonusAircraft, BigInteger(0));
+    EXPECT_EQ(Record().mergeShipAtkBonus, E(14)) << "the cat-eye stays equipped";
+    EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);
+    EXPECT_FLOAT_EQ(player->playerInfo->fightInfo->damage->critRate, player->GetCritRate());
 }
 
 TEST_F(Accessories, AMissingTemplateGivesNoEffectAndAMissingRowReadsZero) {

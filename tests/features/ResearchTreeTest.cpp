@@ -167,9 +167,25 @@ TEST_F(ResearchScene, TheClockNeverStretchesOrSkipsAhead) {
     EXPECT_EQ(UpStats(), 1);
     EXPECT_EQ(record->GetLevelResearchNode(0), 1);
 
-    EXPECT_EQ(owner->GetTimeUpdate(1), TimeSpan::Zero());
-    EXPECT_EQ(owner->GetTimeUpdate(1), TimeSpan::Zero());
-    EXPECT_EQ(log.Count(engine::LogKind::Warning, "time \"0:ten:0\""), 1) << "a damaged time text, logged once";
+}
+
+// A time that does not read as h:m:s is a table error: that level is not started, and a level
+// already running on it (a table changed under a save) never finishes by the clock.
+TEST_F(ResearchScene, AnUnreadableTimeCannotBeStartedAndNeverFinishesFree) {
+    table->datas = {Node(0, ResearchType::Atk, {5}, {}, "0:ten:0"), Node(1, ResearchType::Hp, {5})};
+    Load();
+    record->goldResearch = 300;
+    EXPECT_FALSE(owner->StartResearch(0));
+    EXPECT_EQ(record->goldResearch, BigInteger(300)) << "nothing paid";
+    EXPECT_EQ(record->GetNodeRunning(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogKind::Error, "time \"0:ten:0\""), 1);
+
+    ASSERT_TRUE(owner->StartResearch(1));
+    table->datas[1].researchDatas[0].time = "soon";
+    clock->AdvanceCalendar(30 * 24 * 3600);
+    EXPECT_GT(owner->GetTimeRemainResearch(), TimeSpan(24 * 365, 0, 0));
+    EXPECT_FALSE(owner->GetNotiDoneResearch());
+    EXPECT_EQ(record->GetLevelResearchNode(1), 0);
 }
 
 TEST_F(ResearchScene, AFinishedHookLimitLevelRaisesTheCapAtOnce) {

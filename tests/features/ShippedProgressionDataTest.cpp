@@ -13,6 +13,7 @@
 #include "features/mastery/MasteryConfig.h"
 #include "features/provision/ProvisionConfig.h"
 #include "features/quests/MissionConfig.h"
+#include "features/quests/QuestChain.h"
 #include "features/research/ResearchConfig.h"
 #include "features/traits/TraitConfig.h"
 #include "state/ConfigLoader.h"
@@ -142,6 +143,7 @@ TEST_F(ShippedProgressionData, QuestChainAndDailyTablesAreNumberedAsTheirReaders
         EXPECT_GT(missions->datas[i].value, 0);
         EXPECT_GT(missions->datas[i].rewardAmount, 0);
     }
+    for (const QuestChain::Fault& fault : QuestChain::Check(*missions)) ADD_FAILURE() << fault.message;
 
     auto dailies = Table<DailyQuestConfig>(ConfigLoader::DAILY_QUESTS);
     std::set<int32_t> ids;

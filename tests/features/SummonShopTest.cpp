@@ -348,6 +348,39 @@ TEST_F(SummonScene, PaidPressesSpendOncePerPressAndOrderTheTutorialStep) {
     EXPECT_EQ(info->summonType, SummonType::Aircraft);
 }
 
+// A grade the odds can draw without an item would give fewer items than were paid for: the
+// press is refused before the gems or an advertisement are spent.
+TEST_F(SummonScene, ASummonThatCannotGiveItsFullCountIsRefusedBeforeAnythingIsPaid) {
+    gear->armors = {MakeItem<GearData>(1, Grade::Epic)};  // no Rare armour for level 1's Rare draws
+    aircraft->aircrafts = {MakeItem<AircraftData>(0, Grade::Common)};
+    Load();
+    auto ads = std::make_shared<AdsMock>(true);
+    scene.services->SetAds(ads);
+    player().gem = BigInteger(5000);
+    record().dailyGearFreeSummon = 3;
+    record().dailyAircraftFreeSummon = 3;
+    for (SummonUI* block : {static_cast<SummonUI*>(gearBlock), static_cast<SummonUI*>(aircraftBlock)}) {
+        block->btnSumX11->onClick.Invoke();
+        block->btnSumX35->onClick.Invoke();
+        block->btnSumX35Free->onClick.Invoke();
+        world.Step(1.0 / 60);
+    }
+    EXPECT_EQ(player().gem, BigInteger(5000));
+    EXPECT_EQ(ads->showCount(), 0);
+    EXPECT_EQ(GearShards(), 0);
+    EXPECT_TRUE(battle().aircraftOwns.empty());
+    EXPECT_EQ(scene.recorder->Count(EventName::SUMMON_GEAR) + scene.recorder->Count(EventName::SUMMON_AIRCRAFT), 0);
+    EXPECT_EQ(scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_UPDATE), 0);
+    EXPECT_EQ(record().dailyGearFreeSummon, 3);
+    EXPECT_EQ(log.Count(LogKind::Error, "summon refused"), 6);
+
+    // With an item for every grade it can draw, the same press goes through.
+    gear->armors.push_back(MakeItem<GearData>(0, Grade::Rare));
+    gearBlock->btnSumX11->onClick.Invoke();
+    EXPECT_EQ(player().gem, BigInteger(4500));
+    EXPECT_EQ(GearShards(), 11);
+}
+
 TEST_F(SummonScene, TheAdvertisementSummonTakesItsSizeBeforeGrowingOncePerRequest) {
     Load();
     auto ads = std::make_shared<AdsMock>(true);

@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/AircraftMovement.h"
 #include "battle/AttackerController.h"
+#include "battle/ShootController.h"
+#include "core/EventName.h"
 #include "battle/RealDamge.h"
 #include "battle/SplashController.h"
 #include "core/AutoDestroy.h"
@@ -12,6 +15,9 @@
 #include "engine/Templates.h"
 #include "modes/AmmunitionBurst.h"
 #include "modes/BurstBullet.h"
+#include "modes/GamePlayGroup.h"
+#include "modes/WaterGunBurstEffect.h"
+#include "modes/WindCanonBurstEffect.h"
 #include "modes/FireBoltBurstEFfect.h"
 #include "modes/IceShardBurstEffect.h"
 #include "modes/PlasmaRayBurstEffect.h"
@@ -227,4 +233,54 @@ TEST_F(Burst, ARecycledEnemyComesBackWithoutItsEffects) {
     engine::Node* again = TemplateHelper::Clone("Enemy/Pooled");
     ASSERT_EQ(again, enemy) << "the pool hands the same instance back";
     EXPECT_EQ(again->GetComponent<IceShardBurstEffect>(), nullptr);
+}
+
+// The three elements that act on the player's side: water heals the main ship at once, wind
+// speeds every aircraft for 8 s, and ice (on the enemies it caught) slows their attacks for 5 s.
+TEST_F(Burst, WaterHealsTheShipWindSpeedsTheAircraftAndIceSlowsTheCaughtEnemies) {
+    config->tapDamgeConfig = BurstTable(20);
+    auto* group = scene.world.CreateNode("GamePlay")->AddComponent<GamePlayGroup>();
+    group->LocateGroup();
+    // A merge-ship kind: no stats of the player to take in place of its 1000 hit points.
+    EntityController* ship = scene.AddEntity("Ship", TypeShip::MergeShip, "Player", {0, -5, 0}, 1000);
+    group->ship = ship;
+    EntityController* plane = scene.AddEntity("Plane", TypeShip::Aircraft, "Player", {0, -4, 0}, 100);
+    engine::Node* body = plane->node()->AddChild("Body");
+    auto* movement = body->AddComponent<AircraftMovement>();
+    auto* shooter = body->AddComponent<ShootController>();
+    scene.Step(1, FRAME);
+    group->aircrafts = {plane, nullptr};  // after the group's start, which fills the slots from the save
+    ship->hpController->SetCurrentHP(500);
+
+    Equip(AmmunitionType::WaterGun);
+    burst->OnBurst({0, 0, 0});
+    scene.Step(60, FRAME);
+    EXPECT_EQ(HpOf(ship), BigInteger(700)) << "20 % of its 1000";
+    EXPECT_EQ(scene.events->Count(EventName::HP_UP_EFFECT), 1);
+    EXPECT_TRUE(scene.world.FindObjectsOfType<WaterGunBurstEffect>().empty()) << "done at once";
+
+    const int stats = scene.events->Count(EventName::GAMEPLAY_UP_STATS);
+    Equip(AmmunitionType::WindCannon);
+    burst->OnBurst({0, 0, 0});
+    scene.Step(60, FRAME);
+    ASSERT_NE(plane->GetComponent<WindCanonBurstEffect>(), nullptr);
+    EXPECT_EQ(movement->multiply, 120);
+    EXPECT_EQ(shooter->mulitply, 120);
+    EXPECT_GT(scene.events->Count(EventName::GAMEPLAY_UP_STATS), stats);
+    scene.Step(50 * 7, FRAME);
+    EXPECT_EQ(movement->multiply, 120) << "still within its 8 s";
+    scene.Step(50 * 2, FRAME);
+    EXPECT_EQ(plane->GetComponent<WindCanonBurstEffect>(), nullptr);
+    EXPECT_EQ(movement->multiply, 100);
+    EXPECT_EQ(shooter->mulitply, 100);
+
+    Equip(AmmunitionType::IceShard);
+    burst->OnBurst({0, 0, 0});
+    scene.Step(60, FRAME);
+    auto* ice = near->GetComponent<IceShardBurstEffect>();
+    ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(far->GetComponent<IceShardBurstEffect>(), nullptr);
+    EXPECT_FLOAT_EQ(ice->SpeedDecrease(2.0f), 2.4f) << "the attack interval x (100 + 20) / 100";
+    scene.Step(50 * 5, FRAME);
+    EXPECT_EQ(near->GetComponent<IceShardBurstEffect>(), nullptr) << "ends after 5 s";
 }

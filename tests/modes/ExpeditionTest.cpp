@@ -16,8 +16,12 @@
 #include "state/BattleSaveData.h"
 #include "support/LevelScene.h"
 #include "support/LogCapture.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RawImage.h"
+#include "modes/BaseSiegeDieController.h"
 #include "ui/BackgroundAnim.h"
+#include "ui/BossHp.h"
+#include "ui/ScreenInGame.h"
 #include "ui/ScrollBackground.h"
 #include "ui/popups/PopupExpedition.h"
 #include "ui/popups/PopupReward.h"
@@ -110,6 +114,9 @@ public:
         });
         templates.Register("Siege", [](engine::Node& root) {
             auto* base = root.AddComponent<BaseSiegeController>();
+            auto* levelUp = root.AddChild("LevelUp")->AddComponent<engine::ParticleSystem>();
+            levelUp->playOnAwake = false;
+            base->effects.emplace_back(levelUp);
             for (const char* name : {"Slot0", "Slot1"}) {
                 auto* slot = root.AddChild(name)->AddComponent<SlotSiege>();
                 slot->gunBarrel = "Siege/Gun";
@@ -117,6 +124,19 @@ public:
             }
         });
         templates.Register("Siege/Gun", [](engine::Node& root) { AddEntity(root, TypeShip::ExpeditionBaseSiege); });
+        // A siege base with a part that can sink: the part carries the die hook.
+        templates.Register("SiegeWithTower", [](engine::Node& root) {
+            auto* base = root.AddComponent<BaseSiegeController>();
+            for (const char* gun : {"Siege/Gun", "Siege/Tower"}) {
+                auto* slot = root.AddChild(gun)->AddComponent<SlotSiege>();
+                slot->gunBarrel = gun;
+                base->slotSiege.emplace_back(slot);
+            }
+        });
+        templates.Register("Siege/Tower", [](engine::Node& root) {
+            AddEntity(root);
+            root.AddComponent<BaseSiegeDieController>();
+        });
         Step();
         EXPECT_EQ(waves->curWave, 1);
     }
@@ -437,6 +457,54 @@ TEST(Expedition, TheSeaHoldsStillOnceTheHydraOrTheSiegeBaseStands) {
     }
 }
 
+TEST(Expedition, TheBossBarWaitsTheIntroTimeOfItsExpedition) {
+    struct Case {
+        int32_t id;
+        float intro;  // game seconds the bar waits before its half-second slide
+    };
+    for (const Case& c : {Case{BOSS, 2.5f}, Case{CRYSTAL, 2.5f}, Case{SIEGE, 2.5f}, Case{HYDRA, 7.0f}}) {
+        SCOPED_TRACE(c.id);
+        ExpeditionScene scene;
+        ScreenInGame* hud = scene.ui->ScreenInGame();
+        auto* bar = hud->node()->AddChild("BossHp")->AddComponent<BossHp>();
+        hud->bossHp = bar;
+        const engine::Vector3 rest = bar->hpPos;
+        scene.waves->StartExpedition(c.id, 1);
+        scene.Step(static_cast<int>((c.intro - 0.1f) * 60));
+        EXPECT_FLOAT_EQ(bar->transform().position().x, rest.x - BossHp::SLIDE_FROM) << "still waiting";
+        scene.Step(static_cast<int>((0.1f + BossHp::SLIDE_SECONDS + 0.1f) * 60));
+        EXPECT_EQ(bar->transform().position(), rest);
+    }
+}
+
+TEST(Expedition, ASiegePartWithTheDieHookThatSinksRestartsTheSiegeAtLevelOne) {
+    ExpeditionScene scene;
+    scene.Traits()->baseSiegePrefab = "SiegeWithTower";
+    scene.Start(SIEGE, 1);
+    BaseSiegeController* base = scene.Traits()->baseSiege.get();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->Guns().size(), 2u);
+    EntityController* gun = base->Guns()[0];
+    gun->Hit(*Physic(150));
+    ASSERT_EQ(scene.waves->expeditionLevel, 2);
+    ASSERT_EQ(gun->hpController->HP(), BigInteger(200));
+
+    const int32_t wavesBefore = scene.events->Count(EventName::WAVE_START);
+    LevelScene::Kill(base->Guns()[1]);
+    EXPECT_EQ(scene.events->Count(EventName::WAVE_START), wavesBefore) << "not in the frame of the death";
+    EXPECT_EQ(scene.waves->expeditionLevel, 2);
+    scene.Step();
+    ASSERT_EQ(scene.events->Count(EventName::WAVE_START), wavesBefore + 1);
+    const RaisedEvent* wave = scene.events->Last(EventName::WAVE_START);
+    EXPECT_EQ(wave->param.p0.GetInt(), SIEGE);
+    EXPECT_EQ(scene.waves->expeditionLevel, 1);
+    // The base stands where it was, its guns back at level 1.
+    EXPECT_EQ(scene.Traits()->baseSiege.get(), base);
+    EXPECT_EQ(gun->hpController->HP(), BigInteger(100));
+    EXPECT_EQ(gun->hpController->CurrentHP(), BigInteger(100));
+    EXPECT_TRUE(scene.waves->isExpedition);
+}
+
 TEST(Expedition, TheSiegeBaseOwnsItsGuns) {
     ExpeditionScene scene;
     scene.Start(SIEGE, 1);
@@ -446,7 +514,10 @@ TEST(Expedition, TheSiegeBaseOwnsItsGuns) {
     EntityController* gun = base->Guns()[0];
     gun->hpController->SetCurrentHP(30);
     const engine::Vector3 at = base->transform().position();
+    const engine::ParticleSystem* levelUp = base->effects.front().get();
+    EXPECT_EQ(levelUp->playCount(), 0) << "a new base plays nothing";
     scene.Traits()->CreateBaseSiege();
+    EXPECT_EQ(levelUp->playCount(), 1) << "the second build plays the base's effects";
     EXPECT_EQ(scene.Traits()->baseSiege.get(), base);
     EXPECT_EQ(gun->hpController->CurrentHP(), gun->hpController->HP());
     EXPECT_EQ(base->transform().position(), at);

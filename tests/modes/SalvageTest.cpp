@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "core/Pool.h"
 #include "core/Tags.h"
 #include "core/TemplateHelper.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/EventSystem.h"
@@ -33,6 +36,8 @@
 #include "modes/ItemSalvage.h"
 #include "modes/ItemSalvagePattern.h"
 #include "modes/Miner.h"
+#include "modes/MinerSoundController.h"
+#include "modes/Game.h"
 #include "modes/Nest.h"
 #include "modes/SalvageConfig.h"
 #include "modes/Vacuum.h"
@@ -389,6 +394,89 @@ TEST(SalvageTools, LeavingMidShotPutsTheHeldItemBackUndelivered) {
         EXPECT_TRUE(s.group->m_listItemSalvageGot.empty()) << what;
         EXPECT_EQ(s.Record()->goldResearch, BigInteger(0)) << what;
         EXPECT_EQ(s.Layout()[2], 6) << what << ": still in play after the return";
+    }
+}
+
+// The launcher swings by a fixed phase step each physics step while its tool rests, and holds
+// the phase while a shot is under way.
+TEST(SalvageTools, TheLauncherSwingsWhileIdleAndHoldsItsPhaseDuringAShot) {
+    SalvageScene s;
+    s.Raise(EventName::EVENTRNS_NEW_GAME);
+    s.EmptyLevel();
+    s.Record()->AddSalvageTool(SalvageToolType::Hook, 1, false);
+    s.hud->SelectTool(SalvageToolType::Hook);
+    Miner* launcher = s.group->miner.get();
+    ASSERT_NE(launcher, nullptr);
+    launcher->speed = 5;
+    s.Step(10);
+    EXPECT_NEAR(launcher->timeScaled, 0.3f, 1e-5f);
+    EXPECT_NEAR(launcher->transform().localEulerAngles().z, std::sin(0.3f * 5) * 70, 1e-3f);
+    s.Fire();
+    const float phase = launcher->timeScaled;
+    s.Step(5);
+    ASSERT_NE(s.group->mineState, MineState::Idle);
+    EXPECT_EQ(launcher->timeScaled, phase) << "no swing while the hook is out";
+    s.StepUntilIdle();
+    s.Step(2);
+    EXPECT_GT(launcher->timeScaled, phase) << "it swings on from where it stood";
+}
+
+// The tutorial's two steps: the launcher's aim on a treasure, then a tap on the launcher it froze.
+TEST(SalvageTutorial, ATreasureInTheAimIsStepThreeAndATapOnTheFrozenLauncherFiresWithStepFour) {
+    SalvageScene s;
+    s.Raise(EventName::EVENTRNS_NEW_GAME);
+    s.EmptyLevel();
+    _BaseBehaviour::Game()->isInTutorial = true;
+    s.group->isTutorial = true;
+    s.Place(1, 2);  // trash straight below
+    s.Step(3);
+    EXPECT_EQ(s.scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_STEP_3), 0) << "trash in the aim";
+    s.EmptyLevel();
+    s.Place(6, 7);  // a treasure further down the same line
+    s.Step(3);
+    EXPECT_EQ(s.scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_STEP_3), 1);
+    EXPECT_FALSE(s.group->isTutorial);
+
+    s.Record()->AddSalvageTool(SalvageToolType::Hook, 1, false);
+    s.hud->SelectTool(SalvageToolType::Hook);
+    s.group->mineState = MineState::Stop;  // as the tutorial holds the launcher
+    const int stock = s.Stock(SalvageToolType::Hook);
+    s.Fire();
+    EXPECT_EQ(s.scene.recorder->Count(EventName::GAMEPLAY_TUTORIAL_STEP_4), 1);
+    EXPECT_EQ(s.group->mineState, MineState::Shoot);
+    EXPECT_EQ(s.Stock(SalvageToolType::Hook), stock - 1) << "one shot, not two";
+}
+
+// Every tool and collection sound waits on the player's sound setting; the haptics do not.
+TEST(SalvageTools, SoundsPlayOnlyWithTheSoundSettingOn) {
+    for (bool sound : {true, false}) {
+        SalvageScene s;
+        auto* audio = s.world.CreateNode("Audio")->AddComponent<MinerSoundController>();
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->length = 30;
+        std::vector<engine::AudioSource*> sources;
+        for (auto* slot : {&audio->hookDownAdudio, &audio->hookUpAdudio, &audio->hookConnectAdudio, &audio->itemCollect}) {
+            auto* source = audio->node()->AddChild("Source")->AddComponent<engine::AudioSource>();
+            source->clip = clip;
+            *slot = source;
+            sources.push_back(source);
+        }
+        s.hook->AudioController = audio;
+        s.group->AudioController = audio;
+        _BaseBehaviour::PlayerData()->isHaveSound = sound;
+        s.Raise(EventName::EVENTRNS_NEW_GAME);
+        s.EmptyLevel();
+        s.Place(6, 2);
+        s.Place(4, 19);  // a treasure left, so the level does not clear
+        s.Record()->AddSalvageTool(SalvageToolType::Hook, 1, false);
+        s.hud->SelectTool(SalvageToolType::Hook);
+        s.Fire();
+        s.StepUntilIdle();
+        ASSERT_EQ(s.group->m_listItemSalvageGot.size(), 1u) << sound;
+        for (engine::AudioSource* source : sources) EXPECT_EQ(source->playCount(), sound ? 1 : 0) << sound;
+        EXPECT_GT(s.scene.recorder->Count(EventName::HEAVY_HAPTIC), 0) << sound;
+        audio->PlaySound(audio->itemCollect.get());
+        EXPECT_EQ(audio->itemCollect->playCount(), sound ? 1 : 0) << "a playing source is not restarted";
     }
 }
 

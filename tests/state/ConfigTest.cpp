@@ -13,6 +13,8 @@
 #include "core/BigInteger.h"
 #include "core/NumberHelper.h"
 #include "engine/World.h"
+#include "features/quests/MissionType.h"
+#include "features/quests/QuestChain.h"
 #include "modes/ExpeditionsConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/GameConfig.h"
@@ -174,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NestedHundredsOfThousandsDeep", ConfigLoader::GAME,
                     "{\"islandSpriteData\": " + std::string(300'000, '[') + std::string(300'000, ']') + "}", "",
                     "nested deeper than 64 levels"},
+        // A level whose time does not read would last nothing.
+        FailureCase{"UnreadableResearchTime", ConfigLoader::RESEARCH,
+                    std::string(R"({"datas": [{"id": 0, "type": 0, "name": "", "description": "", "linkedNode": [],
+                        "researchDatas": [{"level": 1, "cost": "1", "time": "0:1:0", "bonus": 1},
+                                          {"level": 2, "cost": "2", "time": "0:ten:0", "bonus": 2}]}],
+                        "sprDatas": []})"),
+                    "datas[0].researchDatas[1].time", "\"0:ten:0\" is not h:m:s"},
         // Read in 32 bits the second count would be the first plus one, wrapped round.
         FailureCase{"RunFromTheTopOfTheRange", ConfigLoader::MERGE_SHIPS,
                     std::string(R"({"DataCost": [{"count": 2147483647, "buy": "1", "merge": "1"},
@@ -590,6 +599,58 @@ TEST(Registry, BackgroundsAndTemplates) {
 }
 
 }  // namespace
+
+// --- the reward table -------------------------------------------------------------------------
+
+// Every caller takes a kind's icon from its row without a fallback, so each fault is named at load.
+TEST(ConfigFailure, ARewardKindWithoutARowOrAnIconIsReported) {
+    engine::World world;
+    LogCapture log(world);
+    std::string rows;
+    // Kinds 0 to 15 each once, but for kind 3 (left out) and kind 5 (no icon), and one row of no kind.
+    for (int kind = 0; kind <= 15; ++kind) {
+        if (kind == 3) continue;
+        rows += "{\"type\": " + std::to_string(kind) + ", \"sprite\": \"" + (kind == 5 ? "" : "icon") + "\"}, ";
+    }
+    rows += "{\"type\": 16, \"sprite\": \"icon\"}";
+    ConfigLoader loader(ShippedWith({{ConfigLoader::REWARDS, "{\"datas\": [" + rows + "]}"}}));
+    loader.Load();
+    std::vector<std::string> found;
+    for (const ConfigError& e : loader.errors())
+        if (e.file == ConfigLoader::REWARDS) found.push_back(e.field + ": " + e.message);
+    EXPECT_EQ(found, (std::vector<std::string>{"datas[4].sprite: empty; the kind shows no icon",
+                                               "datas[15].type: 16 is no reward kind",
+                                               "datas: no row for reward kind 3"}))
+        << ErrorsText(loader);
+}
+
+// --- the guided-quest chain ------------------------------------------------------------------
+
+// A quest asked before its feature opens stalls the chain; one whose hint points at another
+// kind's control misleads. Both name the row's kind.
+TEST(ConfigFailure, AQuestChainThatStallsOrMisleadsItsHintsIsReported) {
+    engine::World world;
+    LogCapture log(world);
+    std::string rows;
+    for (int32_t q = 1; q <= 44; ++q) {
+        MissionType kind = QuestChain::HintedKind(q).value_or(MissionType::DEFEAT);
+        if (q == 10 || q == 43) kind = MissionType::GEAR;  // before the summon panel; at a boss-fight hint
+        if (q == 12) kind = MissionType::AIRCRAFT;          // before the aircraft tab
+        if (!rows.empty()) rows += ", ";
+        rows += "{\"quest\": " + std::to_string(q) + R"(, "text": "", "description": "", "rewardType": 0,
+                  "rewardAmount": 1, "type": )" + std::to_string(static_cast<int32_t>(kind)) + ", \"value\": 1}";
+    }
+    ConfigLoader loader(ShippedWith({{ConfigLoader::MISSIONS, "{\"datas\": [" + rows + "], \"docURL\": \"\"}"}}));
+    loader.Load();
+    std::vector<std::string> found;
+    for (const ConfigError& e : loader.errors())
+        if (e.file == ConfigLoader::MISSIONS) found.push_back(e.field + ": " + e.message);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "datas[9].type: quest 10 counts GEAR, which opens at quest 13; the chain would stall there",
+                         "datas[11].type: quest 12 counts AIRCRAFT, which opens at quest 36; the chain would stall there",
+                         "datas[42].type: quest 43 counts GEAR but its hint points at the control of BOSSFIGHT"}))
+        << ErrorsText(loader);
+}
 
 // --- the summon tables ------------------------------------------------------------------------
 

@@ -5,9 +5,11 @@
 
 #include "core/Pool.h"
 #include "engine/ManualClock.h"
+#include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "features/dailyspin/DailySpinSaveData.h"
+#include "modes/Game.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "modes/WaveData.h"
@@ -180,6 +182,18 @@ TEST_F(DayClock, PausingStampsTheExitAndWritesTheRecordAndResumingWritesNothing)
     clock->SetNow(At(0, 15, 0), 3600);
     world.SetPaused(false);
     EXPECT_EQ(services->ReadRecord<DateTimeSaveData>("TIME_SECRET", nullptr)->timeQuitGame, At(0, 14, 0));
+}
+
+// A developer reset has emptied the store and quits: neither the pause nor the quit may put
+// the day clock's record back, nor may the world's own quit-time commit.
+TEST_F(DayClock, ADebugResetWritesNoExitTimeOnPauseOrQuit) {
+    Step();
+    world.prefs().DeleteAll();
+    world.prefs().Save();
+    Pool::Get<Game>()->isDebugReset = true;
+    world.SetPaused(true);
+    world.Quit();
+    EXPECT_TRUE(world.prefs().Keys().empty());
 }
 
 // ---------------------------------------------------------------- silver and gear by time

@@ -22,7 +22,6 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "modes/BaseSiegeController.h"
-#include "modes/BaseSiegeDieController.h"
 #include "modes/CrystalShipSail.h"
 #include "modes/CrystalTrigger.h"
 #include "modes/HydraController.h"
@@ -112,7 +111,8 @@ void RegisterHydra(engine::Templates& templates, const std::string& name, const 
 }
 
 /// The siege base and its guns. Each gun is a siege part: its hit points never sink it, they
-/// move the siege up a level.
+/// move the siege up a level. No part of this base sinks, so none carries the die hook that
+/// restarts the siege when its part does.
 void RegisterSiege(engine::Templates& templates, const std::string& bullet) {
     templates.Register(SIEGE_BASE, [](engine::Node& root) {
         auto* base = root.AddComponent<BaseSiegeController>();
@@ -128,7 +128,6 @@ void RegisterSiege(engine::Templates& templates, const std::string& bullet) {
     });
     templates.Register(SIEGE_GUN, [bullet](engine::Node& root) {
         Ship(root, Tags::Enemy, "Enemy", TypeShip::ExpeditionBaseSiege, "ship_enemy_turret");
-        root.AddComponent<BaseSiegeDieController>();
         engine::Node* character = Character(root);
         auto* turret = character->AddComponent<GunBarrelController>();
         turret->barrelTrans = character->AddChild("Barrel");

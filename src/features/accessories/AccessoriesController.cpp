@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "features/FeatureRecord.h"
 #include "features/accessories/AccessoriesConfig.h"
+#include "features/accessories/AccessoryComponents.h"
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
 
@@ -38,11 +39,13 @@ void AccessoriesController::BehaviourAwake() {
 
 void AccessoriesController::BehaviourStart() {
     saveData->Init();
-    CheckSlots();
+    const bool emptied = CheckSlots();
     LoadAccessories();
+    if (emptied) KeepLoadedEffects();
 }
 
-void AccessoriesController::CheckSlots() {
+bool AccessoriesController::CheckSlots() {
+    bool emptied = false;
     auto& slots = saveData->dictEquipAccessories;
     for (auto it = slots.begin(); it != slots.end();) {
         if (IsKind(it->first)) {
@@ -58,7 +61,7 @@ void AccessoriesController::CheckSlots() {
     const AccessoriesConfig* table = Table();
     if (!table) {
         engine::Log::Error("AccessoriesController: no accessories table; the equipped accessories have no effect");
-        return;
+        return false;
     }
     for (auto& [type, equipped] : slots) {
         if (equipped < 0) continue;
@@ -71,7 +74,19 @@ void AccessoriesController::CheckSlots() {
         engine::Log::Warning("AccessoriesController: saved accessory " + std::to_string(equipped) + " " + fault +
                              "; slot " + std::to_string(static_cast<int32_t>(type)) + " reads as empty");
         equipped = AccessoriesSaveData::EMPTY_SLOT;
+        emptied = true;
     }
+    return emptied;
+}
+
+void AccessoriesController::KeepLoadedEffects() {
+    const AccessoriesSaveData stored = *saveData;
+    saveData->ClearEffects();
+    for (const auto& ref : accessories)
+        if (const BaseAccessories* effect = ref.get()) effect->KeepEffect(stored, *saveData);
+    for (AccessoryRefresh refresh : {AccessoryRefresh::Stats, AccessoryRefresh::Fleet, AccessoryRefresh::Aircraft,
+                                     AccessoryRefresh::Enemies})
+        RaiseAccessoryRefresh(refresh);
 }
 
 BaseAccessories* AccessoriesController::Clone(int32_t accessoryId) {

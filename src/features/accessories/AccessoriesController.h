@@ -71,8 +71,12 @@ public:
 
 private:
     static const AccessoriesConfig* Table();
-    /// Empties a saved slot whose id the table lacks, is not owned or is of another kind.
-    void CheckSlots();
+    /// Empties a saved slot whose id the table lacks, is not owned or is of another kind; true
+    /// when it emptied any.
+    bool CheckSlots();
+    /// After a slot was emptied: the stored effect fields keep only what the loaded effects
+    /// wrote, so the emptied slot adds nothing.
+    void KeepLoadedEffects();
     BaseAccessories* Clone(int32_t id);
 };
 

@@ -21,6 +21,16 @@ void AccessoriesSaveData::Init() {
     for (AccessoriesType type : ALL_TYPES) dictEquipAccessories.insert_or_assign(type, EMPTY_SLOT);
 }
 
+void AccessoriesSaveData::ClearEffects() {
+    for (int32_t* field : {&critRateBonus, &critDmgBonus, &evasionBonus, &attackSpeedBonus, &evasionStealthBonus,
+                           &enemySpeedDecrease, &fighterAtkSpdBonus, &mergeShipAtkBonus, &bomberAtkBonus,
+                           &bossDamgeIncreaseByTime, &enemyAtkDecrease, &sailorHatBonus, &bucketHatBonus, &navyCapBonus,
+                           &captainHatBonus, &helicopterModelBonus, &fighterJetBonus, &stealthBomberBonus, &uavBonus})
+        *field = 0;
+    for (BigInteger* field : {&hpBonus, &atkBonusAircraft, &ownedEffectDroneBonus}) *field = 0;
+    atkIncreaseByHp = false;
+}
+
 void AccessoriesSaveData::AddShell(const BigInteger& amount) {
     shell += amount;
     EventController::RaiseEvent(EventName::CURRENCY_CHANGE);

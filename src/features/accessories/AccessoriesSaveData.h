@@ -60,6 +60,8 @@ public:
 
     /// Fills every slot, in kind order, with an empty id when no slot is stored yet.
     void Init();
+    /// Every effect field back to its neutral value (0 or false).
+    void ClearEffects();
     /// Adds shells (negative to spend; the caller checks the balance); raises "CURRENCY_CHANGE".
     void AddShell(const BigInteger& amount);
     bool IsObatinedItem(int32_t id) const;

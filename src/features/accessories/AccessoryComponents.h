@@ -38,6 +38,9 @@ class FieldAccessory : public BaseAccessories {
 public:
     void Equip() override { Write(Value()); }
     void UnEquip() override { Write(0); }
+    void KeepEffect(const AccessoriesSaveData& stored, AccessoriesSaveData& record) const override {
+        record.*Field = stored.*Field;
+    }
 
 protected:
     virtual BigInteger Value() const = 0;
@@ -134,6 +137,9 @@ public:
 
     void Equip() override { isEquip = true; }
     void UnEquip() override;
+    void KeepEffect(const AccessoriesSaveData& stored, AccessoriesSaveData& record) const override {
+        record.bossDamgeIncreaseByTime = stored.bossDamgeIncreaseByTime;
+    }
 
 protected:
     void Update() override;

@@ -25,6 +25,9 @@ class BaseAccessories : public _BaseBehaviour, public IAccessoriesEquip {
 public:
     void Equip() override {}
     void UnEquip() override {}
+    /// Copies the fields this effect writes from `stored` into `record` (nothing for an effect
+    /// that writes none).
+    virtual void KeepEffect(const AccessoriesSaveData& /*stored*/, AccessoriesSaveData& /*record*/) const {}
 
     /// The `equippedEffect` of accessory `id` at its current level; 0 (logged once) for a
     /// missing row or an empty value.

@@ -1,7 +1,6 @@
 #include "features/research/ResearchController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <limits>
@@ -25,29 +24,6 @@
 #include "ui/popups/PopupSalvageClear.h"
 
 namespace Drovik {
-
-namespace {
-
-// "h:m:s" as seconds; false unless the text is exactly three integers.
-bool ReadDuration(const std::string& text, int64_t& seconds) {
-    int64_t parts[3] = {};
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        const auto [next, error] = std::from_chars(at, end, parts[i]);
-        if (error != std::errc() || next == at) return false;
-        at = next;
-        if (i < 2) {
-            if (at == end || *at != ':') return false;
-            ++at;
-        }
-    }
-    if (at != end) return false;
-    seconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
-    return true;
-}
-
-}  // namespace
 
 void ResearchController::OnEventRaise(std::string_view gameEvent, EventParam) {
     if (gameEvent == EventName::EVENTRNS_GAME_OVER) GameOverSalvage();
@@ -133,7 +109,9 @@ const ResearchNodeData* ResearchController::Node(int32_t id) const {
     return node;
 }
 
-TimeSpan ResearchController::GetTimeUpdate(int32_t id) const {
+TimeSpan ResearchController::GetTimeUpdate(int32_t id) const { return Duration(id).value_or(TimeSpan::Zero()); }
+
+std::optional<TimeSpan> ResearchController::Duration(int32_t id) const {
     const ResearchNodeData* node = Node(id);
     if (!node || !researchSaveData) return TimeSpan::Zero();
     const int32_t level = researchSaveData->GetLevelResearchNode(id) + 1;
@@ -142,12 +120,12 @@ TimeSpan ResearchController::GetTimeUpdate(int32_t id) const {
         m_missingLevel.Report(("level " + std::to_string(level) + " of node").c_str(), id);
         return TimeSpan::Zero();
     }
-    int64_t whole = 0;
-    if (!ReadDuration(row->time, whole)) {
+    const std::optional<int64_t> whole = row->Seconds();
+    if (!whole) {
         m_missingLevel.Report(("readable time \"" + row->time + "\" of node").c_str(), id);
-        return TimeSpan::Zero();
+        return std::nullopt;
     }
-    double seconds = static_cast<double>(whole);
+    double seconds = static_cast<double>(*whole);
     ForEachBonus(ResearchType::ResearchSpeed, [&](int32_t b) {
         const float factor = (100.0f + static_cast<float>(b)) / 100.0f;
         seconds /= factor;
@@ -158,7 +136,9 @@ TimeSpan ResearchController::GetTimeUpdate(int32_t id) const {
 TimeSpan ResearchController::GetTimeRemainResearch() const {
     const auto running = researchSaveData ? researchSaveData->GetNodeRunning() : nullptr;
     if (!running) return TimeSpan::Zero();
-    const TimeSpan duration = GetTimeUpdate(running->id);
+    const std::optional<TimeSpan> known = Duration(running->id);
+    if (!known) return TimeSpan(std::numeric_limits<int64_t>::max());
+    const TimeSpan duration = *known;
     // A damaged start time far in the past saturates instead of overflowing.
     int64_t since = 0;
     if (__builtin_sub_overflow(DateTimeSaveData::LocalNow(), running->timeStart, &since))
@@ -197,7 +177,14 @@ BigInteger ResearchController::GetResearchCost(int32_t id) const {
 bool ResearchController::StartResearch(int32_t id) {
     if (!researchSaveData || researchSaveData->GetNodeRunning() || !IsAvailableToUpgrade(id)) return false;
     const ResearchNodeData* node = Node(id);
-    if (!node || !node->GetResearchLevelData(researchSaveData->GetLevelResearchNode(id) + 1)) return false;
+    const int32_t level = researchSaveData->GetLevelResearchNode(id) + 1;
+    const Drovik::ResearchData* row = node ? node->GetResearchLevelData(level) : nullptr;
+    if (!row) return false;
+    if (!row->Seconds()) {
+        engine::Log::Error("ResearchController: level " + std::to_string(level) + " of node " + std::to_string(id) +
+                           " has no readable time \"" + row->time + "\"; it is not started");
+        return false;
+    }
     const BigInteger price = GetResearchCost(id);
     if (price > researchSaveData->goldResearch) return false;
     researchSaveData->AddGold(-price);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/BigInteger.h"
@@ -49,10 +50,11 @@ public:
     /// Duration of the node's level under research or, for a node not running, of its next
     /// level: the row's "h:m:s" divided, for every research-speed node at its effective level
     /// (in table order), by (100 + bonus) / 100 in single precision. Zero for a level the table
-    /// lacks (logged once).
+    /// lacks or whose time does not read (logged once).
     TimeSpan GetTimeUpdate(int32_t id) const;
     /// Time left on the running level: its duration less the time since it began, kept between
-    /// zero and the duration, so a clock set back never lengthens it. Zero when nothing runs.
+    /// zero and the duration, so a clock set back never lengthens it. Zero when nothing runs;
+    /// the longest span when its time does not read, so such a level never finishes free.
     TimeSpan GetTimeRemainResearch() const;
     /// The node is finished at its last level.
     bool IsCompleteResearchNode(int32_t id) const;
@@ -118,6 +120,8 @@ private:
     void ForEachBonus(ResearchType type, F&& add) const;
 
     const ResearchNodeData* Node(int32_t id) const;
+    /// `GetTimeUpdate`, or none when the level's time text does not read as h:m:s.
+    std::optional<TimeSpan> Duration(int32_t id) const;
 
     MissingIdLog m_missingLevel{"ResearchConfig"};
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/JsonFieldsFwd.h"
@@ -18,6 +19,9 @@ public:
     /// The node's whole bonus once this level is reached (not an increment): percent, or hooks
     /// for a hook-limit node.
     int32_t bonus = 0;
+
+    /// `time` in seconds; none unless it is exactly three integers "h:m:s".
+    std::optional<int64_t> Seconds() const;
 
     DROVIK_JSON_DECLARE(ResearchData)  // members listed in features/research/ResearchJson.cpp
 };

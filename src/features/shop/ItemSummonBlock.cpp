@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Controllers.h"
 #include "core/Pool.h"
+#include "engine/Log.h"
+#include "features/shop/ShopController.h"
 #include "state/PlayerSecret.h"
 #include "ui/UIGroup.h"
 #include "ui/popups/PopupSummonInfo.h"
@@ -42,19 +45,29 @@ void ItemSummonBlock::UpdateUI(int32_t level, int32_t curExp, int32_t maxExp) {
     SetShown(btnSumX11, gems >= BigInteger(SMALL_PRICE));
 }
 
+bool ItemSummonBlock::CanSummon() const {
+    const Drovik::ShopController* shop = Controllers::Get<Drovik::ShopController>();
+    if (!shop) {
+        engine::Log::Error("ItemSummonBlock: no ShopController; the summon is refused");
+        return false;
+    }
+    return shop->CanGiveFullSummon(m_kind.type);
+}
+
 void ItemSummonBlock::OnSumX11() {
-    if (!PayGems(BigInteger(SMALL_PRICE))) return;
+    if (!CanSummon() || !PayGems(BigInteger(SMALL_PRICE))) return;
     RaiseSummon(m_kind.eventName, SMALL_QUANTITY);
 }
 
 void ItemSummonBlock::LargeSummon(bool isTutorialFirst) {
-    if (!PayGems(BigInteger(LARGE_PRICE))) return;
+    if (!CanSummon() || !PayGems(BigInteger(LARGE_PRICE))) return;
     if (isTutorialFirst) RaiseTutorialUpdate();
     RaiseSummon(m_kind.eventName, LARGE_QUANTITY);
     if (!isTutorialFirst) RaiseTutorialUpdate();
 }
 
 void ItemSummonBlock::OnSumFree() {
+    if (!CanSummon()) return;
     engine::Ref<ItemSummonBlock> self(this);
     ShowRewardAd(m_kind.adPosition, [self] {
         ItemSummonBlock* block = self.get();

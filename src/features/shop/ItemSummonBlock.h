@@ -52,6 +52,8 @@ protected:
     /// Pays the large price and raises the large summon; the tutorial's update is raised before
     /// (`isTutorialFirst`) or after it.
     void LargeSummon(bool isTutorialFirst);
+    /// The shop can give the block's summon in full; checked before any payment (logged if not).
+    bool CanSummon() const;
 
 private:
     const ItemSummonKind& m_kind;

@@ -104,6 +104,32 @@ void ShopController::AdvanceLevel(int32_t& level, int32_t& exp) {
     exp = 0;
 }
 
+bool ShopController::CanGiveFullSummon(SummonType type) const {
+    const bool isGear = type == SummonType::Gear;
+    const SummonTables tables = Tables();
+    std::string lack;
+    if (!tables.summon || (isGear ? !tables.gear : !tables.aircraft)) {
+        lack = "no summon or item table";
+    } else {
+        const int32_t level = isGear ? shopSaveData()->gearSummonLvl : shopSaveData()->aircraftSummonLvl;
+        // The row the draw itself reads: the level's, else the last.
+        const RarityRateData* row = tables.summon->GetSummonDataByLevel(level);
+        if (!row && !tables.summon->rarityRateDatas.empty()) row = &tables.summon->rarityRateDatas.back();
+        for (size_t g = 0; row && g < row->rate.size() && lack.empty(); ++g) {
+            if (!(row->rate[g] > 0)) continue;
+            const Grade grade = static_cast<Grade>(g);
+            const bool empty = isGear ? tables.gear->GetWeaponInfoByRarity(grade).empty() ||
+                                            tables.gear->GetArmorInfoByRarity(grade).empty()
+                                      : tables.aircraft->GetAircraftInfoByRarity(grade).empty();
+            if (empty) lack = "grade " + std::to_string(g) + " can be drawn but has no item of each kind";
+        }
+    }
+    if (lack.empty()) return true;
+    engine::Log::Error(std::string("ShopController: ") + (isGear ? "gear" : "aircraft") +
+                       " summon refused before payment: " + lack);
+    return false;
+}
+
 std::vector<ItemSummonData> ShopController::GetRandomGear(int32_t quantity) {
     std::vector<ItemSummonData> result;
     if (quantity <= 0) return result;

@@ -50,6 +50,11 @@ public:
     std::vector<ItemSummonData> GetRandomAircraftByRarity(int32_t quantity, Grade rare, int32_t numberPerItem,
                                                           int32_t seed) const;
 
+    /// True when every grade the odds at that summon's level can draw has an item (for gear a
+    /// weapon and an armour, since either list may be drawn), so a summon gives its full count.
+    /// Otherwise false, logged: the caller must refuse the summon before it takes any payment.
+    bool CanGiveFullSummon(SummonType type) const;
+
     /// The shop record in use (the pooled one until the controller woke).
     std::shared_ptr<Drovik::ShopSaveData> shopSaveData() const;
 
