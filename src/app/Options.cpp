@@ -79,6 +79,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 error = arg + " needs a value";
                 return false;
             }
+            // An option in a value's place means the value was left out (a name that starts
+            // with "--" can still be given joined, as --name=value).
+            if (std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error = arg + " needs a value, not the option '" + argv[i + 1] + "'";
+                return false;
+            }
             v = argv[++i];
             return true;
         };

@@ -34,8 +34,11 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "features/dailyquest/DailyQuestSaveData.h"
+#include "features/quests/MissionConfig.h"
 #include "features/quests/QuestController.h"
 #include "state/ConfigLoader.h"
+#include "state/DataConfig.h"
+#include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #ifdef TIDEWAR_WINDOW
 #include "engine/window/WindowRunner.h"
@@ -59,17 +62,23 @@ constexpr const char* NEEDED_TABLES[] = {
 volatile sig_atomic_t s_StopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) {
+    // A closed standard output ends the run as a stop does, and the lines printed after it
+    // raise it again: those fail quietly instead.
+    if (signal == SIGPIPE) {
+        if (s_StopSignal == 0) s_StopSignal = signal;
+        return;
+    }
     // The first asks the run to end as quitting does; a second one does not wait for that.
-    if (s_StopSignal != 0) _exit(128 + signal);
+    if (s_StopSignal != 0 && s_StopSignal != SIGPIPE) _exit(128 + signal);
     s_StopSignal = signal;
 }
 
+// Installed before a window opens too: its library then leaves them in place.
 void CatchStopSignals() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(signal, &action, nullptr);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -81,6 +90,7 @@ struct Setup {
     std::unique_ptr<engine::DataFolderLock> lock;
     std::shared_ptr<Drovik::GameConfig> config;
     std::string notSaving;
+    bool readOnly = false;  // the run only reads the save (zero seconds): nothing is written
 };
 
 void Say(const char* text) {
@@ -115,6 +125,7 @@ bool CanWrite(const std::string& file, std::string& problem) {
 /// game must not start.
 bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     exitCode = EXIT_CANNOT_START;
+    setup.readOnly = options.seconds && *options.seconds == 0;
     setup.dataDir = engine::DataPaths::Resolve(Product::DATA_FOLDER, options.dataDir);
     if (setup.dataDir.empty()) {
         setup.notSaving = "no data folder could be made" +
@@ -127,6 +138,10 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
         if (setup.lock->state() == State::Busy) {
             std::fprintf(stderr, "cannot start: %s; only one game may use a data folder at a time\n",
                          setup.lock->problem().c_str());
+            return false;
+        }
+        if (setup.lock->state() == State::Refused) {
+            std::fprintf(stderr, "cannot start: %s\n", setup.lock->problem().c_str());
             return false;
         }
         if (setup.lock->state() == State::Unavailable) setup.notSaving = setup.lock->problem();
@@ -142,14 +157,26 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     ConfigLoader loader;
     setup.config = loader.Load();
     const auto& failed = loader.failedTables();
-    auto needed = [&failed](const std::string& file) {
-        return std::find(failed.begin(), failed.end(), file) != failed.end() &&
-               std::find(std::begin(NEEDED_TABLES), std::end(NEEDED_TABLES), file) != std::end(NEEDED_TABLES);
+    auto isNeeded = [](const std::string& file) {
+        return std::find(std::begin(NEEDED_TABLES), std::end(NEEDED_TABLES), file) != std::end(NEEDED_TABLES);
+    };
+    auto needed = [&failed, &isNeeded](const std::string& file) {
+        return std::find(failed.begin(), failed.end(), file) != failed.end() && isNeeded(file);
     };
     if (std::any_of(failed.begin(), failed.end(), needed)) {
         std::fprintf(stderr, "cannot start: a table the game needs did not load (restore the file or reinstall):\n");
         for (const Drovik::ConfigError& error : loader.errors())
             if (needed(error.file)) std::fprintf(stderr, "  %s\n", error.ToString().c_str());
+        return false;
+    }
+    // A table that loads but that a level would misplay on (no enemies, an impossible row).
+    const auto& misplays = loader.misplays();
+    auto misplayed = [&isNeeded](const Drovik::ConfigError& error) { return isNeeded(error.file); };
+    if (std::any_of(misplays.begin(), misplays.end(), misplayed)) {
+        std::fprintf(stderr,
+                     "cannot start: a table the game needs fails its checks (restore the file or reinstall):\n");
+        for (const Drovik::ConfigError& error : misplays)
+            if (misplayed(error)) std::fprintf(stderr, "  %s\n", error.ToString().c_str());
         return false;
     }
     if (setup.notSaving.empty() && !_DrovikModules::SecureStoreSettings::Default())
@@ -165,9 +192,13 @@ void PrepareWorld(engine::World& world, const Options& options, Setup& setup) {
     world.application().persistentDataPath = setup.dataDir.string();
     world.application().systemLanguage = engine::Application::DetectSystemLanguage();
     if (!setup.dataDir.empty()) {
-        auto prefs = std::make_unique<engine::SqlitePrefs>(setup.dataDir);
+        // Without the lock another game may be writing the store: it is only read.
+        const bool locked = setup.lock && setup.lock->state() == engine::DataFolderLock::State::Held;
+        const bool writes = locked && setup.notSaving.empty() && !setup.readOnly;
+        auto prefs = std::make_unique<engine::SqlitePrefs>(
+            setup.dataDir, writes ? engine::SqlitePrefs::Access::ReadWrite : engine::SqlitePrefs::Access::ReadOnly);
         // A folder that cannot be written is the cause of a store that cannot be made in it.
-        if (!prefs->persistent() && setup.notSaving.empty()) setup.notSaving = prefs->problem();
+        if (!prefs->persistent() && setup.notSaving.empty() && !setup.readOnly) setup.notSaving = prefs->problem();
         world.SetPrefs(std::move(prefs));
     }
     uint32_t seed = options.seed.value_or(static_cast<uint32_t>(
@@ -218,13 +249,20 @@ void ClaimCompleteQuest() {
     if (quest->ClaimQuest({})) std::printf("quest %d claimed\n", number);
 }
 
+/// The quest the save is at, before any frame took it in hand.
+const Drovik::QuestData* SavedQuest(const Drovik::GameConfig* config) {
+    const auto player = Drovik::_BaseBehaviour::PlayerData();
+    if (!config || !config->dataConfig || !config->dataConfig->missionConfig || !player) return nullptr;
+    return config->dataConfig->missionConfig->GetQuestData(std::max(player->questId, 1));
+}
+
 /// The guided quest in hand and the day's quests ("id progress/target", claimed ones marked).
-std::string QuestsLine() {
+std::string QuestsLine(bool played, const Drovik::GameConfig* config) {
     std::string line;
     char number[64];
     const Drovik::QuestController* quest = Drovik::_BaseBehaviour::Quest();
     if (!quest) line = "no guided quests";
-    else if (const Drovik::QuestData* row = quest->currentQuest) {
+    else if (const Drovik::QuestData* row = played ? quest->currentQuest : SavedQuest(config)) {
         std::snprintf(number, sizeof number, "quest %d (", row->quest);
         line.append(number).append(row->text);
         std::snprintf(number, sizeof number, "): %d/%d", quest->GetProgress(row->type), row->value);
@@ -249,10 +287,10 @@ int Finish(engine::World& world, const Options& options, Setup& setup, long fram
     const auto player = Drovik::_BaseBehaviour::PlayerData();
     const int level = player ? player->level : 0;
     const double seconds = engine::Time::time();
-    const std::string quests = QuestsLine();
+    const std::string quests = QuestsLine(frames != 0, setup.config.get());
     world.Quit();
 
-    if (setup.notSaving.empty())
+    if (setup.notSaving.empty() && !setup.readOnly)
         if (const auto* store = dynamic_cast<const engine::SqlitePrefs*>(&world.prefs())) setup.notSaving = store->problem();
     if (options.seconds && *options.seconds == 0) std::printf("the save is at level %d\n", level);
     else std::printf("%d won, %d lost; next level %d\n", wins, losses, level);
@@ -265,7 +303,6 @@ int Finish(engine::World& world, const Options& options, Setup& setup, long fram
 }
 
 int RunHeadless(const Options& options, Setup& setup) {
-    CatchStopSignals();
     engine::World world(std::make_shared<engine::ManualClock>());
     PrepareWorld(world, options, setup);
     LoadGame(world, options, setup);
@@ -292,7 +329,7 @@ int RunHeadless(const Options& options, Setup& setup) {
 int RunGame(const Options& options) {
     const bool window = WantWindow(options);
     // At once, so a signal during the start-up already waits for the save.
-    if (!window) CatchStopSignals();
+    CatchStopSignals();
     if (!options.screenshot.empty()) {
         std::string problem;
         if (!window)
@@ -321,8 +358,7 @@ int RunGame(const Options& options) {
     settings.screenshot = options.screenshot;
     settings.fixedStep = options.fixedStep;
     settings.title = Product::NAME;
-    // The window's library turns a stop signal into closing the window, which saves as usual;
-    // ours take over once it has let them go.
+    settings.stop = [] { return s_StopSignal != 0; };
     bool screenshotWritten = false;
     if (!engine::WindowRunner::Run(world, settings, &screenshotWritten)) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
@@ -330,7 +366,6 @@ int RunGame(const Options& options) {
         setup.config.reset();
         return RunHeadless(options, setup);
     }
-    CatchStopSignals();
     const int code = Finish(world, options, setup, -1);
     if (!options.screenshot.empty() && !screenshotWritten) {
         std::fprintf(stderr, "the screenshot '%s' could not be written\n", options.screenshot.c_str());

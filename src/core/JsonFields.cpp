@@ -1,5 +1,11 @@
 #include "core/JsonFields.h"
 
+#include <mutex>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
 namespace Drovik::JsonFields {
 
 namespace {
@@ -19,6 +25,28 @@ size_t MemberIndex(const Tree::object_t& members, size_t position, std::string_v
 }
 
 }  // namespace
+
+namespace {
+// The members already reported in a world's run.
+struct LimitedMembers {
+    std::set<std::string> names;
+};
+}  // namespace
+
+void ReportLimited(const Limit& limit, const char* name, const std::string& was, const std::string& now) {
+    std::string member = std::string(limit.record) + "." + name;
+    if (engine::World* world = engine::World::Current()) {
+        if (!world->Local<LimitedMembers>().names.insert(member).second) return;
+    } else {
+        // A loader's worker thread has no world: once per process there.
+        static std::mutex guard;
+        static LimitedMembers reported;
+        std::lock_guard lock(guard);
+        if (!reported.names.insert(member).second) return;
+    }
+    engine::Log::Warning("Stored record member " + member + ": " + was + " is out of range; it is now " + now +
+                         " (later ones of this member are not logged)");
+}
 
 const Tree* MemberCheck::Find(const char* name) {
     const auto& members = m_object->get_ref<const Tree::object_t&>();

@@ -5,13 +5,23 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
 
 namespace engine {
+
+namespace {
+// The answer body, up to the request's cap.
+struct BodySink {
+    std::string body;
+    size_t maxBody = 0;
+    bool tooLarge = false;
+};
+}  // namespace
 
 struct CurlHttp::Transfer {
     std::shared_ptr<HttpRequest> request;
     curl_slist* headers = nullptr;
-    std::string body;
+    BodySink sink;
     HttpRequest::Headers responseHeaders;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -20,8 +30,34 @@ struct CurlHttp::Transfer {
 
 namespace {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (bytes > transfer->maxBody - std::min(transfer->maxBody, transfer->body.size())) {
+        transfer->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+// Plain HTTP only to this machine (a local test server); everything else must be HTTPS.
+const char* AllowedProtocol(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return nullptr;
+    const char* protocol = nullptr;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string s = scheme, h = host;
+        if (s == "https") protocol = "https";
+        else if (s == "http" && (h == "127.0.0.1" || h == "localhost" || h == "[::1]")) protocol = "http";
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return protocol;
 }
 
 size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
@@ -67,11 +103,19 @@ void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
         request->Answer(0, "", "the network library could not start a transfer");
         return;
     }
+    // An address from a store or a table must not reach local files, other protocols, or a
+    // server in the clear.
+    const char* protocol = AllowedProtocol(request->url);
+    if (!protocol) {
+        curl_easy_cleanup(easy);
+        request->Answer(0, "", "only HTTPS addresses are fetched (plain HTTP only on this machine)");
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->sink.maxBody = request->maxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-    // An address from a store or a table must not reach local files or other protocols.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocol);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -92,7 +136,7 @@ void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
     if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->responseHeaders);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
@@ -125,8 +169,11 @@ void CurlHttp::Finish(void* easy, int result) {
     curl_easy_cleanup(easy);
     std::string error;
     if (code == CURLE_OPERATION_TIMEDOUT) error = TIMEOUT;
+    else if (transfer->sink.tooLarge)
+        error = "the answer is larger than " + std::to_string(transfer->sink.maxBody) + " bytes";
     else if (code != CURLE_OK) error = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
-    transfer->request->Answer(static_cast<int>(status), code == CURLE_OK ? std::move(transfer->body) : std::string(), error,
+    transfer->request->Answer(static_cast<int>(status),
+                              code == CURLE_OK ? std::move(transfer->sink.body) : std::string(), error,
                               std::move(transfer->responseHeaders));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +12,27 @@ namespace engine {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FILE_NAME;
-    m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link, never truncated: the name could have been made to point at a file
+    // of the player's. Non-blocking, so a pipe under the name cannot stall the open.
+    m_fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (m_fd < 0) {
-        m_problem = "the data folder '" + folder.string() + "' is not writable (" + std::strerror(errno) + ")";
+        const int error = errno;
+        if (error == ELOOP || error == EISDIR || error == ENXIO) {
+            m_state = State::Refused;
+            m_problem = "the lock '" + file.string() + "' is a link or not a plain file (" + std::strerror(error) +
+                        "); remove it";
+        } else {
+            m_problem = "the data folder '" + folder.string() + "' is not writable (" + std::strerror(error) + ")";
+        }
+        return;
+    }
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        ::close(m_fd);
+        m_fd = -1;
+        m_state = State::Refused;
+        m_problem = "the lock '" + file.string() + "' is not a plain file of its own (a device, a pipe or a second "
+                    "name of another file); remove it";
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -21,7 +40,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         char holder[32] = {};
         const ssize_t n = ::pread(m_fd, holder, sizeof holder - 1, 0);
         std::string who = n > 0 ? std::string(holder, static_cast<size_t>(n)) : std::string();
-        while (!who.empty() && (who.back() == '\n' || who.back() == ' ')) who.pop_back();
+        who = who.substr(0, who.find('\n'));
+        while (!who.empty() && who.back() == ' ') who.pop_back();
         ::close(m_fd);
         m_fd = -1;
         if (error == EWOULDBLOCK) {
@@ -35,8 +55,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
     m_state = State::Held;
     // The holder's process, for the message of a second game; the lock does not depend on it.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(m_fd, 0) == 0) (void)!::pwrite(m_fd, pid.data(), pid.size(), 0);
+    // Padded to a fixed width over the last holder's, never truncated.
+    std::string pid = std::to_string(::getpid());
+    pid.resize(20, ' ');
+    pid += '\n';
+    (void)!::pwrite(m_fd, pid.data(), pid.size(), 0);
 }
 
 DataFolderLock::~DataFolderLock() {

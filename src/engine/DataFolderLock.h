@@ -14,7 +14,8 @@ public:
     enum class State {
         Held,        // this process holds the lock
         Busy,        // another process holds it
-        Unavailable  // the lock file cannot be made (a folder that is not writable)
+        Unavailable,  // the lock file cannot be made (a folder that is not writable)
+        Refused       // the lock's name is a link or not a plain file: nothing is written through it
     };
 
     explicit DataFolderLock(const std::filesystem::path& folder);
@@ -23,7 +24,8 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     State state() const { return m_state; }
-    /// What went wrong, for `Busy` and `Unavailable`; names the holder's process when known.
+    /// What went wrong, for `Busy`, `Unavailable` and `Refused`; names the holder's process when
+    /// known.
     const std::string& problem() const { return m_problem; }
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     Headers headers;
     std::string requestBody;
     double timeoutSeconds = 30;
+    /// The largest answer body taken; a longer one fails the request.
+    size_t maxBodyBytes = 64 * 1024;
 
     // --- the answer (valid once done) ---
     /// The HTTP status; 0 when no answer came (see `error`).

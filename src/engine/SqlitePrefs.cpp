@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/JsonValues.h"
 #include "engine/Log.h"
@@ -63,20 +65,72 @@ bool BindValue(Statement& stmt, int typeIndex, int valueIndex, const Prefs::Valu
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(const std::filesystem::path& folder) : m_path(folder / FILE_NAME) {
+SqlitePrefs::SqlitePrefs(const std::filesystem::path& folder, Access access) : m_path(folder / FILE_NAME) {
     std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!folder.empty() && access == Access::ReadWrite) std::filesystem::create_directories(folder, ec);
     if (folder.empty() || ec) {
         m_problem = "cannot use the data folder '" + folder.string() + "'" + (ec ? ": " + ec.message() : "");
         Log::Error("Prefs: " + m_problem + "; playing without saving");
         return;
     }
-    if (!Open() || !Load()) {
-        m_problem = "cannot read '" + m_path.string() + "' (" + LastError() + ")";
-        Log::Error("Prefs: " + m_problem + "; playing without saving, the file is left as it is");
+    std::string whyNotWritten = "the store is opened read-only";
+    if (access == Access::ReadWrite) {
+        if (Open() && Load()) return;
+        whyNotWritten = LastError();
         Close();
         m_entries.clear();
+        ClearPending();
     }
+    // What can still be read is played on from memory, never written. Asked for, that is the
+    // caller's to tell; a store that could not be written is an error.
+    auto report = [access](const std::string& line) {
+        if (access == Access::ReadOnly) Log::Info(line);
+        else Log::Error(line);
+    };
+    if (!std::filesystem::exists(m_path, ec)) {
+        m_problem = "cannot write '" + m_path.string() + "' (" + whyNotWritten + ")";
+        report("Prefs: " + m_problem + "; there is no save to read, playing without saving");
+        return;
+    }
+    if (LoadReadOnly()) {
+        m_problem = "cannot write '" + m_path.string() + "' (" + whyNotWritten + ")";
+        report("Prefs: " + m_problem + "; the save was read, playing on without saving");
+        return;
+    }
+    m_problem = "cannot read '" + m_path.string() + "' (" + LastError() + ")";
+    Log::Error("Prefs: " + m_problem + "; playing without saving, the file is left as it is");
+    Close();
+    m_entries.clear();
+    ClearPending();
+}
+
+bool SqlitePrefs::LoadReadOnly() {
+    // A store in write-ahead mode needs a shared-memory file beside it even to be read; where
+    // none can be made the file is read as it stands (its last whole checkpoint).
+    for (bool immutable : {false, true}) {
+        const bool read = OpenReadOnly(immutable) && Load();
+        if (read) {
+            Close();
+            return true;
+        }
+        if (!immutable) Close();
+        m_entries.clear();
+        ClearPending();
+    }
+    return false;
+}
+
+bool SqlitePrefs::OpenReadOnly(bool immutable) {
+    if (!immutable) return sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    std::string uri = "file:";
+    for (char c : m_path.string()) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    uri += "?mode=ro&immutable=1";
+    return sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
 }
 
 SqlitePrefs::~SqlitePrefs() { Close(); }
@@ -95,6 +149,7 @@ bool SqlitePrefs::Open() {
 bool SqlitePrefs::Load() {
     Statement select(m_db, "SELECT key, type, value FROM entries");
     if (!select.ok()) return false;
+    std::vector<std::pair<std::string, std::string>> unreadable;
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* s = select.get();
@@ -120,8 +175,16 @@ bool SqlitePrefs::Load() {
             m_entries[key] = ColumnText(s, 2);
             continue;
         }
-        Log::Warning("Prefs: skipping the unreadable entry '" + key + "' in '" + m_path.string() + "'");
+        // Kept as it stands, so the value written over it later does not lose it.
+        const void* raw = sqlite3_column_blob(s, 2);
+        const std::string bytes = raw ? std::string(static_cast<const char*>(raw),
+                                                    static_cast<size_t>(sqlite3_column_bytes(s, 2)))
+                                      : std::string();
+        unreadable.emplace_back(key + BACKUP_SUFFIX, bytes);
+        Log::Warning("Prefs: skipping the unreadable entry '" + key + "' in '" + m_path.string() +
+                     "'; its value is kept under '" + key + BACKUP_SUFFIX + "'");
     }
+    for (auto& [key, bytes] : unreadable) SetString(key, bytes);
     return rc == SQLITE_DONE;
 }
 

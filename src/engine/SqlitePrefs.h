@@ -11,13 +11,20 @@ namespace engine {
 /// The store on disk: `prefs.sqlite3` in a data folder, read whole at open; `Save` commits the
 /// changes since the last save in one transaction, so the file always holds one whole save.
 /// A file that cannot be opened or read is left untouched: the store logs it and keeps playing
-/// from memory (`persistent()` is then false and `Save` answers false).
+/// from memory (`persistent()` is then false and `Save` answers false). A file that can be read
+/// but not written (a read-only or full folder, or a store opened `ReadOnly`) is read, and the
+/// game plays on from what it held, saving nothing. A row that does not read as its type is kept
+/// byte for byte under its key and `BACKUP_SUFFIX` before the game can write its key anew.
 class SqlitePrefs : public Prefs {
 public:
     static constexpr const char* FILE_NAME = "prefs.sqlite3";
+    static constexpr const char* BACKUP_SUFFIX = ".backup";
+
+    /// `ReadOnly`: the file is read, never created or written.
+    enum class Access { ReadWrite, ReadOnly };
 
     /// Opens or creates the file in `folder` (created with its parents when missing).
-    explicit SqlitePrefs(const std::filesystem::path& folder);
+    explicit SqlitePrefs(const std::filesystem::path& folder, Access access = Access::ReadWrite);
     /// Closes the file; changes not saved are dropped, as with any store.
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -33,7 +40,9 @@ public:
 
 private:
     bool Open();
+    bool OpenReadOnly(bool immutable);
     bool Load();
+    bool LoadReadOnly();
     bool Exec(const char* sql);
     bool UseWriteAheadLog();
     bool WriteChanges();

@@ -1,9 +1,15 @@
 #include "engine/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/World.h"
 
 namespace engine {
 namespace {
+// Far above any speed the game sets: a scale beyond it (a damaged save's) would only stall frames.
+constexpr float MAX_TIME_SCALE = 10;
+
 Time& Current() {
     static Time s_none;  // answers zeros when no world runs
     World* w = World::Current();
@@ -27,7 +33,8 @@ float Time::timeScale() { return Current().m_timeScale; }
 
 void Time::SetTimeScale(float value, const std::string& owner) {
     Time& t = Current();
-    if (value < 0) value = 0;
+    if (std::isnan(value)) value = 1;
+    value = std::clamp(value, 0.0f, MAX_TIME_SCALE);
     t.m_timeScale = value;
     t.m_scaleChanges.push_back({t.m_frame, owner, value});
     if (t.m_scaleChanges.size() > 256) t.m_scaleChanges.erase(t.m_scaleChanges.begin());

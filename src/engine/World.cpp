@@ -22,6 +22,9 @@ namespace engine {
 namespace {
 // Fixed steps are counted in double so 0.02 s steps do not drift over long runs.
 constexpr double FIXED_EPSILON = 1e-7;
+// The most fixed steps a frame runs (a longest frame at the largest time scale takes fewer);
+// time beyond them is dropped, so no frame can run for ever.
+constexpr int MAX_FIXED_STEPS = 200;
 }  // namespace
 
 World::World(std::shared_ptr<Clock> clock)
@@ -135,7 +138,11 @@ void World::BeginTime(double realSeconds) {
 }
 
 void World::FixedSteps() {
-    while (m_time.m_fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME) {
+    for (int steps = 0; m_time.m_fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME; ++steps) {
+        if (steps == MAX_FIXED_STEPS) {
+            m_time.m_fixedAccumulator = 0;
+            break;
+        }
         m_time.m_fixedAccumulator -= Time::FIXED_DELTA_TIME;
         m_time.m_inFixedStep = true;
         RunHook(WALK_FIXED_UPDATE, Component::HOOK_FIXED_UPDATE, [](Component* c) { c->FixedUpdate(); });

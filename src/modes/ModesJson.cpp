@@ -31,6 +31,8 @@ namespace Drovik {
 
 DROVIK_JSON_DEFINE(AmmunitionData, id, grade, levels)
 DROVIK_JSON_DEFINE(AmmunitionDisplay, type, bulletPrefab, burstPrefab, burstTime, sprite)
+DROVIK_JSON_RANGES(AmmunitionItem, {"type", 0, 8}, {"grade", 0, 6, 1}, {"level", 1, JsonFields::COUNT_MAX},
+                   {"attributes", 0, 11})
 DROVIK_JSON_DEFINE(AmmunitionItem, type, grade, level, isEquip, attributes)
 DROVIK_JSON_DEFINE(AmmunitionLevel, level, cost, equipEffectAtk, equipEffectHp)
 DROVIK_JSON_DEFINE(AmmunitionStat, type, baseVal, valPerLevel)
@@ -50,6 +52,8 @@ DROVIK_JSON_DEFINE(SalvageConfig, salvageItemDatas, levelData, toolReward, level
 DROVIK_JSON_DEFINE(SalvageItemData, id, type, sprite, rewardType, rewardAmountMin, rewardAmountMax, rate, startLevel)
 DROVIK_JSON_DEFINE(SalvageLevelData, level, treasureCount, trashCount)
 DROVIK_JSON_DEFINE(TapDamgeConfig, Datas, Stats, subStatCount, burstDatas, rates, displays, docURL, docURL1)
+DROVIK_JSON_RANGES(TapDamgeSaveData, {"*", 0, JsonFields::COUNT_MAX},
+                   {"AmmunitionSummonLevel", 1, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(TapDamgeSaveData, AmmunitionSummonLevel, currentAmmunitionSummonExp, bullet, ammunitionGem,
                    dailyAdsSummon, AmmunitionOwned, isCompleteTutorial)
 DROVIK_JSON_DEFINE(ToolReward, tool, rate, amount)

@@ -60,6 +60,7 @@ ConfigLoader::ConfigLoader(TextSource source) : m_source(std::move(source)) {}
 std::shared_ptr<GameConfig> ConfigLoader::Load() {
     m_errors.clear();
     m_failedTables.clear();
+    m_misplays.clear();
     // The tables in load order; each is fetched as it is added.
     std::vector<std::unique_ptr<PendingTable>> tables;
     bool stopped = false;

@@ -75,6 +75,10 @@ public:
     /// ill-typed) since the last `Load` began; which of them the game cannot do without is the
     /// caller's to decide.
     const std::vector<std::string>& failedTables() const { return m_failedTables; }
+    /// The problems of the last `Load` a level would misplay on (a missing or impossible row, a
+    /// value out of range), each also in `errors()`; which tables the game cannot do without is
+    /// the caller's to decide. The checks of a table that failed are not run.
+    const std::vector<ConfigError>& misplays() const { return m_misplays; }
 
     /// One table from its file: the defaults (reported) when it is missing or does not read.
     template <class T>
@@ -169,10 +173,14 @@ private:
     static std::string At(const std::string& list, size_t i);
 
     void Error(const std::string& file, const std::string& field, const std::string& message);
+    /// An error a level would misplay on (`misplays()`).
+    void Misplay(const std::string& file, const std::string& field, const std::string& message);
+    bool Failed(const char* file) const;
 
     TextSource m_source;
     std::vector<ConfigError> m_errors;
     std::vector<std::string> m_failedTables;
+    std::vector<ConfigError> m_misplays;
 };
 
 }  // namespace Drovik

@@ -57,12 +57,21 @@ std::string ConfigLoader::At(const std::string& list, size_t i) {
     return at;
 }
 
+void ConfigLoader::Misplay(const std::string& file, const std::string& field, const std::string& message) {
+    Error(file, field, message);
+    m_misplays.push_back(m_errors.back());
+}
+
+bool ConfigLoader::Failed(const char* file) const {
+    return std::find(m_failedTables.begin(), m_failedTables.end(), file) != m_failedTables.end();
+}
+
 void ConfigLoader::CheckHasRows(const char* file, const char* list, size_t count) {
-    if (count == 0) Error(file, list, "no rows; the table needs at least one");
+    if (count == 0) Misplay(file, list, "no rows; the table needs at least one");
 }
 
 void ConfigLoader::CheckIsNumber(const char* file, const std::string& field, const std::string& text) {
-    if (!IsNumberText(TrimmedPercent(text))) Error(file, field, "\"" + text + "\" is not a number; it reads as 0");
+    if (!IsNumberText(TrimmedPercent(text))) Misplay(file, field, "\"" + text + "\" is not a number; it reads as 0");
 }
 
 void ConfigLoader::CheckRun(const char* file, const std::string& list, const std::vector<int32_t>& keys, int32_t from,
@@ -70,27 +79,29 @@ void ConfigLoader::CheckRun(const char* file, const std::string& list, const std
     // In 64 bits: a first key near the top of the 32-bit range must not overflow.
     for (size_t i = 0; i < keys.size(); ++i)
         if (const int64_t expected = int64_t{from} + static_cast<int64_t>(i); keys[i] != expected) {
-            Error(file, At(list, i) + "." + key,
-                  std::to_string(keys[i]) + " breaks the run from " + std::to_string(from) + " (expected " +
-                      std::to_string(expected) + ")");
+            Misplay(file, At(list, i) + "." + key,
+                    std::to_string(keys[i]) + " breaks the run from " + std::to_string(from) + " (expected " +
+                        std::to_string(expected) + ")");
             return;
         }
 }
 
 void ConfigLoader::Check(GameConfig& config) {
+    // A table that failed is its empty default, already reported once: its checks, and those
+    // that read it from another table, would only repeat that for every row.
     CheckShotTemplates(config);
-    CheckGame(config);
-    CheckMergeShips(config);
-    CheckPlayerShips(config);
-    CheckLevelSelect(config);
-    CheckStats(config);
-    CheckVipAds(config);
-    CheckWaves(config);
-    CheckExpeditions(config);
-    CheckRewards(config);
-    CheckSummons(config);
-    CheckResearch(config);
-    CheckMissions(config);
+    if (!Failed(GAME)) CheckGame(config);
+    if (!Failed(MERGE_SHIPS) && !Failed(PREFABS)) CheckMergeShips(config);
+    if (!Failed(PLAYER_SHIPS) && !Failed(PREFABS)) CheckPlayerShips(config);
+    if (!Failed(LEVEL_SELECT)) CheckLevelSelect(config);
+    if (!Failed(STATS)) CheckStats(config);
+    if (!Failed(VIP_ADS)) CheckVipAds(config);
+    if (!Failed(WAVES) && !Failed(ENEMIES)) CheckWaves(config);
+    if (!Failed(EXPEDITIONS)) CheckExpeditions(config);
+    if (!Failed(REWARDS)) CheckRewards(config);
+    if (!Failed(SHOP_SUMMON)) CheckSummons(config);
+    if (!Failed(RESEARCH)) CheckResearch(config);
+    if (!Failed(MISSIONS)) CheckMissions(config);
 }
 
 // Every caller takes a kind's icon from its row without a fallback: a kind without one, or a
@@ -178,7 +189,7 @@ void ConfigLoader::CheckMissions(const GameConfig& config) {
 void ConfigLoader::CheckShotTemplates(GameConfig& config) {
     auto shotTemplate = [this](const char* file, std::shared_ptr<ShootInfo>& shot) {
         if (shot) return;
-        Error(file, "shootInfoDefault", "null; using a default shot record");
+        if (!Failed(file)) Error(file, "shootInfoDefault", "null; using a default shot record");
         shot = std::make_shared<ShootInfo>();
     };
     shotTemplate(MERGE_SHIPS, config.mergeShipConfig->shootInfoDefault);
@@ -186,7 +197,8 @@ void ConfigLoader::CheckShotTemplates(GameConfig& config) {
 }
 
 void ConfigLoader::CheckGame(const GameConfig& config) {
-    if (config.islandSpriteData.empty()) Error(GAME, "islandSpriteData", "no background set; at least one is needed");
+    if (config.islandSpriteData.empty())
+        Misplay(GAME, "islandSpriteData", "no background set; at least one is needed");
 }
 
 void ConfigLoader::CheckMergeShips(const GameConfig& config) {
@@ -207,10 +219,11 @@ void ConfigLoader::CheckMergeShips(const GameConfig& config) {
         CheckIsNumber(MERGE_SHIPS, At("DataCost", i) + ".merge", merge.DataCost[i].merge);
     }
     // The fleet-size popup reads the row of the first upgrade (count 1) unconditionally.
-    if (!merge.GetUpFleetGemData(1)) Error(MERGE_SHIPS, "DataFleetGem", "no row for the first upgrade (count 1 or less)");
+    if (!merge.GetUpFleetGemData(1))
+        Misplay(MERGE_SHIPS, "DataFleetGem", "no row for the first upgrade (count 1 or less)");
     const int32_t mergeLevels = config.prefabConfig->maxMergeLevel();
     if (mergeLevels > static_cast<int32_t>(merge.Data.size()))
-        Error(PREFABS, "mergeShipPrefab",
+        Misplay(PREFABS, "mergeShipPrefab",
               std::to_string(mergeLevels) + " merge levels but " + MERGE_SHIPS + " has " +
                   std::to_string(merge.Data.size()) + " rows");
 }
@@ -224,9 +237,9 @@ void ConfigLoader::CheckPlayerShips(const GameConfig& config) {
     for (ShipTalent talent : {ShipTalent::Hp, ShipTalent::Gold, ShipTalent::Atk, ShipTalent::CritDamge})
         if (std::none_of(ships.talentDatas.begin(), ships.talentDatas.end(),
                          [talent](const TalentData& row) { return row.talent == talent; }))
-            Error(PLAYER_SHIPS, "talentDatas", "no row for talent " + std::to_string(static_cast<int32_t>(talent)));
+            Misplay(PLAYER_SHIPS, "talentDatas", "no row for talent " + std::to_string(static_cast<int32_t>(talent)));
     if (static_cast<int32_t>(config.prefabConfig->shipPrefab.size()) < static_cast<int32_t>(ships.shipData.size()))
-        Error(PREFABS, "shipPrefab", "fewer templates than " + std::string(PLAYER_SHIPS) + " has ships");
+        Misplay(PREFABS, "shipPrefab", "fewer templates than " + std::string(PLAYER_SHIPS) + " has ships");
 }
 
 void ConfigLoader::CheckLevelSelect(const GameConfig& config) {
@@ -235,13 +248,13 @@ void ConfigLoader::CheckLevelSelect(const GameConfig& config) {
     for (StatType type : {StatType::Atk, StatType::CritRate, StatType::CritDmg, StatType::AtkSpd, StatType::HpRecover,
                           StatType::IncomeBonus})
         if (!levels.GetLevelSelectData(type))
-            Error(LEVEL_SELECT, "data", "no card for stat " + std::to_string(static_cast<int32_t>(type)));
+            Misplay(LEVEL_SELECT, "data", "no card for stat " + std::to_string(static_cast<int32_t>(type)));
 }
 
 void ConfigLoader::CheckStats(const GameConfig& config) {
     const UpgradeConfig& stats = *config.dataConfig->statConfig;
-    if (!stats.GetStat(TypeUpgrade::Atk)) Error(STATS, "statsData", "no row for Atk");
-    if (!stats.GetStat(TypeUpgrade::HP)) Error(STATS, "statsData", "no row for HP");
+    if (!stats.GetStat(TypeUpgrade::Atk)) Misplay(STATS, "statsData", "no row for Atk");
+    if (!stats.GetStat(TypeUpgrade::HP)) Misplay(STATS, "statsData", "no row for HP");
 }
 
 void ConfigLoader::CheckVipAds(const GameConfig& config) {
@@ -261,10 +274,13 @@ void ConfigLoader::CheckWaves(const GameConfig& config) {
         CheckIsNumber(WAVES, at + ".enemyHp", row.enemyHp);
         CheckIsNumber(WAVES, at + ".enemyAtk", row.enemyAtk);
         CheckIsNumber(WAVES, at + ".enemyGold", row.enemyGold);
+        // A level of no enemies counts as cleared at once: a level won without a fight.
+        if (row.enemyCount <= 0)
+            Misplay(WAVES, at + ".enemyCount", std::to_string(row.enemyCount) + "; a wave needs at least one enemy");
         if (!enemies.GetEnemyData(row.enemyId))
-            Error(WAVES, at + ".enemyId", std::to_string(row.enemyId) + " is not an enemy of " + ENEMIES);
+            Misplay(WAVES, at + ".enemyId", std::to_string(row.enemyId) + " is not an enemy of " + ENEMIES);
         if (!enemies.GetBossData(row.bossId))
-            Error(WAVES, at + ".bossId", std::to_string(row.bossId) + " is not a boss of " + ENEMIES);
+            Misplay(WAVES, at + ".bossId", std::to_string(row.bossId) + " is not a boss of " + ENEMIES);
     }
 }
 

@@ -36,12 +36,6 @@ const MergeShipConfig* MergeShips(const GameConfig* config) { return config ? co
 }  // namespace
 
 void Check(PlayerSecret& record, const GameConfig* config, const std::string& key) {
-    const BigInteger none = 0;
-    AtLeast(key, "level", record.level, 1);
-    AtLeast(key, "levelTracking", record.levelTracking, 1);
-    AtLeast(key, "gold", record.gold, none);
-    AtLeast(key, "gem", record.gem, none);
-    Clamp(key, "dailyGemUpFleetAdsRemain", record.dailyGemUpFleetAdsRemain, 0, PlayerSecret::DAILY_GEM_UP_FLEET_ADS);
     // Below the first fleet-size row there is no price to show.
     const MergeShipConfig* ships = MergeShips(config);
     if (ships && !ships->DataFleetGem.empty())
@@ -49,15 +43,6 @@ void Check(PlayerSecret& record, const GameConfig* config, const std::string& ke
 }
 
 void Check(BattleSaveData& record, const GameConfig* config, const std::string& key) {
-    const BigInteger none = 0;
-    AtLeast(key, "playerLevel", record.playerLevel, 1);
-    AtLeast(key, "playerExp", record.playerExp, 0);
-    AtLeast(key, "buyShipCost", record.buyShipCost, none);
-    AtLeast(key, "mergeShipCost", record.mergeShipCost, none);
-    AtLeast(key, "cyrstal", record.cyrstal, none);
-    Clamp(key, "adsBuyShip", record.adsBuyShip, 0, BattleSaveData::DAILY_ADS_UPGRADE);
-    Clamp(key, "adsMergeShip", record.adsMergeShip, 0, BattleSaveData::DAILY_ADS_UPGRADE);
-    AtLeast(key, "numSlotMergeShips", record.numSlotMergeShips, BattleSaveData().numSlotMergeShips);
     const MergeShipConfig* ships = MergeShips(config);
     if (!ships) return;
     // Past the last price row the prices grow on their own; below the first there is none.

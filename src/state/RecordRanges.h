@@ -7,10 +7,10 @@ class BattleSaveData;
 class GameConfig;
 class PlayerSecret;
 
-/// Range checks of a stored record right after it was read: a value the game cannot play with
-/// (a level below 1, a negative amount, a count outside its table's rows) becomes the nearest
-/// value it can, with one log line per corrected value naming the record's key. Checks that
-/// need a table are skipped while `config` lacks it.
+/// The range checks of a stored record that need its tables, right after it was read (the
+/// ranges that need none are declared with its members, core/JsonFields.h): a count outside its
+/// table's rows becomes the nearest value it can, with one log line per corrected value naming
+/// the record's key. Checks are skipped while `config` lacks the table.
 namespace RecordRanges {
 
 void Check(PlayerSecret& record, const GameConfig* config, const std::string& key);

@@ -8,6 +8,7 @@
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
 #include "state/BlessingSaveData.h"
+#include "state/DateTimeController.h"
 #include "state/DateTimeSaveData.h"
 #include "state/EquippedItem.h"
 #include "state/ExpeditionSaveData.h"
@@ -43,8 +44,17 @@
 
 namespace Drovik {
 
+DROVIK_JSON_RANGES(AdsVipSave, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(AdsVipSave, level, numAds)
+DROVIK_JSON_RANGES(BaseItemSaveData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(BaseItemSaveData, id, level)
+DROVIK_JSON_RANGES(BattleSaveData, {"*", 0, JsonFields::COUNT_MAX}, {"playerLevel", 1, JsonFields::COUNT_MAX},
+                   {"buyShipCount", 1, JsonFields::COUNT_MAX}, {"mergeShipCount", 1, JsonFields::COUNT_MAX},
+                   {"shipUpgradeAtkCount", 1, JsonFields::COUNT_MAX},
+                   {"shipUpgradeHpCount", 1, JsonFields::COUNT_MAX},
+                   {"adsBuyShip", 0, BattleSaveData::DAILY_ADS_UPGRADE},
+                   {"adsMergeShip", 0, BattleSaveData::DAILY_ADS_UPGRADE},
+                   {"numSlotMergeShips", 5, JsonFields::COUNT_MAX}, {"dictSaveMergeShip", 1, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(BattleSaveData, equippedItem, levelsStat, weaponOwns, armorOwns, aircraftOwns,
                    buyShipCount, mergeShipCount, shipUpgradeAtkCount, shipUpgradeHpCount, buyShipCost,
                    mergeShipCost, shipUpgradeAtkCost, shipUpgradeHpCost, isLoseBossFight, isBuyShipFirstTime,
@@ -52,16 +62,25 @@ DROVIK_JSON_DEFINE(BattleSaveData, equippedItem, levelsStat, weaponOwns, armorOw
                    adsBuyShip, adsMergeShip, numSlotMergeShips, dictSaveMergeShip, cyrstal, expeditionSave,
                    blessingSave, adsVipSave, dictActiveBlessing, isAutoReinforcement, dictPlayerShip,
                    dictShipUnlockCondition)
+DROVIK_JSON_RANGES(BlessingActiveData, {"timeRemain", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(BlessingActiveData, isActive, timeRemain)
+DROVIK_JSON_RANGES(BlessingSaveData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(BlessingSaveData, militaryFundingCountAds, premiumAmmoCountAds, fastReloadCountAds)
+DROVIK_JSON_RANGES(DateTimeSaveData, {"saveData", 0, JsonFields::TICKS_MAX},
+                   {"timeQuitGame", 0, JsonFields::TICKS_MAX}, {"timeRemainX2", 0, JsonFields::COUNT_MAX},
+                   {"gameCurrentSpeed", 1, DateTimeController::BOOSTER_SPEED})
 DROVIK_JSON_DEFINE(DateTimeSaveData, saveData, timeQuitGame, timeRemainX2, gameCurrentSpeed, isX2Speed,
                    isActivedX2Time, isLoseFirstTime)
+DROVIK_JSON_RANGES(EquippedItem, {"*", EquippedItem::NONE, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(EquippedItem, weaponId, armorId, shipId, aircrafts, airCraftSlot)
+DROVIK_JSON_RANGES(ExpeditionSaveData, {"*", 1, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(ExpeditionSaveData, bossLevel, crystalLevel, baseSiegeLevel, hydraAssaultLevel, bossKey,
                    crystalKey, siegeKey, hydraKey)
 DROVIK_JSON_DEFINE(GameConfig, colorTextEnable, colorTextDisable, islandSpriteData, hydraBackground)
 DROVIK_JSON_DEFINE(IslandSpriteData, bgPrefab, colorGrid, listSprite)
+DROVIK_JSON_RANGES(ItemSaveData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DERIVED_DEFINE(ItemSaveData, BaseItemSaveData, shard)
+DROVIK_JSON_RANGES(KeyData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(KeyData, key, adsKey)
 DROVIK_JSON_DEFINE(LevelSelectConfig, datas, data, docURL)
 DROVIK_JSON_DEFINE(LevelSelectData, type, amount, icon)
@@ -70,6 +89,10 @@ DROVIK_JSON_DEFINE(MergeShipCostData, count, buy, merge)
 DROVIK_JSON_DEFINE(MergeShipData, level, fileName, ownedEffect, atkModifier, baseAtk, baseAtkSpeed)
 DROVIK_JSON_DEFINE(PlayerConfig, mergeShipDatas)
 DROVIK_JSON_DEFINE(PlayerExpData, level, count)
+DROVIK_JSON_RANGES(PlayerSecret, {"*", 0, JsonFields::COUNT_MAX}, {"lastTickPlayTime", 0, JsonFields::TICKS_MAX},
+                   {"startTickPlayTime", 0, JsonFields::TICKS_MAX}, {"questId", 1, JsonFields::COUNT_MAX},
+                   {"level", 1, JsonFields::COUNT_MAX}, {"levelTracking", 1, JsonFields::COUNT_MAX},
+                   {"dailyGemUpFleetAdsRemain", 0, PlayerSecret::DAILY_GEM_UP_FLEET_ADS})
 DROVIK_JSON_DEFINE(PlayerSecret, lastTickPlayTime, startTickPlayTime, lastVersion, session, isNoAds, gold,
                    gem, questId, questProgress, level, levelTracking, levelFirstTime, countPlayLevel,
                    sessionStartLevel, dailyGemUpFleetAdsRemain, upFleetCount, numberClickFightBoss,
@@ -83,9 +106,11 @@ DROVIK_JSON_DEFINE(PlayerShipLevelData, level, exp)
 DROVIK_JSON_DEFINE(PlayerShipSkillData, levelUnlock, cooldown, skillMultiply, skillProjectile, skillAoe,
                    speed, duration, skillDescription)
 DROVIK_JSON_DEFINE(PlayerShipTalentData, level, talent, amount)
+DROVIK_JSON_RANGES(PlayerShipUnlockData, {"type", 0, 7}, {"amount", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(PlayerShipUnlockData, type, amount)
 DROVIK_JSON_DEFINE(PrefabConfig, shipPrefab, rangeEnemyPrefab, meleeEnemyPrefab, bossPrefab, aircraftPrefabs,
                    bossGemPrefab, bossCrystalPrefab, bossHydraPrefab, mergeShipPrefab, bulletPrefabs)
+DROVIK_JSON_RANGES(ShipExpData, {"*", 0, JsonFields::COUNT_MAX}, {"level", 1, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(ShipExpData, level, exp)
 DROVIK_JSON_DEFINE(SoundClipData, name, length)
 DROVIK_JSON_DEFINE(Stage, stage, maxStage)

@@ -35,6 +35,9 @@ TEST(Options, RefusesBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> cases = {
         {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--seed", "x"},
         {"--window", "10x"}, {"--window", "1x1"}, {"--bogus"},
+        // An option where the value belongs: the value was left out, and no folder is named "--headless".
+        {"--data-dir", "--headless"}, {"--game-data", "--seed", "1"}, {"--screenshot", "--help"},
+        {"--seconds", "--headless"},
     };
     for (auto& args : cases) {
         tidewar::Options o;
@@ -58,6 +61,8 @@ TEST(Options, EveryValueTakesTheEqualsFormAndEmptyFoldersAreRefused) {
     EXPECT_EQ(o.windowHeight, 8192);
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.gameData, "/g");
+    ASSERT_TRUE(Parse({"--data-dir=--odd"}, o, error)) << "joined, any value is taken as it is: " << error;
+    EXPECT_EQ(o.dataDir, "--odd");
 
     const std::vector<std::vector<std::string>> refused = {
         {"--data-dir", ""}, {"--data-dir="}, {"--game-data", ""}, {"--screenshot="}, {"--seconds="},

@@ -12,11 +12,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SecureStoreSettings.h"
+#include "core/SecurityPrefs.h"
 #include "engine/DataFolderLock.h"
 #include "engine/SqlitePrefs.h"
+#include "engine/World.h"
 #include "support/GameBinary.h"
 #include "support/TempFolder.h"
 #include "state/ConfigLoader.h"
@@ -89,6 +97,12 @@ public:
         ReadUntil("\x04");  // to the end of the output
         return Wait();
     }
+    /// Closes the game's standard output and answers its exit status once it ended.
+    int CloseOutput() {
+        close(m_out);
+        m_out = -1;
+        return Wait();
+    }
 
     std::string printed;
 
@@ -103,6 +117,21 @@ private:
     int m_out = -1;
     bool m_waited = false;
 };
+
+/// The level a save is at, as a zero-second run reads it; 0 when it does not say.
+int SavedLevel(const fs::path& save, const std::string& environment = "") {
+    const Result read = Game("--headless --seconds 0 --data-dir " + Quoted(save), environment);
+    const size_t at = read.out.find("the save is at level ");
+    return at == std::string::npos ? 0 : std::stoi(read.out.substr(at + 21));
+}
+
+/// Runs the game as an ordinary user where folder modes bind it: the environment to start it
+/// with, or nullopt when that cannot be done here.
+std::optional<std::string> AsOrdinaryUser() {
+    if (geteuid() != 0) return std::string();
+    if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return std::nullopt;
+    return std::string("setpriv --reuid=65534 --regid=65534 --clear-groups");
+}
 
 /// A copy of the shipped data folder whose tables a test may break.
 class GameData {
@@ -280,4 +309,162 @@ TEST(StartUp, TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow) {
         EXPECT_EQ(ignored.code, 0) << ignored.out;
         EXPECT_NE(ignored.out.find("--screenshot is ignored"), std::string::npos) << ignored.out;
     }
+}
+
+TEST(StartUp, AReadOnlyDataFolderStillReadsTheSaveAndPlaysOnFromMemory) {
+    const std::optional<std::string> user = AsOrdinaryUser();
+    if (!user) GTEST_SKIP() << "no way to run as an ordinary user";
+    TempFolder save;
+    ASSERT_EQ(Game(Headless(save.path(), 60)).code, 0);
+    const int level = SavedLevel(save.path());
+    ASSERT_GE(level, 2) << "a save past the first level";
+    const fs::path store = save.path() / engine::SqlitePrefs::FILE_NAME;
+    const std::string before = Bytes(store);
+    fs::permissions(save.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    EXPECT_EQ(SavedLevel(save.path(), *user), level) << "the save was hidden";
+    const Result run = Game(Headless(save.path(), 3), *user);
+    EXPECT_EQ(run.code, 3) << run.out;
+    EXPECT_NE(run.out.find("next level " + std::to_string(level) + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("progress is not being saved: "), std::string::npos) << run.out;
+    fs::permissions(save.path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(Bytes(store), before);
+}
+
+TEST(StartUp, ALockThatIsALinkOrNotAPlainFileRefusesToStartAndNothingIsWrittenThroughIt) {
+    TempFolder outside;
+    const fs::path precious = outside.Write("precious.txt", "the player's own file");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> locks = {
+        {"a link to another file", [&](const fs::path& lock) { fs::create_symlink(precious, lock); }},
+        {"a link to nowhere", [&](const fs::path& lock) { fs::create_symlink(outside.path() / "none", lock); }},
+        {"a second name of another file", [&](const fs::path& lock) { fs::create_hard_link(precious, lock); }},
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"a pipe", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+    };
+    for (const auto& [what, make] : locks) {
+        TempFolder save;
+        make(save.path() / engine::DataFolderLock::FILE_NAME);
+        const Result result = Game(Headless(save.path(), 2));
+        EXPECT_EQ(result.code, 1) << what << ":\n" << result.out;
+        EXPECT_NE(result.out.find("cannot start: the lock"), std::string::npos) << what << ":\n" << result.out;
+        EXPECT_EQ(result.out.find(" won, "), std::string::npos) << what << ": it played";
+        EXPECT_FALSE(fs::exists(save.path() / engine::SqlitePrefs::FILE_NAME)) << what;
+        EXPECT_EQ(Bytes(precious), "the player's own file") << what;
+        EXPECT_FALSE(fs::exists(outside.path() / "none")) << what;
+    }
+}
+
+TEST(StartUp, ANeededTableThatFailsACheckALevelMisplaysOnRefusesNamingFileRowAndMember) {
+    TempFolder save;
+    GameData data;
+    auto edit = [&data](const char* table, const std::function<void(nlohmann::ordered_json&)>& change) {
+        nlohmann::ordered_json tree = nlohmann::ordered_json::parse(Bytes(data.root() / table));
+        change(tree);
+        std::ofstream(data.root() / table, std::ios::trunc) << tree.dump(1);
+    };
+    struct Case {
+        const char* table;
+        std::function<void(nlohmann::ordered_json&)> change;
+        const char* named;  // "file: row.member", as the refusal names it
+    };
+    const std::vector<Case> cases = {
+        {ConfigLoader::WAVES, [](auto& t) { t["waveData"][0]["enemyCount"] = 0; }, "waveData[0].enemyCount: 0"},
+        {ConfigLoader::WAVES, [](auto& t) { t["waveData"][4]["enemyCount"] = -3; }, "waveData[4].enemyCount: -3"},
+        {ConfigLoader::WAVES, [](auto& t) { t["waveData"][2]["enemyId"] = 9999; }, "waveData[2].enemyId: 9999"},
+        {ConfigLoader::WAVES, [](auto& t) { t["waveData"] = nlohmann::ordered_json::array(); }, "waveData: no rows"},
+        {ConfigLoader::WAVES, [](auto& t) { t["waveData"][1]["bossHp"] = "lots"; }, "waveData[1].bossHp: \"lots\""},
+        {ConfigLoader::MERGE_SHIPS, [](auto& t) { t["Data"][1]["level"] = 7; }, "Data[1].level: 7 breaks the run"},
+    };
+    const std::string run = Headless(save.path(), 5) + " --game-data " + Quoted(data.root());
+    for (const Case& c : cases) {
+        edit(c.table, c.change);
+        const Result result = Game(run);
+        EXPECT_EQ(result.code, 1) << c.named << ":\n" << result.out;
+        EXPECT_NE(result.out.find("cannot start: a table the game needs fails its checks"), std::string::npos)
+            << c.named << ":\n" << result.out;
+        EXPECT_NE(result.out.find(std::string("\n  ") + c.table + ": " + c.named), std::string::npos)
+            << c.named << ":\n" << result.out;
+        EXPECT_EQ(result.out.find(" won, "), std::string::npos) << c.named << ": it played";
+        data.Restore(c.table);
+    }
+    // A finding the game plays around is a log line.
+    edit(ConfigLoader::MERGE_SHIPS, [](auto& t) { t["shootInfoDefault"] = nullptr; });
+    const Result cosmetic = Game(run);
+    EXPECT_EQ(cosmetic.code, 0) << cosmetic.out;
+    EXPECT_NE(cosmetic.out.find("shootInfoDefault: null; using a default shot record"), std::string::npos)
+        << cosmetic.out;
+    EXPECT_NE(cosmetic.out.find("ran 5.0 game seconds"), std::string::npos) << cosmetic.out;
+}
+
+TEST(StartUp, AMissingNeededTableIsOneLinePerFileThenTheRefusal) {
+    TempFolder save;
+    GameData data;
+    fs::remove(data.root() / ConfigLoader::ENEMIES);
+    const Result result = Game(Headless(save.path(), 5) + " --game-data " + Quoted(data.root()));
+    EXPECT_EQ(result.code, 1) << result.out;
+    EXPECT_EQ(Occurrences(result.out, "[error] "), 1u) << result.out;
+    EXPECT_EQ(Occurrences(result.out, "\n  config/"), 1u) << "the refusal names the one file: " << result.out;
+}
+
+TEST(StartUp, AResealedHostileSaveNeitherHangsNorFreezesAndPlaysFromValuesInRange) {
+    const auto settings = _DrovikModules::SecureStoreSettings::Load(TIDEWAR_DATA_DIR "/secure-store.json");
+    ASSERT_TRUE(settings);
+    for (const char* speed : {"1e10", "1e300", "0", "-1"}) {
+        TempFolder save;
+        {
+            engine::World world;  // the store logs through a world
+            engine::SqlitePrefs store(save.path());
+            _DrovikModules::SecurityPrefs sealed(store, settings);
+            sealed.SetString("TIME_SECRET", std::string(R"({"gameCurrentSpeed": )") + speed + "}");
+            sealed.SetString("PlayerData", R"({"level": -5, "gold": "-100", "session": -2, "questId": -7})");
+            ASSERT_TRUE(store.Save());
+        }
+        const Result result = Game(Headless(save.path(), 60));
+        EXPECT_EQ(result.code, 0) << speed << ":\n" << result.out;
+        // A minute at the normal speed wins the first level from a fresh start.
+        EXPECT_NE(result.out.find("1 won, 0 lost; next level 2"), std::string::npos) << speed << ":\n" << result.out;
+        EXPECT_NE(result.out.find("ran 60.0 game seconds"), std::string::npos) << speed << ":\n" << result.out;
+    }
+}
+
+TEST(StartUp, ZeroSecondsOnlyReadsTheSaveAndAFreshSaveIsAtItsFirstQuest) {
+    TempFolder save;
+    const Result fresh = Game("--headless --seconds 0 --data-dir " + Quoted(save.path()));
+    EXPECT_EQ(fresh.code, 0) << fresh.out;
+    EXPECT_NE(fresh.out.find("the save is at level 1\nquest 1 ("), std::string::npos) << fresh.out;
+    EXPECT_FALSE(fs::exists(save.path() / engine::SqlitePrefs::FILE_NAME)) << "nothing was written";
+
+    ASSERT_EQ(Game(Headless(save.path(), 2)).code, 0);
+    const fs::path store = save.path() / engine::SqlitePrefs::FILE_NAME;
+    const std::string before = Bytes(store);
+    const Result read = Game("--headless --seconds 0 --data-dir " + Quoted(save.path()));
+    EXPECT_EQ(read.code, 0) << read.out;
+    EXPECT_EQ(read.out.find("not being saved"), std::string::npos) << read.out;
+    EXPECT_EQ(Bytes(store), before);
+}
+
+TEST(StartUp, AnOptionWhereAValueBelongsIsACommandLineErrorAndMakesNoFolder) {
+    TempFolder root;
+    const std::string command = "cd " + Quoted(root.path()) + " && ";
+    const Result result = Game("--data-dir --headless --seconds 1", command);
+    EXPECT_EQ(result.code, 2) << result.out;
+    EXPECT_NE(result.out.find("--data-dir needs a value"), std::string::npos) << result.out;
+    EXPECT_FALSE(fs::exists(root.path() / "--headless"));
+}
+
+TEST(StartUp, SighupAndAClosedOutputSaveAsSigtermDoes) {
+    {
+        TempFolder save;
+        Child game(save.path());
+        ASSERT_TRUE(game.ReadUntil("level 2 won")) << game.printed;
+        EXPECT_EQ(game.Stop(SIGHUP), 128 + SIGHUP) << game.printed;
+        EXPECT_GE(SavedLevel(save.path()), 3) << game.printed;
+    }
+    TempFolder save;
+    Child game(save.path());
+    ASSERT_TRUE(game.ReadUntil("level 2 won")) << game.printed;
+    // The next line the game prints meets a closed pipe: the run ends and saves.
+    EXPECT_EQ(game.CloseOutput(), 128 + SIGPIPE);
+    EXPECT_GE(SavedLevel(save.path()), 3);
 }

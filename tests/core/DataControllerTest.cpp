@@ -247,7 +247,8 @@ TEST(DataControllerStore, ARecordReadFromTheStoreIsRangeCheckedOnceWithItsCorrec
     scene.Load(world);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->level, 1);
     EXPECT_EQ(_BaseBehaviour::PlayerData()->gold, 0);
-    EXPECT_EQ(log.Count(engine::LogKind::Warning, "\"PlayerData\": "), 2) << "one line per corrected value";
+    EXPECT_EQ(log.Count(engine::LogKind::Warning, "Stored record member PlayerSecret."), 2)
+        << "one line per corrected value";
 }
 
 namespace {

@@ -78,6 +78,8 @@ TEST(CurlHttpTest, AFormPostSendsItsFieldsEncoded) {
 
 TEST(CurlHttpTest, FailuresAnswerWithAnErrorAndNoStatus) {
     LoopbackServer silent(0, "");
+    // One byte over the request's cap.
+    LoopbackServer large(200, std::string(engine::HttpRequest().maxBodyBytes + 1, 'x'));
     std::string closedUrl;
     {
         LoopbackServer gone(200, "");
@@ -94,6 +96,10 @@ TEST(CurlHttpTest, FailuresAnswerWithAnErrorAndNoStatus) {
         {"nobody listening", closedUrl, 5, ""},
         {"a local file", "file:///etc/hostname", 5, ""},
         {"another protocol", "ftp://127.0.0.1/", 5, ""},
+        // Refused before any connection: nothing in the clear leaves this machine.
+        {"plain HTTP to another machine", "http://192.0.2.1/", 5,
+         "only HTTPS addresses are fetched (plain HTTP only on this machine)"},
+        {"a body over the cap", large.url() + "/", 5, "the answer is larger than 65536 bytes"},
     };
     for (const Case& c : cases) {
         CurlWorld net;

@@ -200,6 +200,61 @@ TEST_F(SqlitePrefsTest, AFloatRowPastFloatsRangeIsSkippedAsUnreadable) {
     EXPECT_EQ(log.Count(LogKind::Warning, "unreadable entry 'huge'"), 1);
 }
 
+// A row whose value is not of its type (a file changed outside the game) would be written over
+// by the game's new value: it is kept as it stands under its backup key first.
+TEST_F(SqlitePrefsTest, ARowOfTheWrongSqlTypeIsKeptByteForByteUnderItsBackupKey) {
+    {
+        auto prefs = Open();
+        prefs->SetString("record", "sealed text");
+        prefs->SetInt("count", 3);
+        prefs->SetString("other", "kept");
+        ASSERT_TRUE(prefs->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE entries SET type = 1, value = x'00FF41' WHERE key = 'record';"
+                           "UPDATE entries SET value = 'seven' WHERE key = 'count'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        auto prefs = Open();
+        EXPECT_FALSE(prefs->HasKey("record"));
+        EXPECT_EQ(prefs->GetString("other"), "kept");
+        EXPECT_EQ(log.Count(LogKind::Warning, "kept under 'record.backup'"), 1);
+        prefs->SetString("record", "the game's defaults");
+        prefs->SetInt("count", 0);
+        ASSERT_TRUE(prefs->Save());
+    }
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetString("record"), "the game's defaults");
+    EXPECT_EQ(prefs->GetString("record" + std::string(SqlitePrefs::BACKUP_SUFFIX)), std::string("\0\xFF" "A", 3));
+    EXPECT_EQ(prefs->GetString("count.backup"), "seven");
+}
+
+// A store it may not write is read and played from memory; the file is never changed.
+TEST_F(SqlitePrefsTest, AReadOnlyStoreReadsTheSaveAndWritesNothing) {
+    {
+        auto prefs = Open();
+        prefs->SetInt("level", 5);
+        ASSERT_TRUE(prefs->Save());
+    }
+    const std::string before = folder.Read(SqlitePrefs::FILE_NAME);
+    SqlitePrefs prefs(folder.path(), SqlitePrefs::Access::ReadOnly);
+    EXPECT_EQ(prefs.GetInt("level"), 5);
+    EXPECT_FALSE(prefs.persistent());
+    prefs.SetInt("level", 6);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.problem().empty());
+    EXPECT_EQ(folder.Read(SqlitePrefs::FILE_NAME), before);
+
+    TempFolder empty;
+    SqlitePrefs none(empty.path(), SqlitePrefs::Access::ReadOnly);
+    EXPECT_TRUE(none.Keys().empty());
+    EXPECT_FALSE(std::filesystem::exists(empty.path() / SqlitePrefs::FILE_NAME)) << "nothing is made";
+}
+
 TEST_F(SqlitePrefsTest, QuittingTheWorldCommitsItsStore) {
     {
         World game;

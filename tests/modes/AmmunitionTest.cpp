@@ -302,6 +302,6 @@ TEST_F(Ammunition, ASavedRecordKeepsItsItemsAndTheEquippedOne) {
     EXPECT_EQ(read.AmmunitionEquipped()->type, AmmunitionType::PlasmaRay);
     EXPECT_EQ(read.AmmunitionEquipped()->attributes.size(), 2u);
     EXPECT_EQ(read.ammunitionGem, BigInteger(30));
-    EXPECT_EQ(read.bullet, BigInteger(-5));
+    EXPECT_EQ(read.bullet, BigInteger(0)) << "an amount below none reads back as none";
     EXPECT_EQ(recorder->Count(EventName::CURRENCY_CHANGE), currencyEvents + 1);
 }

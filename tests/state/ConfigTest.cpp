@@ -309,7 +309,7 @@ TEST(ConfigFailure, ReportsInTableOrderWhicheverThreadReadsEachTable) {
     EXPECT_EQ(errorLines, errors);
 
     // The tables' lines name their files in table order; the accessories' come last, in member
-    // order, and the rules' checks follow.
+    // order.
     const std::vector<std::string> lines = log.Texts({engine::LogKind::Error, engine::LogKind::Warning});
     const std::string last0 = "ConfigLoader: config/accessories.json: docURL1: missing; the default is kept";
     const std::string last1 = "ConfigLoader: config/accessories.json: docURLx: not a member of the table; ignored";
@@ -331,7 +331,8 @@ TEST(ConfigFailure, ReportsInTableOrderWhicheverThreadReadsEachTable) {
     }
     for (const char* broken : {ConfigLoader::GAME, ConfigLoader::WAVES, ConfigLoader::STATS, ConfigLoader::TRAITS})
         EXPECT_NE(std::find(files.begin(), files.end(), broken), files.end()) << broken;
-    EXPECT_NE(end + 2, lines.end());  // the rules' checks of the broken tables
+    // A broken table is its one line: its rules are not checked row by row on its empty default.
+    EXPECT_EQ(end + 2, lines.end()) << *(end + 2);
 }
 
 // --- growth past the last rows ----------------------------------------------------------------

@@ -37,28 +37,20 @@ std::shared_ptr<GameConfig> Tables() {
 
 }  // namespace
 
-TEST(RecordRanges, EachValueOutOfRangeBecomesItsNearestBoundWithOneLineNamingIt) {
+// The ranges that need no table are the decoder's (tests/state/StoredRangesTest.cpp).
+TEST(RecordRanges, EachValueOutOfItsTablesRangeBecomesItsNearestBoundWithOneLineNamingIt) {
     struct Case {
         const char* field;
         std::function<void(PlayerSecret&, BattleSaveData&)> damage;
         std::function<bool(const PlayerSecret&, const BattleSaveData&)> corrected;
     };
     const std::vector<Case> cases = {
-        {"level", [](PlayerSecret& p, BattleSaveData&) { p.level = -4; }, [](auto& p, auto&) { return p.level == 1; }},
-        {"level", [](PlayerSecret& p, BattleSaveData&) { p.level = 0; }, [](auto& p, auto&) { return p.level == 1; }},
-        {"gold", [](PlayerSecret& p, BattleSaveData&) { p.gold = -500; }, [](auto& p, auto&) { return p.gold == 0; }},
-        {"gem", [](PlayerSecret& p, BattleSaveData&) { p.gem = -1; }, [](auto& p, auto&) { return p.gem == 0; }},
         {"upFleetCount", [](PlayerSecret& p, BattleSaveData&) { p.upFleetCount = -3; },
          [](auto& p, auto&) { return p.upFleetCount == 1; }},
-        {"dailyGemUpFleetAdsRemain", [](PlayerSecret& p, BattleSaveData&) { p.dailyGemUpFleetAdsRemain = 50; },
-         [](auto& p, auto&) { return p.dailyGemUpFleetAdsRemain == PlayerSecret::DAILY_GEM_UP_FLEET_ADS; }},
         {"buyShipCount", [](PlayerSecret&, BattleSaveData& b) { b.buyShipCount = 0; },
          [](auto&, auto& b) { return b.buyShipCount == 1; }},
         {"mergeShipCount", [](PlayerSecret&, BattleSaveData& b) { b.mergeShipCount = -7; },
          [](auto&, auto& b) { return b.mergeShipCount == 1; }},
-        {"cyrstal", [](PlayerSecret&, BattleSaveData& b) { b.cyrstal = -1; }, [](auto&, auto& b) { return b.cyrstal == 0; }},
-        {"playerLevel", [](PlayerSecret&, BattleSaveData& b) { b.playerLevel = 0; },
-         [](auto&, auto& b) { return b.playerLevel == 1; }},
         {"dictSaveMergeShip[4]", [](PlayerSecret&, BattleSaveData& b) { b.dictSaveMergeShip[4] = 9; },
          [](auto&, auto& b) { return b.dictSaveMergeShip.at(4) == 3; }},
         {"dictSaveMergeShip[0]", [](PlayerSecret&, BattleSaveData& b) { b.dictSaveMergeShip[0] = 0; },

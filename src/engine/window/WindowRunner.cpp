@@ -723,6 +723,7 @@ bool WindowRunner::Run(World& world, const Settings& s, bool* screenshotWritten)
             if (e.type == SDL_QUIT) running = false;
             else FeedEvent(world, e, s.height, s.width);
         }
+        if (s.stop && s.stop()) break;
         double now = world.clock().RealSeconds();
         world.Step(s.fixedStep ? HeadlessRunner::FRAME_SECONDS : now - last);
         last = now;

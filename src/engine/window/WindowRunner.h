@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,11 +47,13 @@ public:
         // the same frames on every machine; the world must run on a `ManualClock`.
         bool fixedStep = false;
         std::string title;  // the window's caption, from the application
+        std::function<bool()> stop;  // asked each frame: true ends the run as closing the window does
     };
 
     /// True when a display server is named in the environment.
     static bool DisplayAvailable();
-    /// Runs until the window closes, the world quits or `seconds` of game time pass. The world
+    /// Runs until the window closes, the world quits, `stop` answers true or `seconds` of game
+    /// time pass. The world
     /// runs on a real clock unless `fixedStep` is set. Returns false (logged) when no window
     /// could be opened. `screenshotWritten`, when given, tells whether the screenshot asked for
     /// was written.

@@ -13,7 +13,11 @@ namespace Drovik {
 
 DROVIK_JSON_DEFINE(AccessoriesConfig, accessories, unlockData, docURL, docURL1)
 DROVIK_JSON_DERIVED_DEFINE(AccessoriesData, ItemData, description, type, prefab, spr, levels)
+DROVIK_JSON_RANGES(AccessoriesEquipData, {"id", 0, JsonFields::COUNT_MAX}, {"level", 1, JsonFields::COUNT_MAX},
+                   {"type", 0, 6})
 DROVIK_JSON_DEFINE(AccessoriesEquipData, id, level, type)
+DROVIK_JSON_RANGES(AccessoriesSaveData, {"*", 0, JsonFields::COUNT_MAX}, {"unlockCount", 1, JsonFields::COUNT_MAX},
+                   {"dictEquipAccessories", AccessoriesSaveData::EMPTY_SLOT, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(AccessoriesSaveData, dictEquipAccessories, listObtainedAccessories, atkBonus, unlockCount,
                    shell, isCompletedAccessoriesTutorial, critRateBonus, critDmgBonus, evasionBonus,
                    attackSpeedBonus, hpBonus, evasionStealthBonus, atkBonusAircraft, enemySpeedDecrease,

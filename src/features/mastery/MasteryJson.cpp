@@ -13,7 +13,9 @@ namespace Drovik {
 DROVIK_JSON_DEFINE(MasteryBonusData, level, bonus)
 DROVIK_JSON_DEFINE(MasteryConfig, datas, sprDatas, docURL)
 DROVIK_JSON_DEFINE(MasteryData, id, description, type, cost, maxLevel, masteryBonusDatas, linkedNode)
+DROVIK_JSON_RANGES(MasteryNodeData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(MasteryNodeData, id, level)
+DROVIK_JSON_RANGES(MasterySaveData, {"*", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(MasterySaveData, point, dictMasteryNode)
 DROVIK_JSON_DEFINE(MasterySpriteData, type, spr)
 

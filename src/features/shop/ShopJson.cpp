@@ -13,6 +13,8 @@ namespace Drovik {
 DROVIK_JSON_DEFINE(GearRarityData, grade, squareFrame, polyFrame, rectangleFrame, circleFrame, gradeSpr)
 DROVIK_JSON_DEFINE(RankData, rank, spr, frameSpr, colorTheme)
 DROVIK_JSON_DEFINE(RarityRateData, level, exp, rate)
+DROVIK_JSON_RANGES(ShopSaveData, {"*", 0, JsonFields::COUNT_MAX}, {"saveData", 0, JsonFields::TICKS_MAX},
+                   {"gearSummonLvl", 1, JsonFields::COUNT_MAX}, {"aircraftSummonLvl", 1, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(ShopSaveData, saveData, gearSummonCount, gearSummonExp, aircraftSummonCount,
                    aircraftSummonExp, gearSummonLvl, aircraftSummonLvl, numSummonGearAds,
                    numSummonAircraftAds, dailyGearFreeSummon, dailyAircraftFreeSummon, dailyGemFree,
