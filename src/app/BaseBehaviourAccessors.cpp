@@ -1,3 +1,5 @@
+// The locator's accessors are defined here, where the game is put together: the class is core's,
+// but what it hands out is every folder's.
 #include "core/_BaseBehaviour.h"
 
 #include "core/Controllers.h"
@@ -40,18 +42,6 @@
 #include "ui/UIGroupSalvage.h"
 
 namespace Drovik {
-
-void _BaseBehaviour::SetActive(bool isActive) {
-    if (node()) node()->SetActive(isActive);
-}
-
-void _BaseBehaviour::SetActive(engine::Node* target, bool isActive) {
-    if (target) target->SetActive(isActive);
-}
-
-void _BaseBehaviour::SetActive(engine::Component* target, bool isActive) {
-    if (target && target->node()) target->node()->SetActive(isActive);
-}
 
 ServicesController* _BaseBehaviour::Services() { return Controllers::Get<ServicesController>(); }
 
