@@ -38,6 +38,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "tools/TutorialController.h"
+#include "ui/GameScreens.h"
 #include "ui/UIGroup.h"
 #include "ui/UIGroupSalvage.h"
 
@@ -100,6 +101,12 @@ ProvisionController* _BaseBehaviour::Provision() { return Controllers::Get<Provi
 AccessoriesController* _BaseBehaviour::AccessoriesController() { return Controllers::Get<Drovik::AccessoriesController>(); }
 
 UIGroup* _BaseBehaviour::UI() { return Pool::Get<UIGroup>(); }
+
+IGameScreens* _BaseBehaviour::Screens() {
+    // Holds nothing of its own: every call finds its screen in the current world.
+    static GameScreens screens;
+    return &screens;
+}
 
 std::shared_ptr<ShopSaveData> _BaseBehaviour::ShopSaveData() { return Pool::Get<Drovik::ShopSaveData>(); }
 

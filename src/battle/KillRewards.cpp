@@ -4,6 +4,7 @@
 #include "battle/EntityInfo.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
@@ -19,7 +20,6 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerInfo.h"
 #include "state/PlayerSecret.h"
-#include "ui/UIGroup.h"
 
 using Drovik::EventController;
 using Drovik::EventName;
@@ -73,9 +73,8 @@ std::string KillRewards::WaveGold() {
 }
 
 void KillRewards::AddGold(engine::Component* sender, const std::string& gold, bool withIncomeBonus) {
-    Drovik::UIGroup* ui = Drovik::Pool::Get<Drovik::UIGroup>();
-    EventController::RaiseEvent(EventName::GOLD_DROP,
-                                EventParam(sender, sender->transform().position(), ui ? ui->node() : nullptr));
+    EventController::RaiseEvent(EventName::GOLD_DROP, EventParam(sender, sender->transform().position(),
+                                                                 Drovik::_BaseBehaviour::Screens()->UiRoot()));
     Drovik::BigInteger amount = Drovik::NumberHelper::ToBigInt(gold);
     if (withIncomeBonus) {
         float bonus = 0;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "state/PlayerSecret.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupSummonInfo.h"
 
 namespace Drovik {
 
@@ -67,8 +66,7 @@ void ItemSummonBlock::OnSumFree() {
 }
 
 void ItemSummonBlock::OnInfo() {
-    UIGroup* ui = Pool::Get<UIGroup>();
-    if (Drovik::PopupSummonInfo* popup = ui ? ui->PopupSummonInfo() : nullptr) popup->SetData(m_kind.type);
+    Screens()->ShowSummonInfo(m_kind.type);
 }
 
 }  // namespace Drovik
