@@ -9,6 +9,7 @@
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "features/dailyquest/DailyQuestType.h"
 #include "features/quests/MissionType.h"
 #include "modes/EnemyConfig.h"
@@ -26,6 +27,23 @@ using Drovik::EventName;
 using Drovik::EventParam;
 
 namespace {
+
+/// The gold text every enemy of a wave carries, read into a number once for the wave rather
+/// than at each kill.
+const Drovik::BigInteger& GoldValue(engine::World& world, const std::string& gold) {
+    struct LastGold {
+        bool read = false;
+        std::string text;
+        Drovik::BigInteger value;
+    };
+    LastGold& last = world.Local<LastGold>();
+    if (!last.read || last.text != gold) {
+        last.value = Drovik::NumberHelper::ToBigInt(gold);
+        last.text = gold;
+        last.read = true;
+    }
+    return last.value;
+}
 
 const Drovik::EnemyShip* Row(const EntityController* entity, bool boss) {
     const auto config = Drovik::_BaseBehaviour::Config();
@@ -75,7 +93,7 @@ std::string KillRewards::WaveGold() {
 void KillRewards::AddGold(engine::Component* sender, const std::string& gold, bool withIncomeBonus) {
     EventController::RaiseEvent(EventName::GOLD_DROP, EventParam(sender, sender->transform().position(),
                                                                  Drovik::_BaseBehaviour::Screens()->UiRoot()));
-    Drovik::BigInteger amount = Drovik::NumberHelper::ToBigInt(gold);
+    Drovik::BigInteger amount = GoldValue(sender->world(), gold);
     if (withIncomeBonus) {
         float bonus = 0;
         if (Drovik::PlayerBattleController* player = Drovik::_BaseBehaviour::PlayerBattle())
