@@ -21,6 +21,7 @@
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "core/Tags.h"
@@ -33,7 +34,6 @@
 #include "modes/ExpeditionsConfig.h"
 #include "modes/WaveController.h"
 #include "features/traits/TraitController.h"
-#include "ui/UIGroup.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
 #include "state/PlayerBattleController.h"
@@ -311,11 +311,7 @@ void EntityController::OnSiegeLevelDone() {
     waves->expeditionLevel = level;
     if (auto* traits = Drovik::Controllers::Get<Drovik::TraitController>()) traits->CreateBaseSiege();
     if (HPBar* bar = hpController.get()) bar->SetCurHP(curHp);
-    Drovik::UIGroup* ui = Drovik::Pool::Get<Drovik::UIGroup>();
-    if (Drovik::PopupExpedition* popup = ui ? ui->PopupExpedition() : nullptr) {
-        popup->UpdateUI();
-        popup->PlaySiegeEffect();
-    }
+    Drovik::_BaseBehaviour::Screens()->SiegeHit();
 }
 
 void EntityController::OnUpLevel(int32_t /*level*/) {}

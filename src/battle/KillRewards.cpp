@@ -4,10 +4,12 @@
 #include "battle/EntityInfo.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "features/dailyquest/DailyQuestType.h"
 #include "features/quests/MissionType.h"
 #include "modes/EnemyConfig.h"
@@ -19,13 +21,29 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerInfo.h"
 #include "state/PlayerSecret.h"
-#include "ui/UIGroup.h"
 
 using Drovik::EventController;
 using Drovik::EventName;
 using Drovik::EventParam;
 
 namespace {
+
+/// The gold text every enemy of a wave carries, read into a number once for the wave rather
+/// than at each kill.
+const Drovik::BigInteger& GoldValue(engine::World& world, const std::string& gold) {
+    struct LastGold {
+        bool read = false;
+        std::string text;
+        Drovik::BigInteger value;
+    };
+    LastGold& last = world.Local<LastGold>();
+    if (!last.read || last.text != gold) {
+        last.value = Drovik::NumberHelper::ToBigInt(gold);
+        last.text = gold;
+        last.read = true;
+    }
+    return last.value;
+}
 
 const Drovik::EnemyShip* Row(const EntityController* entity, bool boss) {
     const auto config = Drovik::_BaseBehaviour::Config();
@@ -73,10 +91,9 @@ std::string KillRewards::WaveGold() {
 }
 
 void KillRewards::AddGold(engine::Component* sender, const std::string& gold, bool withIncomeBonus) {
-    Drovik::UIGroup* ui = Drovik::Pool::Get<Drovik::UIGroup>();
-    EventController::RaiseEvent(EventName::GOLD_DROP,
-                                EventParam(sender, sender->transform().position(), ui ? ui->node() : nullptr));
-    Drovik::BigInteger amount = Drovik::NumberHelper::ToBigInt(gold);
+    EventController::RaiseEvent(EventName::GOLD_DROP, EventParam(sender, sender->transform().position(),
+                                                                 Drovik::_BaseBehaviour::Screens()->UiRoot()));
+    Drovik::BigInteger amount = GoldValue(sender->world(), gold);
     if (withIncomeBonus) {
         float bonus = 0;
         if (Drovik::PlayerBattleController* player = Drovik::_BaseBehaviour::PlayerBattle())

@@ -31,6 +31,7 @@ class VFXController;
 class ProvisionController;
 class AccessoriesController;
 class UIGroup;
+class IGameScreens;
 class DailyQuestSaveData;
 class TraitSaveData;
 class ProvisionSaveData;
@@ -101,6 +102,8 @@ public:
     static GamePlayGroup* GamePlay();
     static Drovik::GamePlaySalvage* GamePlaySalvage();
     static UIGroup* UI();
+    /// What gameplay and services may ask of the screens (never nullptr).
+    static IGameScreens* Screens();
     static UIGroupSalvage* UISalvage();
     static Drovik::GameModeManager* GameMode();
 };

@@ -26,15 +26,10 @@
 #include "modes/TapDamgeConfig.h"
 #include "modes/WaveController.h"
 #include "state/GameConfig.h"
-#include "ui/EnergyBar.h"
-#include "ui/ScreenInGame.h"
-#include "ui/ScreenPanelSummon.h"
-#include "ui/ScreenShop.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupSummonAmmunition.h"
 #include "core/Controllers.h"
 #include "core/DataController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
 #include "state/IAmmunitionMultiply.h"
@@ -64,13 +59,9 @@ void TapController::BehaviourStart() {
 void TapController::OnEventRaise(std::string_view gameEvent, EventParam param) {
     if (gameEvent == EventName::SUMMON_AMMUNITION) {
         const int32_t quantity = param.p0.GetInt();
-        auto items = GetRandomAmmunitionItems(quantity);
-        if (UIGroup* ui = Pool::Get<UIGroup>())
-            if (PopupSummonAmmunition* popup = ui->PopupSummonAmmunition()) popup->SetData(items);
+        Screens()->ShowSummonedAmmunition(GetRandomAmmunitionItems(quantity));
         AddExp(quantity);
-        if (UIGroup* ui = Pool::Get<UIGroup>())
-            if (ScreenShop* shop = ui->ScreenShop())
-                if (ScreenPanelSummon* panel = shop->ScreenPanelSummon()) panel->UpdateUI();
+        Screens()->RefreshSummonPanel();
     } else if (gameEvent == EventName::GAMEPLAY_UP_STATS) {
         GetAmmunitionDamge();
     }
@@ -171,14 +162,7 @@ void TapController::LoadAmmunition() {
     }
 }
 
-EnergyBar* TapController::HudEnergyBar() {
-    ScreenInGame* hud = Pool::Get<ScreenInGame>();
-    return hud ? hud->energyBar.get() : nullptr;
-}
-
-void TapController::RefreshEnergyBar() const {
-    if (EnergyBar* bar = HudEnergyBar()) bar->UpdateUI();
-}
+void TapController::RefreshEnergyBar() const { Screens()->UpdateEnergyBar(); }
 
 void TapController::EquipAmmunition(const std::shared_ptr<AmmunitionItem>& item) {
     if (!TapDamgeSaveData) return;
@@ -286,7 +270,7 @@ void TapController::FixedUpdate() {
     if (timeDelayDecreaseEngergy > 0) return;
     // The bar never shows less than empty.
     currentPowerBarVal = std::max(0.0f, currentPowerBarVal - 10 * engine::Time::fixedDeltaTime());
-    if (EnergyBar* bar = HudEnergyBar()) bar->Decrease();
+    Screens()->DecreaseEnergyBar();
 }
 
 void TapController::PlayTextEffect(const BigInteger& damage, engine::Vector3 pos) {
@@ -330,7 +314,7 @@ void TapController::OnTapDamge() {
 
     if (!TapDamgeSaveData || TapDamgeSaveData->AmmunitionEquipped()->type == AmmunitionType::None) return;
     IncreasePowerBar();
-    if (EnergyBar* bar = HudEnergyBar()) bar->Tap();
+    Screens()->TapEnergyBar();
 }
 
 engine::Vector3 TapController::TouchWorldPoint() const {

@@ -19,7 +19,6 @@
 namespace Drovik {
 
 class AmmunitionBurst;
-class EnergyBar;
 class TapDamgeConfig;
 
 /// The tap attack's owner: loads the ammunition record ("TAP_DAMGE_DATA"), keeps the current
@@ -130,7 +129,6 @@ private:
     BigInteger BaseTapDamage();
     BigInteger ElementDamage(const BigInteger& base, AmmunitionType type) const;
     engine::Vector3 TouchWorldPoint() const;
-    static EnergyBar* HudEnergyBar();
     void RefreshEnergyBar() const;
 };
 

@@ -6,7 +6,8 @@
 
 #include "core/DataController.h"
 #include "core/EventController.h"
-#include "core/Pool.h"
+#include "core/IGameScreens.h"
+#include "core/BigInteger.h"
 #include "features/aircraft/AircraftConfig.h"
 #include "features/blessing/BlessingType.h"
 #include "features/equipment/GearConfig.h"
@@ -22,15 +23,6 @@
 #include "state/DataConfig.h"
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
-#include "ui/ScreenInGame.h"
-#include "ui/ScreenPanelShopCurrency.h"
-#include "ui/ScreenPanelShopSpecial.h"
-#include "ui/ScreenPanelWarship.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupCaptainPack.h"
-#include "ui/popups/PopupClaimBuildShip.h"
-#include "ui/popups/PopupFirstPurchase.h"
-#include "ui/popups/PopupVillainPack.h"
 
 namespace Drovik {
 namespace {
@@ -95,10 +87,7 @@ void IAPController::BehaviourAwake() {
     });
 }
 
-void IAPController::ShowLoading(bool isShow) {
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (engine::Node* loading = ui->loadingObj.get()) loading->SetActive(isShow);
-}
+void IAPController::ShowLoading(bool isShow) { Screens()->ShowLoading(isShow); }
 
 void IAPController::OnClickPurchaseProduct(const std::string& productId) {
     ShowLoading(true);
@@ -118,28 +107,13 @@ void IAPController::Restore() {
     });
 }
 
-engine::Node* IAPController::SpecialCounter(bool isGem) const {
-    UIGroup* ui = Pool::Get<UIGroup>();
-    Drovik::ScreenPanelShopSpecial* panel = ui ? ui->ScreenPanelShopSpecial() : nullptr;
-    if (!panel) return nullptr;
-    engine::Text* text = isGem ? panel->txtGem.get() : panel->txtGold.get();
-    return text ? text->node() : nullptr;
-}
+engine::Node* IAPController::SpecialCounter(bool isGem) const { return Screens()->ShopSpecialCounter(isGem); }
 
-void IAPController::ShowClaimShip(int32_t ship) const {
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (Drovik::PopupClaimBuildShip* popup = ui->PopupClaimBuildShip()) popup->SetData(ship);
-}
+void IAPController::ShowClaimShip(int32_t ship) const { Screens()->ShowClaimShip(ship); }
 
-void IAPController::UpdateShopSpecial() const {
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (Drovik::ScreenPanelShopSpecial* panel = ui->ScreenPanelShopSpecial()) panel->UpdateUI();
-}
+void IAPController::UpdateShopSpecial() const { Screens()->RefreshShopSpecial(); }
 
-void IAPController::UpdateWarship() const {
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (Drovik::ScreenPanelWarship* panel = ui->ScreenPanelWarship()) panel->UpdateUI(true);
-}
+void IAPController::UpdateWarship() const { Screens()->RefreshWarships(); }
 
 void IAPController::PurchaseCallback(const std::string& productId, bool isSuccess, bool isRestore) {
     ShowLoading(false);
@@ -155,10 +129,7 @@ void IAPController::PurchaseCallback(const std::string& productId, bool isSucces
                             GetParamPushDetail(productId));
     }
     Game()->isCanBoughtFirstPurchase = true;
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (Drovik::PopupFirstPurchase* popup = ui->PopupFirstPurchase();
-            popup && !popup->IsShow() && !PlayerData()->isBoughtFirstPurchase)
-            popup->Show();
+    Screens()->OfferFirstPurchase();
     // Committed now: the store confirms the purchase as soon as this returns.
     if (DataController* data = Controllers::Get<DataController>()) data->SaveData();
     else if (services) services->SaveData();
@@ -234,10 +205,7 @@ void IAPController::PushPackEvent(const char* eventName, float price, const std:
 }
 
 void IAPController::Collect(RewardType type, int64_t amount, engine::Node* transTo) {
-    if (UIGroup* ui = Pool::Get<UIGroup>()) {
-        ui->RewardCollect(type, BigInteger(amount), transform().position(), {}, nullptr, transTo);
-        return;
-    }
+    if (Screens()->RewardCollect(type, BigInteger(amount), transform().position(), transTo)) return;
     // Without the UI root the goods are still the player's.
     switch (type) {
         case RewardType::Gem: PlayerData()->AddGem(BigInteger(amount)); break;
@@ -262,10 +230,7 @@ void IAPController::BuyShipPack(int32_t ship, int64_t gems, int64_t crystals, co
 void IAPController::BuyCaptainPack(bool isRestore) {
     BuyShipPack(5, 3000, 100, "iap_captain_pack", 4.99f, CAPTAIN_PACK, isRestore, false, false);
     PlayerData()->isBoughtCaptainPack = true;
-    if (UIGroup* ui = Pool::Get<UIGroup>()) {
-        if (Drovik::ScreenInGame* hud = ui->ScreenInGame()) hud->UpdateCaptainPack(true);
-        if (Drovik::PopupCaptainPack* popup = ui->PopupCaptainPack()) popup->Hide();
-    }
+    Screens()->CaptainPackBought();
     UpdateWarship();
     UpdateShopSpecial();
 }
@@ -274,8 +239,7 @@ void IAPController::BuyVillainPack(bool isRestore) {
     BuyShipPack(6, 20000, 150, "iap_villain_pack", 12.99f, VILLAIN_PACK, isRestore, false, false);
     PlayerData()->isBoughtVillainPack = true;
     UpdateShopSpecial();
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (Drovik::PopupVillainPack* popup = ui->PopupVillainPack(); popup && popup->IsShow()) popup->Hide();
+    Screens()->HideVillainPack();
 }
 
 void IAPController::BuyNoAds(bool isRestore) {
@@ -306,9 +270,7 @@ void IAPController::BuyAutoReinforcement(bool isRestore) {
 
 void IAPController::BuyGemPack(int index, bool isRestore) {
     const GemPack& pack = GEM_PACKS[static_cast<size_t>(index)];
-    Drovik::ScreenPanelShopCurrency* panel = Pool::Get<Drovik::ScreenPanelShopCurrency>();
-    engine::Text* counter = panel ? panel->txtGem.get() : nullptr;
-    Collect(RewardType::Gem, pack.gems, counter ? counter->node() : nullptr);
+    Collect(RewardType::Gem, pack.gems, Screens()->ShopCurrencyGemCounter());
     if (!isRestore) PushPackEvent(pack.eventName, pack.price, pack.id);
 }
 
@@ -330,14 +292,14 @@ void IAPController::BuyItemPack(int32_t gems, int32_t aircraft, int32_t gear, co
     PushPackEvent(eventName, price, aircraft == 26 ? LEGENDARY_PACK : MYTHIC_PACK);
     auto config = Config();
     auto data = config ? config->dataConfig : nullptr;
-    UIGroup* ui = Pool::Get<UIGroup>();
+    engine::Node* root = Screens()->UiRoot();
     const std::string sprites[] = {
         data && data->aircraftConfig ? data->aircraftConfig->GetAircraftSprite(aircraft) : std::string(),
         data && data->gearConfig ? data->gearConfig->GetWeaponSpr(gear) : std::string(),
         data && data->gearConfig ? data->gearConfig->GetArmorSpr(gear) : std::string()};
     for (const std::string& sprite : sprites)
         EventController::RaiseEvent(EventName::CUSTOM_REWARD_COLLECT,
-                                    EventParam(this, 10, transform().position(), ui ? ui->node() : nullptr, sprite));
+                                    EventParam(this, 10, transform().position(), root, sprite));
 }
 
 void IAPController::BuyLimitPack(int index, bool isRestore) {

@@ -4,6 +4,7 @@
 
 #include "core/Controllers.h"
 #include "core/DataController.h"
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -23,7 +24,6 @@
 #include "state/GameResourcesController.h"
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
-#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -104,12 +104,7 @@ void DateTimeController::DailyReset() {
     Pool::Get<DailyQuestSaveData>()->ResetDailyQuest();
     DailySpinSaveData()->ResetSpin();
     PlayerData()->ResetDailyUpGemFleet();
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        if (ScreenInGame* hud = ui->ScreenInGame()) {
-            hud->UpdateNotiSpin();
-            // The day's quests were just emptied: their dots must not wait for the next count.
-            hud->UpdateNotiDailyQuest();
-        }
+    Screens()->RefreshDailyDots();
     if (ProvisionController* provisions = Controllers::Get<ProvisionController>()) provisions->CreateMarketItems();
     Pool::Get<ProvisionSaveData>()->isHaveFreeMoneyDaily = true;
     TapData()->dailyAdsSummon = 1;

@@ -87,6 +87,22 @@ void ScreenUI::LostFocus() {
     onLostFocus.Invoke(false);
 }
 
+void ScreenUI::TrackActive(std::weak_ptr<std::vector<engine::Ref<ScreenUI>>> active) {
+    m_Active = std::move(active);
+    if (node()->activeInHierarchy()) OnEnable();
+}
+
+void ScreenUI::OnEnable() {
+    if (auto active = m_Active.lock())
+        if (std::none_of(active->begin(), active->end(), [this](const auto& ref) { return ref.get() == this; }))
+            active->emplace_back(this);
+}
+
+void ScreenUI::OnDisable() {
+    if (auto active = m_Active.lock())
+        std::erase_if(*active, [this](const auto& ref) { return !ref.get() || ref.get() == this; });
+}
+
 void ScreenUI::ShowButtonHideOnClick() {
     for (const auto& button : listButtonHideOnClick)
         if (engine::Button* b = button.get()) b->node()->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -65,8 +66,12 @@ public:
     void ShowButtonHideOnClick();
     void TestShow() { Show(); }
     void TestHide() { Hide(); }
+    /// Where the screen enters while it is active in the scene, from now on (`UIGroup` lists it).
+    void TrackActive(std::weak_ptr<std::vector<engine::Ref<ScreenUI>>> active);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void SetShowState(bool isShow) {
         m_IsShow = isShow;
         m_IsFocus = isShow;
@@ -76,6 +81,7 @@ private:
     bool m_IsShow = false;
     bool m_IsFocus = false;
     int32_t m_ShowOrder = 0;
+    std::weak_ptr<std::vector<engine::Ref<ScreenUI>>> m_Active;
 };
 
 }  // namespace Drovik

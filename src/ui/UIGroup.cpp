@@ -63,10 +63,21 @@ void UIGroup::LocateGroup() {
 
 const std::vector<engine::Ref<ScreenUI>>& UIGroup::ListScreen() {
     if (!m_Listed) {
-        for (ScreenUI* screen : node()->GetComponentsInChildren<ScreenUI>(true)) m_ListScreen.emplace_back(screen);
+        for (ScreenUI* screen : node()->GetComponentsInChildren<ScreenUI>(true)) {
+            m_ListScreen.emplace_back(screen);
+            screen->TrackActive(m_ActiveScreens);
+        }
         m_Listed = true;
     }
     return m_ListScreen;
+}
+
+bool UIGroup::IsAmbientScreenOpen() {
+    ListScreen();
+    for (const auto& ref : *m_ActiveScreens)
+        if (const ScreenUI* screen = ref.get(); screen && screen->isHaveAmbientSound && screen->node()->activeInHierarchy())
+            return true;
+    return false;
 }
 
 void UIGroup::Start() {

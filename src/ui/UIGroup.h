@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     /// Every screen below the root, inactive ones included, in hierarchy order; collected on
     /// first use, so screens made later are never in it.
     const std::vector<engine::Ref<ScreenUI>>& ListScreen();
+    /// Whether a screen of `ListScreen` that muffles the music is active in the scene: followed
+    /// as the screens are switched on and off, not looked up.
+    bool IsAmbientScreenOpen();
 
     // --- screen accessors: the registered screen of each class (nullptr, logged, when missing);
     // `PopupUpgradeFleet` answers the `PopupUpgradeFleetSize` ---
@@ -151,6 +155,9 @@ private:
 
     std::vector<engine::Ref<ScreenUI>> m_ListScreen;
     bool m_Listed = false;
+    /// The screens of `ListScreen` active in the scene.
+    std::shared_ptr<std::vector<engine::Ref<ScreenUI>>> m_ActiveScreens =
+        std::make_shared<std::vector<engine::Ref<ScreenUI>>>();
 };
 
 }  // namespace Drovik

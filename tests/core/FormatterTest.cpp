@@ -6,7 +6,7 @@
 
 #include "core/JsonFields.h"
 #include "core/NumberFormatter.h"
-#include "core/StringHelperGameplay.h"
+#include "state/StringHelperGameplay.h"
 #include "core/TimeSpan.h"
 
 using Drovik::NumberFormatter;

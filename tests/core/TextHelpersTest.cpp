@@ -6,7 +6,7 @@
 #include "core/CompareVersion.h"
 #include "core/RichTextExtensions.h"
 #include "core/StringHelper.h"
-#include "core/StringHelperGameplay.h"
+#include "state/StringHelperGameplay.h"
 #include "engine/World.h"
 #include "state/StatType.h"
 #include "support/LogCapture.h"

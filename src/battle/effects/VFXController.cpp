@@ -5,6 +5,7 @@
 #include "core/Controllers.h"
 #include "core/EventName.h"
 #include "core/Extension.h"
+#include "core/IGameScreens.h"
 #include "core/TemplateHelper.h"
 #include "engine/Ease.h"
 #include "engine/Haptics.h"
@@ -16,7 +17,6 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "state/VFXConfig.h"
-#include "ui/UIGroup.h"
 
 namespace Drovik {
 
@@ -41,13 +41,7 @@ void VFXController::BehaviourStart() { UpdateBGMusic(PlayerData()->isHaveMusic);
 void VFXController::BehaviourUpdate(float /*deltaTime*/) {
     engine::AudioLowPassFilter* filter = audioLowPassFilter.get();
     if (!filter) return;
-    bool isAmbient = false;
-    // In the salvage mode the battle UI is switched off, so none of its screens counts.
-    if (UIGroup* ui = Pool::Get<UIGroup>())
-        for (const auto& ref : ui->ListScreen())
-            if (const ScreenUI* screen = ref.get(); screen && screen->isHaveAmbientSound && screen->node()->activeInHierarchy())
-                isAmbient = true;
-    filter->cutoffFrequency = isAmbient ? AMBIENT_CUTOFF : OPEN_CUTOFF;
+    filter->cutoffFrequency = Screens()->IsAmbientScreenOpen() ? AMBIENT_CUTOFF : OPEN_CUTOFF;
 }
 
 void VFXController::OnEventRaise(std::string_view gameEvent, EventParam param) {

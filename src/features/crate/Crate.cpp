@@ -1,6 +1,7 @@
 #include "features/crate/Crate.h"
 
 #include "core/Extension.h"
+#include "core/IGameScreens.h"
 #include "core/InputUtils.h"
 #include "core/TemplateHelper.h"
 #include "engine/Camera.h"
@@ -8,8 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "modes/GamePlayGroup.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupCrate.h"
 
 namespace Drovik {
 
@@ -38,13 +37,7 @@ void Crate::Update() {
 
 void Crate::OnPointerDown() {
     if (!engine::EventSystem::current() || !InputUtils::PointerDown()) return;
-    UIGroup* ui = UI();
-    Drovik::PopupCrate* popup = ui ? ui->PopupCrate() : nullptr;
-    if (!popup) {
-        engine::Log::Error("Crate: no crate popup in the scene");
-        return;
-    }
-    popup->SetData(rewardType, node());
+    if (!Screens()->OpenCrate(rewardType, node())) engine::Log::Error("Crate: no crate popup in the scene");
 }
 
 }  // namespace Drovik

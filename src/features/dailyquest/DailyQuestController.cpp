@@ -1,13 +1,11 @@
 #include "features/dailyquest/DailyQuestController.h"
 
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "engine/Log.h"
 #include "features/FeatureRecord.h"
 #include "features/dailyquest/DailyQuestConfig.h"
 #include "state/GameConfig.h"
-#include "ui/ScreenInGame.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupDailyQuest.h"
 
 namespace Drovik {
 
@@ -34,10 +32,7 @@ void DailyQuestController::OnEventRaise(std::string_view gameEvent, EventParam p
     dailyQuestData->UpdateDailyQuest(type, param.p1.GetInt());
     dailyQuestData->RecountCompleteDailyQuest();
     // Also for a kind no entry counts: the refresh is the same.
-    if (UIGroup* ui = UI()) {
-        if (PopupDailyQuest* popup = ui->PopupDailyQuest()) popup->UpdateUI();
-        if (ScreenInGame* hud = ui->ScreenInGame()) hud->UpdateNotiDailyQuest();
-    }
+    Screens()->RefreshDailyQuests();
 }
 
 }  // namespace Drovik

@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "core/BigInteger.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
 #include "features/quests/MissionConfig.h"
@@ -13,19 +15,8 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "tools/TutorialController.h"
-#include "ui/ScreenInGame.h"
-#include "ui/UIGroup.h"
 
 namespace Drovik {
-
-namespace {
-
-ScreenInGame* Hud() {
-    UIGroup* ui = _BaseBehaviour::UI();
-    return ui ? ui->ScreenInGame() : nullptr;
-}
-
-}  // namespace
 
 void QuestController::TakeQuest() {
     const auto config = Config();
@@ -39,7 +30,7 @@ void QuestController::TakeQuest() {
         PlayerData()->questProgress = 0;
     }
     currentQuest = m_Table ? m_Table->GetQuestData(PlayerData()->questId) : nullptr;
-    if (ScreenInGame* hud = Hud()) hud->SetupQuest(currentQuest);
+    Screens()->SetupQuest(currentQuest);
 }
 
 void QuestController::BehaviourStart() {
@@ -47,7 +38,7 @@ void QuestController::BehaviourStart() {
     if (!currentQuest) return;
     EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_START, EventParam(this, currentQuest->quest));
     UpdateProgressQuest(currentQuest->type);
-    if (UIGroup* ui = UI()) ui->UpdateLockMenu();
+    Screens()->UpdateLockMenu();
     if (PlayerBattleController* player = PlayerBattle()) player->CheckUnlockAircraft();
 }
 
@@ -61,8 +52,8 @@ void QuestController::SetupNewQuest() {
     EventController::RaiseEvent(EventName::GAMEPLAY_TUTORIAL_START, EventParam(this, currentQuest->quest));
     UpdateProgressQuest(currentQuest->type);
     if (PlayerBattleController* player = PlayerBattle()) player->CheckUnlockAircraft();
-    if (UIGroup* ui = UI()) ui->UpdateLockMenu();
-    if (ScreenInGame* hud = Hud()) hud->UpdateReinforcement();
+    Screens()->UpdateLockMenu();
+    Screens()->UpdateReinforcement();
 }
 
 bool QuestController::ClaimQuest(engine::Vector3 from) {
@@ -73,7 +64,7 @@ bool QuestController::ClaimQuest(engine::Vector3 from) {
     const RewardType rewardType = currentQuest->rewardType;
     const int32_t rewardAmount = currentQuest->rewardAmount;
     EventController::RaiseEvent(EventName::CLAIM_QUEST);
-    if (UIGroup* ui = UI()) ui->RewardCollect(rewardType, rewardAmount, from);
+    Screens()->RewardCollect(rewardType, BigInteger(rewardAmount), from, nullptr);
     PlayerData()->questId += 1;
     SetupNewQuest();
     EventController::RaiseEvent(EventName::SOUND_GEM);
@@ -99,7 +90,7 @@ void QuestController::UpdateProgressQuest(MissionType type) {
 
 void QuestController::UpdateProgressQuest(int32_t progress) {
     m_Progress = progress;
-    if (ScreenInGame* hud = Hud()) hud->UpdateProgressQuest(progress);
+    Screens()->UpdateProgressQuest(progress);
     if (!currentQuest || progress < currentQuest->value) return;
     if (Drovik::TutorialController* tutorial = TutorialController()) tutorial->CompleteQuest();
 }

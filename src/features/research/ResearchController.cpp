@@ -8,6 +8,7 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/NumberHelper.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -18,10 +19,6 @@
 #include "modes/GamePlaySalvage.h"
 #include "state/DateTimeSaveData.h"
 #include "state/GameConfig.h"
-#include "ui/UIGroup.h"
-#include "ui/UIGroupSalvage.h"
-#include "ui/popups/PopupResearchComplete.h"
-#include "ui/popups/PopupSalvageClear.h"
 
 namespace Drovik {
 
@@ -44,8 +41,7 @@ void ResearchController::NewLevelSalvage() {
 void ResearchController::GameOverSalvage() {
     if (!researchSaveData) return;
     researchSaveData->salvageLevel += 1;
-    const UIGroupSalvage* hud = UISalvage();
-    if (hud && hud->popupSalvageClear) hud->popupSalvageClear->Show();
+    Screens()->ShowSalvageClear();
 }
 
 void ResearchController::BehaviourAwake() {
@@ -202,8 +198,7 @@ void ResearchController::CompleteRunningNode() {
     // A finished hook-limit level raises the cap at once.
     UpdateHookLimit();
     const ResearchNodeData* node = Node(running->id);
-    Drovik::UIGroup* ui = node ? UI() : nullptr;
-    if (Drovik::PopupResearchComplete* popup = ui ? ui->PopupResearchComplete() : nullptr) popup->SetData(*node);
+    if (node) Screens()->ShowResearchComplete(*node);
     EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);
 }
 
@@ -221,7 +216,7 @@ void ResearchController::Update() {
     researchSaveData->timeResetHook -= engine::Time::unscaledDeltaTime();
     if (researchSaveData->timeResetHook > 0) return;
     researchSaveData->AddSalvageTool(SalvageToolType::Hook, 1, false);
-    if (UIGroupSalvage* hud = UISalvage()) hud->UpdateButton();
+    Screens()->UpdateSalvageButtons();
     // The overshoot below zero is dropped.
     researchSaveData->timeResetHook = static_cast<float>(GetTimeHookCharge());
 }

@@ -7,8 +7,7 @@
 namespace Drovik {
 
 const RewardData* RewardConfig::GetRewardData(RewardType type) const {
-    for (const RewardData& row : datas)
-        if (row.type == type) return &row;
+    if (const RewardData* row = FirstRow(type)) return row;
     engine::Log::Warning("RewardConfig: no row for reward type " + std::to_string(static_cast<int32_t>(type)));
     return nullptr;
 }

@@ -1,18 +1,14 @@
 #pragma once
-#include <vector>
-
-#include "core/BaseConfig.h"
 #include "core/JsonFieldsFwd.h"
+#include "core/RowTable.h"
 #include "features/reward/RewardData.h"
 #include "features/reward/RewardType.h"
 
 namespace Drovik {
 
 /// The icon of every reward kind.
-class RewardConfig : public BaseConfig {
+class RewardConfig : public RowTable<RewardData, &RewardData::type> {
 public:
-    std::vector<RewardData> datas;
-
     /// The first row of that kind (the shared row, not a copy); nullptr (logged) when none.
     const RewardData* GetRewardData(RewardType type) const;
 

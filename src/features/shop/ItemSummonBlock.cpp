@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/Controllers.h"
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
 #include "features/shop/ShopController.h"
 #include "state/PlayerSecret.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupSummonInfo.h"
 
 namespace Drovik {
 
@@ -80,8 +79,7 @@ void ItemSummonBlock::OnSumFree() {
 }
 
 void ItemSummonBlock::OnInfo() {
-    UIGroup* ui = Pool::Get<UIGroup>();
-    if (Drovik::PopupSummonInfo* popup = ui ? ui->PopupSummonInfo() : nullptr) popup->SetData(m_kind.type);
+    Screens()->ShowSummonInfo(m_kind.type);
 }
 
 }  // namespace Drovik

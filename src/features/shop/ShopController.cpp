@@ -4,6 +4,7 @@
 
 #include "core/EventController.h"
 #include "core/EventName.h"
+#include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "core/RandomUtils.h"
 #include "engine/Log.h"
@@ -15,10 +16,6 @@
 #include "features/shop/ShopSummonConfig.h"
 #include "state/BattleSaveData.h"
 #include "state/GameConfig.h"
-#include "ui/ScreenPanelSummon.h"
-#include "ui/ScreenShop.h"
-#include "ui/UIGroup.h"
-#include "ui/popups/PopupSummon.h"
 
 namespace Drovik {
 
@@ -75,8 +72,7 @@ void ShopController::Summon(SummonType type, const EventParam& param) {
         return;
     }
     std::vector<ItemSummonData> result = isGear ? GetRandomGear(quantity) : GetRandomAircraft(quantity);
-    UIGroup* ui = Pool::Get<UIGroup>();
-    if (Drovik::PopupSummon* popup = ui ? ui->PopupSummon() : nullptr) popup->SetData(std::move(result), type);
+    Screens()->ShowSummonResult(std::move(result), type);
 
     Drovik::ShopSaveData& shop = *shopSaveData();
     int32_t& count = isGear ? shop.gearSummonCount : shop.aircraftSummonCount;
@@ -86,8 +82,7 @@ void ShopController::Summon(SummonType type, const EventParam& param) {
     exp += quantity;
     AdvanceLevel(level, exp);
 
-    if (Drovik::ScreenShop* screen = ui ? ui->ScreenShop() : nullptr)
-        if (Drovik::ScreenPanelSummon* panel = screen->ScreenPanelSummon()) panel->Show();
+    Screens()->ShowSummonPanel();
 
     EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);
     EventController::RaiseEvent(EventName::GAMEPLAY_UPDATE_QUEST,

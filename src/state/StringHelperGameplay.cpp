@@ -1,4 +1,4 @@
-#include "core/StringHelperGameplay.h"
+#include "state/StringHelperGameplay.h"
 
 #include <cmath>
 #include <cstdint>
