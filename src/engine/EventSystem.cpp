@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -38,6 +39,28 @@ Drawn HowDrawn(const Node& n) {
     d.overlay = root->renderMode == Canvas::RenderMode::ScreenSpaceOverlay || !root->eventCamera();
     d.sortingOrder = (sorting ? sorting : root)->sortingOrder;
     return d;
+}
+
+/// The nearest enabled scroll view at or above `n`.
+ScrollRect* ScrollAbove(Node* n) {
+    for (; n; n = n->parent())
+        if (auto* scroll = n->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) return scroll;
+    return nullptr;
+}
+
+/// The point lies outside a scroll view's rectangle above `n`: what is drawn there is clipped.
+bool ClippedAway(const Node& n, const Canvas& canvas, Vector2 screenPoint) {
+    for (const Node* p = n.parent(); p; p = p->parent())
+        if (auto* scroll = p->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            if (RectTransform* view = scroll->viewRect(); view && !view->ContainsWorldPoint(canvas.ScreenToWorld(screenPoint, 0)))
+                return true;
+    return false;
+}
+
+/// The screen point in the view's own space.
+Vector2 InView(const RectTransform& view, const Canvas& canvas, Vector2 screenPoint) {
+    const Vector3 local = view.transform().InverseTransformPoint(canvas.ScreenToWorld(screenPoint, 0));
+    return {local.x, local.y};
 }
 }  // namespace
 
@@ -84,6 +107,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
             Drawn d = HowDrawn(n);
             if (!d.visible || !CanvasGroup::At(&n).blocksRaycasts) continue;
             if (!g->ContainsScreenPoint(screenPoint)) continue;
+            if (const Canvas* canvas = g->canvas(); canvas && ClippedAway(n, *canvas, screenPoint)) continue;
             hits.push_back({{Ref<Graphic>(g), const_cast<Node*>(&n), d.sortingOrder, at}, d.overlay});
         }
         return true;
@@ -108,19 +132,82 @@ bool EventSystem::IsPointerOverUI(int fingerId) const {
 bool EventSystem::HandlePress(const PointerPress& press) {
     std::vector<RaycastResult> hits = RaycastAll(press.screenPosition);
     PressRecord& record = m_presses[press.fingerId];
-    record = {Time::frameCount(), !hits.empty(), nullptr};
+    if (ScrollRect* held = record.scroll.get(); held && record.dragging) held->EndDrag();
+    record = PressRecord{};
+    record.frame = Time::frameCount();
+    record.overUi = !hits.empty();
     if (hits.empty()) return false;
-    // The nearest button at or above the top picture takes it, even one that refuses it.
-    for (Node* n = hits.front().node; n; n = n->parent())
+    ScrollRect* scroll = ScrollAbove(hits.front().node);
+    // The nearest button at or above the top picture takes it, even one that refuses it; one
+    // inside a scroll view waits to see whether the press becomes a drag.
+    for (Node* n = hits.front().node; n; n = n->parent()) {
+        if (scroll && n == scroll->node()) break;
         if (auto* button = n->GetComponent<Button>()) {
-            if (button->Press()) record.button = button;
+            if (scroll) record.pending = button;
+            else if (button->Press()) record.button = button;
             break;
         }
+    }
+    if (scroll) {
+        record.scroll = scroll;
+        record.canvas = hits.front().graphic.get() ? hits.front().graphic->canvas() : nullptr;
+        record.start = record.last = press.screenPosition;
+    }
     return true;
 }
 
+void EventSystem::Drag(PressRecord& record, int finger) {
+    ScrollRect* scroll = record.scroll.get();
+    const Canvas* canvas = record.canvas.get();
+    const Touch* touch = nullptr;
+    Touch found;
+    for (int i = 0, n = Input::touchCount(); i < n; ++i)
+        if (Touch t = Input::GetTouch(i); t.fingerId == finger) {
+            found = t;
+            touch = &found;
+        }
+    const bool lifted = !touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+    if (touch && scroll && canvas && record.frame != Time::frameCount()) {
+        const Vector2 at = touch->position;
+        if (!record.dragging && Vector2::Distance(at, record.start) > DRAG_THRESHOLD) {
+            record.dragging = true;
+            record.pending = nullptr;
+            scroll->BeginDrag();
+        }
+        if (record.dragging) {
+            RectTransform* view = scroll->viewRect();
+            const Vector2 delta = view ? InView(*view, *canvas, at) - InView(*view, *canvas, record.last) : Vector2{};
+            scroll->ScrollBy(delta);
+            // The last move before the lift is the speed it glides on with; a finger that
+            // stood still before lifting leaves none.
+            const float dt = Time::unscaledDeltaTime();
+            if (dt > 0 && !lifted) scroll->velocity = {scroll->horizontal ? delta.x / dt : 0, scroll->vertical ? delta.y / dt : 0};
+        }
+        record.last = at;
+    }
+    if (!lifted) return;
+    if (record.dragging && scroll) scroll->EndDrag();
+    else if (Button* button = record.pending.get(); button && button->Press()) button->Release();
+    record.scroll = nullptr;
+    record.pending = nullptr;
+    record.dragging = false;
+}
+
+void EventSystem::Wheel() {
+    const Vector2 notches = Input::mouseScrollDelta();
+    if (notches.x == 0 && notches.y == 0) return;
+    const std::vector<RaycastResult> hits = RaycastAll(Input::mouseScrollPosition());
+    ScrollRect* scroll = hits.empty() ? nullptr : ScrollAbove(hits.front().node);
+    if (!scroll || scroll->IsDragging()) return;
+    scroll->StopMovement();
+    // A turn away from the player shows what lies above: the content moves down.
+    scroll->ScrollBy({-notches.x * scroll->scrollSensitivity, -notches.y * scroll->scrollSensitivity});
+}
+
 void EventSystem::Update() {
+    Wheel();
     for (auto& [finger, record] : m_presses) {
+        if (record.scroll) Drag(record, finger);
         Button* button = record.button.get();
         if (!button) continue;
         bool released = false;

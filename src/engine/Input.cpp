@@ -56,6 +56,9 @@ void Input::BeginFrame() {
         t.deltaPosition = {};
     }
     m_mouseDown = m_mouseUp = false;
+    m_scroll = m_scrollPending;
+    m_scrollAt = m_scrollPendingAt;
+    m_scrollPending = {};
     m_keysDown.clear();
     m_keysUp.clear();
     m_presses.clear();
@@ -176,6 +179,16 @@ bool Input::GetMouseButton(int button) {
 Vector3 Input::mousePosition() {
     const Input* in = Current();
     return in ? Vector3(in->m_mousePosition) : Vector3{};
+}
+
+Vector2 Input::mouseScrollDelta() {
+    const Input* in = Current();
+    return in ? in->m_scroll : Vector2{};
+}
+
+Vector2 Input::mouseScrollPosition() {
+    const Input* in = Current();
+    return in ? in->m_scrollAt : Vector2{};
 }
 
 int Input::touchCount() {

@@ -35,6 +35,12 @@ public:
     void Move(Vector2 screenPoint) { FeedTouch(0, TouchPhase::Moved, screenPoint); }
     /// A finger's phase change; fingers are numbered from 0 in the order they touch.
     void FeedTouch(int fingerId, TouchPhase phase, Vector2 screenPoint);
+    /// The mouse wheel turned by `notches` (x sideways, y away from the player positive) with
+    /// the pointer at `screenPoint`; turns fed before a frame add up in it.
+    void FeedScroll(Vector2 notches, Vector2 screenPoint) {
+        m_scrollPending += notches;
+        m_scrollPendingAt = screenPoint;
+    }
     void KeyDown(KeyCode key) { FeedKey(key, true); }
     void KeyUp(KeyCode key) { FeedKey(key, false); }
 
@@ -44,6 +50,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vector3 mousePosition();
+    /// The wheel's turn this frame in notches, and where the pointer was as it turned.
+    static Vector2 mouseScrollDelta();
+    static Vector2 mouseScrollPosition();
     /// Fingers on the screen this frame, ended ones included for the frame they end in.
     static int touchCount();
     /// The i-th finger in the order they touched; out of range is logged and answers a default.
@@ -99,6 +108,7 @@ private:
     bool m_mouseDown = false;
     bool m_mouseUp = false;
     Vector2 m_mousePosition;
+    Vector2 m_scrollPending, m_scrollPendingAt, m_scroll, m_scrollAt;
     std::vector<KeyCode> m_keysHeld;
     std::vector<KeyCode> m_keysDown;
     std::vector<KeyCode> m_keysUp;

@@ -1,9 +1,11 @@
 #include "engine/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -59,6 +61,46 @@ void ScrollRect::SetAxis(int axis, float value) {
     else p.y += delta;
     c->SetAnchoredPosition(p);
     onValueChanged.Invoke(normalizedPosition());
+}
+
+bool ScrollRect::ScrollBy(Vector2 delta) {
+    RectTransform* c = content.get();
+    Vector2 cMin, cSize, vMin, vSize;
+    if (!c || !Bounds(cMin, cSize, vMin, vSize)) return false;
+    // Where the content may sit on an axis: a smaller content at the view's start (left, top),
+    // a larger one covering the view.
+    auto move = [](float want, float lo, float size, float viewLo, float viewSize, bool fromTop) {
+        const float hidden = size - viewSize;
+        float minShift, maxShift;
+        if (hidden <= 0) {
+            const float start = fromTop ? (viewLo + viewSize) - (lo + size) : viewLo - lo;
+            minShift = maxShift = start;
+        } else {
+            minShift = (viewLo + viewSize) - (lo + size);  // the content's far edge at the view's
+            maxShift = viewLo - lo;                        // its near edge at the view's
+        }
+        return std::clamp(want, minShift, maxShift);
+    };
+    const Vector2 shift{horizontal ? move(delta.x, cMin.x, cSize.x, vMin.x, vSize.x, false) : 0.0f,
+                        vertical ? move(delta.y, cMin.y, cSize.y, vMin.y, vSize.y, true) : 0.0f};
+    if (shift.x == 0 && shift.y == 0) return false;
+    Vector2 p = c->anchoredPosition();
+    c->SetAnchoredPosition({p.x + shift.x, p.y + shift.y});
+    onValueChanged.Invoke(normalizedPosition());
+    return true;
+}
+
+void ScrollRect::Update() {
+    if (m_dragging || !inertia || (velocity.x == 0 && velocity.y == 0)) return;
+    const float dt = Time::unscaledDeltaTime();
+    if (dt <= 0) return;
+    const Vector2 before = content ? content->anchoredPosition() : Vector2{};
+    ScrollBy({velocity.x * dt, velocity.y * dt});
+    const Vector2 moved = content ? content->anchoredPosition() - before : Vector2{};
+    // An edge stops the glide on its axis.
+    const float keep = std::pow(decelerationRate, dt);
+    velocity = {moved.x == 0 ? 0.0f : velocity.x * keep, moved.y == 0 ? 0.0f : velocity.y * keep};
+    if (std::abs(velocity.x) < 1 && std::abs(velocity.y) < 1) velocity = {};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {

@@ -439,6 +439,109 @@ TEST_F(UiFixture, ScrollViewNormalisedPosition) {
     EXPECT_FLOAT_EQ(contentRect->anchoredPosition().x, 0) << "the horizontal axis does not scroll";
 }
 
+/// A 400 x 600 view at the screen's centre over a 2000-tall content hanging from its top, with
+/// a button at the view's centre and one below the view's bottom edge.
+struct ScrollFixture : UiFixture {
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    const Vector2 centre{540, 960};
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        Node* view = canvas->node()->AddChild("Scroll View");
+        Place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
+        view->AddComponent<Image>();
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->horizontal = false;
+        content = Place(view->AddChild("Content"), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+        scroll->content = content;
+        Place(AddButton("inside", content->node()), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {300, 100});
+        Place(AddButton("below", content->node()), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -700}, {300, 100});
+    }
+    /// A finger down at `from`, moved `steps` frames by `step` each, then lifted there.
+    void Drag(Vector2 from, Vector2 step, int steps) {
+        world.input().Press(from);
+        world.Step(FRAME);
+        Vector2 at = from;
+        for (int i = 0; i < steps; ++i) {
+            at += step;
+            world.input().Move(at);
+            world.Step(FRAME);
+        }
+        world.input().Release(at);
+        world.Step(FRAME);
+    }
+    float Offset() const { return content->anchoredPosition().y; }
+};
+
+TEST_F(ScrollFixture, ADragMovesTheContentUnderTheFingerAndPressesNothing) {
+    scroll->inertia = false;
+    Drag(centre, {0, 20}, 10);
+    EXPECT_GT(Offset(), 200 - EventSystem::DRAG_THRESHOLD - 20);
+    EXPECT_LE(Offset(), 200.01f);
+    EXPECT_TRUE(clicks.empty()) << "a drag is no press";
+    // Back down past the start: the content's top stops at the view's.
+    Drag(centre, {0, -40}, 10);
+    EXPECT_FLOAT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollFixture, AButtonInAScrollViewIsPressedWhenTheFingerLiftsWithoutDragging) {
+    world.input().Press(centre);
+    world.Step(FRAME);
+    EXPECT_TRUE(clicks.empty()) << "not yet: it may become a drag";
+    world.input().Move(centre + Vector2{0, EventSystem::DRAG_THRESHOLD / 2});
+    world.Step(FRAME);
+    world.input().Release(centre);
+    world.Step(FRAME);
+    EXPECT_EQ(clicks, std::vector<std::string>{"inside"});
+    EXPECT_FLOAT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollFixture, WhatTheViewClipsAwayTakesNoPress) {
+    // The lower button lies under the screen point 100 px below the view, outside its rectangle.
+    PressAt(centre + Vector2{0, -400});
+    EXPECT_TRUE(clicks.empty());
+    // Scrolled into the view, it takes one.
+    scroll->ScrollBy({0, 400});
+    PressAt(centre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"below"});
+}
+
+TEST_F(ScrollFixture, TheWheelTurnsTheViewUnderThePointerWithinItsBounds) {
+    world.input().FeedScroll({0, -2}, centre);
+    world.Step(FRAME);
+    EXPECT_FLOAT_EQ(Offset(), 2 * scroll->scrollSensitivity);
+    world.input().FeedScroll({0, 5}, centre);
+    world.Step(FRAME);
+    EXPECT_FLOAT_EQ(Offset(), 0) << "never above the content's top";
+    world.input().FeedScroll({0, -100}, centre);
+    world.Step(FRAME);
+    EXPECT_FLOAT_EQ(Offset(), 1400) << "never past its end";
+    // Outside the view the wheel turns nothing.
+    world.input().FeedScroll({0, 3}, {100, 100});
+    world.Step(FRAME);
+    EXPECT_FLOAT_EQ(Offset(), 1400);
+}
+
+TEST_F(ScrollFixture, AFlickGlidesOnSlowingAndStopsAtTheEnd) {
+    Drag(centre + Vector2{0, -250}, {0, 40}, 4);
+    const float released = Offset();
+    EXPECT_GT(scroll->velocity.y, 0);
+    world.Step(FRAME);
+    EXPECT_GT(Offset(), released) << "it glides on";
+    const float speed = scroll->velocity.y;
+    world.Step(FRAME);
+    EXPECT_LT(scroll->velocity.y, speed) << "slowing";
+    for (int i = 0; i < 600; ++i) world.Step(FRAME);
+    EXPECT_EQ(scroll->velocity.y, 0);
+    EXPECT_LE(Offset(), 1400);
+    // A strong flick runs into the end and stops there.
+    Drag(centre + Vector2{0, -250}, {0, 200}, 3);
+    for (int i = 0; i < 600; ++i) world.Step(FRAME);
+    EXPECT_FLOAT_EQ(Offset(), 1400);
+    EXPECT_EQ(scroll->velocity.y, 0);
+}
+
 TEST_F(UiFixture, AspectFitterFitsOrCoversItsParent) {
     Node* frame = canvas->node()->AddChild("Frame");
     Place(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});

@@ -57,7 +57,7 @@ XPointer::XPointer(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
 
 XPointer::~XPointer() { XCloseDisplay(m_parts->display); }
 
-bool XPointer::Click(const std::string& title, int x, int y, std::string& problem) {
+bool XPointer::Point(const std::string& title, int x, int y, std::string& problem) {
     Display* display = m_parts->display;
     const Window root = DefaultRootWindow(display);
     const Window window = FindTitled(display, root, title);
@@ -72,10 +72,46 @@ bool XPointer::Click(const std::string& title, int x, int y, std::string& proble
         return false;
     }
     XTestFakeMotionEvent(display, DefaultScreen(display), atX, atY, CurrentTime);
+    return true;
+}
+
+bool XPointer::Click(const std::string& title, int x, int y, std::string& problem) {
+    if (!Point(title, x, y, problem)) return false;
+    Display* display = m_parts->display;
     XTestFakeButtonEvent(display, Button1, True, CurrentTime);
     XTestFakeButtonEvent(display, Button1, False, CurrentTime);
     // Once the server has answered, it has handled the fake events and sent on what they caused.
     XSync(display, False);
+    return true;
+}
+
+bool XPointer::Press(const std::string& title, int x, int y, std::string& problem) {
+    if (!Point(title, x, y, problem)) return false;
+    XTestFakeButtonEvent(m_parts->display, Button1, True, CurrentTime);
+    XSync(m_parts->display, False);
+    return true;
+}
+
+bool XPointer::MoveTo(const std::string& title, int x, int y, std::string& problem) {
+    if (!Point(title, x, y, problem)) return false;
+    XSync(m_parts->display, False);
+    return true;
+}
+
+void XPointer::Release() {
+    XTestFakeButtonEvent(m_parts->display, Button1, False, CurrentTime);
+    XSync(m_parts->display, False);
+}
+
+bool XPointer::Wheel(const std::string& title, int x, int y, int notches, std::string& problem) {
+    if (!Point(title, x, y, problem)) return false;
+    // X turns the wheel as presses of buttons 4 (up) and 5 (down).
+    const unsigned button = notches > 0 ? Button4 : Button5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        XTestFakeButtonEvent(m_parts->display, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_parts->display, button, False, CurrentTime);
+    }
+    XSync(m_parts->display, False);
     return true;
 }
 

@@ -20,9 +20,18 @@ public:
     /// its top left), then presses and releases the left button there. False (with `problem`)
     /// when no such window is shown.
     bool Click(const std::string& title, int x, int y, std::string& problem);
+    /// The left button held down at pixel (x, y), moved there held, and let go where it is: a
+    /// drag made of these over several frames reaches the game as a finger's does.
+    bool Press(const std::string& title, int x, int y, std::string& problem);
+    bool MoveTo(const std::string& title, int x, int y, std::string& problem);
+    void Release();
+    /// The wheel turned `notches` at pixel (x, y): positive away from the player (up).
+    bool Wheel(const std::string& title, int x, int y, int notches, std::string& problem);
 
 private:
     struct Parts;
+    /// Moves the pointer onto pixel (x, y) of the window titled `title`.
+    bool Point(const std::string& title, int x, int y, std::string& problem);
     explicit XPointer(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> m_parts;
 };

@@ -26,6 +26,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TextMesh.h"
@@ -92,6 +93,9 @@ public:
                 if (texture) SDL_DestroyTexture(texture);
         for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
     }
+
+    /// What is drawn from now on stays inside `r` (window pixels); nullptr: the whole window.
+    void Clip(const SDL_Rect* r) { SDL_RenderSetClipRect(m_renderer, r); }
 
     /// Screen pixels (origin bottom left) to window pixels (origin top left).
     SDL_FPoint ToWindow(Vector2 screen) const {
@@ -455,13 +459,43 @@ private:
         Canvas::ForceUpdateCanvases(world);
         for (Canvas* canvas : m_canvases)
             canvas->node()->Walk(false, [&](const Node& n) {
+                bool clipped = false;
                 for (const auto& c : n.components()) {
                     if (!c->enabled()) continue;
-                    if (auto* img = dynamic_cast<const Image*>(c.get())) DrawImage(*canvas, *img);
-                    else if (auto* txt = dynamic_cast<const Text*>(c.get())) DrawUiText(*canvas, *txt);
+                    auto* img = dynamic_cast<const Image*>(c.get());
+                    auto* txt = img ? nullptr : dynamic_cast<const Text*>(c.get());
+                    if (!img && !txt) continue;
+                    if (!clipped && !ClipToScrollViews(*canvas, n)) break;  // scrolled out of every view
+                    clipped = true;
+                    if (img) DrawImage(*canvas, *img);
+                    else DrawUiText(*canvas, *txt);
                 }
+                if (clipped) m_painter.Clip(nullptr);
                 return true;
             });
+    }
+
+    // Sets the clip to the scroll views' rectangles above `n`; false when nothing of them shows.
+    bool ClipToScrollViews(const Canvas& canvas, const Node& n) {
+        float left = -1e9f, top = -1e9f, right = 1e9f, bottom = 1e9f;
+        bool any = false;
+        for (const Node* p = n.parent(); p; p = p->parent())
+            if (auto* scroll = p->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+                if (const RectTransform* view = scroll->viewRect()) {
+                    const SDL_FRect r = WindowRect(canvas, *view);
+                    left = std::max(left, r.x);
+                    top = std::max(top, r.y);
+                    right = std::min(right, r.x + r.w);
+                    bottom = std::min(bottom, r.y + r.h);
+                    any = true;
+                }
+        if (!any) return true;
+        if (right <= left || bottom <= top) return false;
+        const SDL_Rect clip{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                            static_cast<int>(std::ceil(right) - std::floor(left)),
+                            static_cast<int>(std::ceil(bottom) - std::floor(top))};
+        m_painter.Clip(&clip);
+        return true;
     }
 
     // The rect's corners in window pixels: left, top, right, bottom.
@@ -605,6 +639,12 @@ void FeedEvent(World& world, const SDL_Event& e, int height, int width) {
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
                 input.Move(screen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.FeedScroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip},
+                             screen(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
