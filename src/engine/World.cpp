@@ -22,6 +22,12 @@ namespace engine {
 namespace {
 // Fixed steps are counted in double so 0.02 s steps do not drift over long runs.
 constexpr double FIXED_EPSILON = 1e-7;
+// The worlds made on this thread and not yet destroyed, oldest first.
+std::vector<World*>& LiveWorlds() {
+    thread_local std::vector<World*> live;
+    return live;
+}
+
 }  // namespace
 
 World::World(std::shared_ptr<Clock> clock)
@@ -37,7 +43,7 @@ World::World(std::shared_ptr<Clock> clock)
       m_logSinks(std::make_unique<LogSinks>()),
       m_application(std::make_unique<Application>()),
       m_http(std::make_unique<FakeHttp>()) {
-    m_previous = s_current;
+    LiveWorlds().push_back(this);
     s_current = this;
     // Shakes draw from the world's shared generator so a seeded run repeats.
     m_tweens->SetRandomSource([this] { return m_random->value(); });
@@ -64,7 +70,12 @@ World::~World() {
     }
     m_localsStamp = NextLocalsStamp();
     m_locals.clear();
-    s_current = (outer == this) ? m_previous : outer;
+    // The latest world still alive takes over from this one: the one made before it may have
+    // gone first.
+    std::vector<World*>& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (outer == this) s_current = live.empty() ? nullptr : live.back();
+    else s_current = outer;
 }
 
 void World::MakeCurrent() { s_current = this; }
