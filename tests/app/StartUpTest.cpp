@@ -158,37 +158,46 @@ TEST(StartUp, ATableALevelNeedsThatDoesNotLoadRefusesToStartAndLeavesTheStoreAsI
 TEST(StartUp, ARunThatCannotSaveSaysSoAtTheStartAndInTheSummaryAndExitsNonZero) {
     struct Case {
         const char* name;
-        // Breaks the save folder or the game data before the run; false to skip the case.
-        std::function<bool(const fs::path& save, const GameData& data, std::string& environment)> prepare;
+        // Breaks the save folder or the game data before the run; answers why the case cannot
+        // run on this machine, or nothing.
+        std::function<std::string(const fs::path& save, const GameData& data, std::string& environment)> prepare;
     };
     const std::vector<Case> cases = {
         {"damaged store file",
          [](const fs::path& save, const GameData&, std::string&) {
              std::ofstream(save / engine::SqlitePrefs::FILE_NAME) << std::string(4096, 'x');
-             return true;
+             return std::string();
          }},
         {"read-only data folder",
-         [](const fs::path& save, const GameData&, std::string& environment) {
+         [](const fs::path& save, const GameData& data, std::string& environment) {
              fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-             if (geteuid() != 0) return true;
-             // Folder modes do not bind the superuser: the game runs as an ordinary user then.
-             if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return false;
-             environment = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-             return true;
+             if (geteuid() != 0) return std::string();
+             // Folder modes do not bind the superuser: the game runs as an ordinary user then,
+             // who must be able to reach the binary, the emulator, the data and the save folder.
+             if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return std::string("no setpriv");
+             const std::string user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+             if (Game("--help", user).code != 0) return std::string("an ordinary user cannot start the game here");
+             const std::string reach = user + " sh -c 'test -x " + save.string() + " && test -r " +
+                                       (data.root() / "platform-services.json").string() + "' > /dev/null 2>&1";
+             if (std::system(reach.c_str()) != 0)
+                 return std::string("an ordinary user cannot reach the game data or the save folder here");
+             environment = user;
+             return std::string();
          }},
         {"broken secure-store settings",
          [](const fs::path&, const GameData& data, std::string&) {
              std::ofstream(data.root() / "secure-store.json") << R"({"salt": "00"})";
-             return true;
+             return std::string();
          }},
     };
     for (const Case& c : cases) {
         TempFolder save;
         GameData data;
         std::string environment;
-        if (!c.prepare(save.path(), data, environment)) {
-            std::printf("skipped %s: no way to run as an ordinary user\n", c.name);
+        if (const std::string why = c.prepare(save.path(), data, environment); !why.empty()) {
+            std::printf("skipped %s: %s\n", c.name, why.c_str());
+            fs::permissions(save.path(), fs::perms::owner_all, fs::perm_options::add);
             continue;
         }
         const Result result = Game(Headless(save.path(), 3) + " --game-data " + Quoted(data.root()), environment);
