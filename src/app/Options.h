@@ -20,6 +20,7 @@ struct Options {
     int windowHeight = 960;
     std::string screenshot;
     bool fixedStep = false;  // window: one 1/60 s frame of game time per drawn frame
+    bool verbose = false;    // the full log on the console, besides the log file
 };
 
 // Exit codes of a run.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/DataFolderLock.h"
+#include "engine/LogFile.h"
 #include "engine/SqlitePrefs.h"
 #include "support/GameBinary.h"
 #include "support/TempFolder.h"
@@ -225,6 +226,44 @@ TEST(StartUp, InsideAConsentRegionAHeadlessRunSaysConsentIsNeededAndExitsFour) {
     const Result result = Game(Headless(save.path(), 30) + " --game-data " + Quoted(data.root()));
     EXPECT_EQ(result.code, 4) << result.out;
     EXPECT_NE(result.out.find("consent is needed"), std::string::npos) << result.out;
+}
+
+// The console shows the game's own lines; the services' set-up lines go to the log file in the
+// data folder, all of them, and to the console too with --verbose. The run before is kept.
+TEST(StartUp, TheSetUpLinesGoToTheLogFileAndOnlyWithVerboseToTheConsole) {
+    TempFolder save;
+    const fs::path log = save.path() / engine::LogFile::FILE_NAME;
+    const char* setUp[] = {"Enable ads units: ", "Applovin sdk key: ", "Applovin reward id: "};
+    const Result quiet = Game(Headless(save.path(), 2));
+    EXPECT_EQ(quiet.code, 0) << quiet.out;
+    EXPECT_NE(quiet.out.find(" won, "), std::string::npos) << "the game's own lines: " << quiet.out;
+    EXPECT_EQ(quiet.out.find("[warning]"), std::string::npos) << quiet.out;
+    const std::string first = Bytes(log);
+    for (const char* line : setUp) {
+        EXPECT_EQ(quiet.out.find(line), std::string::npos) << line;
+        EXPECT_NE(first.find(line), std::string::npos) << line << " in the log file";
+    }
+
+    const Result verbose = Game(Headless(save.path(), 2) + " --verbose");
+    EXPECT_EQ(verbose.code, 0) << verbose.out;
+    for (const char* line : setUp) EXPECT_NE(verbose.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(Bytes(save.path() / engine::LogFile::PREVIOUS_NAME), first) << "the run before, kept";
+    EXPECT_NE(Game("--help").out.find("--verbose"), std::string::npos);
+}
+
+// A link in the log's place is never followed: the file it points at keeps its bytes, and the
+// run plays on without a log file. So does a run whose folder takes no new file.
+TEST(StartUp, ALinkInTheLogsPlaceIsNotFollowedAndTheRunGoesOn) {
+    TempFolder save;
+    TempFolder elsewhere;
+    const fs::path target = elsewhere.path() / "precious.txt";
+    std::ofstream(target) << "keep me";
+    fs::create_symlink(target, save.path() / engine::LogFile::FILE_NAME);
+    const Result result = Game(Headless(save.path(), 1));
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_NE(result.out.find("no log file: "), std::string::npos) << result.out;
+    EXPECT_EQ(Bytes(target), "keep me");
+    EXPECT_TRUE(fs::is_symlink(save.path() / engine::LogFile::FILE_NAME));
 }
 
 TEST(StartUp, AMissingDataFolderIsMadeWithItsParentsAndTheRunSaysWhereItsSaveLives) {
