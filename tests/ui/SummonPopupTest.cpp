@@ -30,6 +30,7 @@
 #include "core/NumberHelper.h"
 #include "engine/SpriteCatalog.h"
 #include "support/GameScene.h"
+#include "support/SimulatedAds.h"
 #include "support/ShippedData.h"
 #include "support/SummonUi.h"
 #include "support/UiPress.h"
@@ -172,12 +173,19 @@ TEST_F(SummonUiScene, TheAdvertisementSummonGrantsOncePerPressInItsRewardCallbac
     EXPECT_EQ(record().dailyGearFreeSummon, 1);
     EXPECT_EQ(popup->count, 1) << "refilled by the shop";
 
-    ads->isRewarded = false;  // closed early
-    Step(popup->waitTime + FRAME);
-    popup->btnSumX35Free->onClick.Invoke();
-    world.Step(FRAME);
-    EXPECT_EQ(GearItems(), 11);
-    EXPECT_EQ(record().dailyGearFreeSummon, 1);
+    {
+        SimulatedAds closing(*scene.services, false);  // closed early
+        closing.Load();
+        Step(popup->waitTime + FRAME);
+        ASSERT_TRUE(closing.Ready());
+        popup->btnSumX35Free->onClick.Invoke();
+        EXPECT_TRUE(closing.Showing());
+        Step(SimulatedAds::SECONDS + 0.5);
+        EXPECT_FALSE(popup->isAdOpen());
+        EXPECT_EQ(GearItems(), 11);
+        EXPECT_EQ(record().dailyGearFreeSummon, 1);
+    }
+    scene.services->SetAds(ads);
 
     record().dailyGearFreeSummon = 0;
     Fill(1);
