@@ -44,7 +44,13 @@ Result Game(const std::string& arguments, const std::string& environment = "") {
     return result;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Appended piece by piece: a "'" + text + "'" chain trips a false overflow warning of GCC 12.
+std::string Quoted(const fs::path& path) {
+    std::string text(1, '\'');
+    text.append(path.string());
+    text.push_back('\'');
+    return text;
+}
 
 std::string Headless(const fs::path& data, int seconds) {
     return "--headless --seconds " + std::to_string(seconds) + " --seed 1 --data-dir " + Quoted(data);

@@ -374,9 +374,7 @@ TEST_F(SummonScene, TheAdvertisementSummonTakesItsSizeBeforeGrowingOncePerReques
 
     {
         SimulatedAds closing(*scene.services, false);  // closed before the reward
-        closing.Load();
-        for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
-        ASSERT_TRUE(closing.Ready());
+        ASSERT_TRUE(closing.WaitUntilReady(world));
         gearBlock->btnSumX35Free->onClick.Invoke();
         EXPECT_TRUE(gearBlock->isAdOpen());
         for (int i = 0; i < 90; ++i) world.Step(1.0 / 60);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/World.h"
 #include "services/AdsConfig.h"
 #include "services/AmazonConfig.h"
 #include "services/ApplovinModule.h"
@@ -27,9 +28,22 @@ struct SimulatedAds {
         module->Init({}, units, Drovik::AmazonConfig{}, true, true, {}, {});
         hub.SetAds(module);
     }
-    /// Asks for a rewarded one; it is ready after the load delay.
+    /// Asks for a rewarded one; it is ready after the load delay. Asked before the service is
+    /// up, it fails: `Ready` asks again.
     void Load() { module->Load(Drovik::AdsEnum::REWARD, {}); }
-    bool Ready() { return module->IsLoaded(Drovik::AdsEnum::REWARD); }
+    bool Ready() {
+        if (module->IsLoaded(Drovik::AdsEnum::REWARD)) return true;
+        Load();
+        return false;
+    }
+    /// Steps `world` a frame at a time until a rewarded one is ready, for at most a second.
+    bool WaitUntilReady(engine::World& world) {
+        for (int frame = 0; frame < 60; ++frame) {
+            if (Ready()) return true;
+            world.Step(1.0 / 60);
+        }
+        return Ready();
+    }
     bool Showing() const { return mediation->isShowingFull(); }
 
     std::shared_ptr<Drovik::SimulatedMediation> mediation;

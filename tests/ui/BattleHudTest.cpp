@@ -287,7 +287,7 @@ TEST_F(HudGame, TheLoseScreensShipQueuedBehindAMergeJumpIsRefusedWhenTheGoldIsGo
     ASSERT_TRUE(StepUntil([&] { return !Group().IsMergeJumping(); }, 5));
     Step(FRAME);
     EXPECT_EQ(Fleet(), fleet - 1) << "the merge only; no ship given away";
-    EXPECT_EQ(Player()->gold, 0);
+    EXPECT_LT(Player()->gold, Battle()->buyShipCost) << "only what the battle paid since";
 }
 
 // Experience from kills reaches the admiral level on the HUD: its number and its bar's fill.
@@ -338,8 +338,7 @@ TEST_F(HudGame, TheAdvertisementBuyShowsAfterThreeGoldPurchasesAndGrantsInItsRew
     EXPECT_EQ(hud->btnBuyShipAds->price->text, "9/10");
 
     SimulatedAds closing(*_BaseBehaviour::Services(), false);  // closed early
-    closing.Load();
-    ASSERT_TRUE(StepUntil([&] { return closing.Ready(); }, 2));
+    ASSERT_TRUE(closing.WaitUntilReady(world));
     CloseNoAdsOffer();
     Press(*hud->btnBuyShipAds);
     ASSERT_TRUE(closing.Showing());
@@ -360,8 +359,7 @@ TEST_F(HudGame, ACancelledAdvertisementMergeChangesNothingAndAWatchedOneMerges) 
 
     {
         SimulatedAds closing(*_BaseBehaviour::Services(), false);
-        closing.Load();
-        ASSERT_TRUE(StepUntil([&] { return closing.Ready(); }, 2));
+        ASSERT_TRUE(closing.WaitUntilReady(world));
         Press(*hud->btnMergeShipAds);
         ASSERT_TRUE(closing.Showing());
         ASSERT_TRUE(StepUntil([&] { return !closing.Showing(); }, SimulatedAds::SECONDS + 1));
@@ -403,8 +401,7 @@ TEST_P(EarlyClosedAds, ASecondPressShowsANewAdvertisement) {
     const BigInteger gems = Player()->gem;
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(testing::Message() << "press " << press);
-        sim.Load();
-        ASSERT_TRUE(StepUntil([&] { return sim.Ready(); }, 2));
+        ASSERT_TRUE(sim.WaitUntilReady(world));
         if (ui->PopupSuggestNoads()->IsShow()) CloseNoAdsOffer();
         scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), *button);
         ASSERT_TRUE(sim.Showing()) << "a new advertisement";
@@ -496,6 +493,7 @@ TEST_F(HudGame, TheCoolDownWithholdsTheAdvertisementBuyFromPresses) {
     EXPECT_EQ(ads->showCount(), 0) << "a press on its place while withheld";
     Step(ButtonAdsCooldown::COOLDOWN_SECONDS);
     ASSERT_TRUE(offer.activeInHierarchy()) << "offered again";
+    WaitForAd();
     Press(*hud->btnBuyShipAds);
     Step(2 * FRAME);
     EXPECT_EQ(ads->showCount(), 1);

@@ -282,9 +282,7 @@ TEST_F(Hud, ThePaidBoosterStartsInTheAdvertisementsRewardOnly) {
     X2UI& x2 = *ui->x2UI;
     {
         SimulatedAds closing(*scene.services, false);
-        closing.Load();
-        Step(0.5);
-        ASSERT_TRUE(closing.Ready());
+        ASSERT_TRUE(closing.WaitUntilReady(world));
         PressAt(*x2.btnX2Time->node());
         Lift();
         EXPECT_TRUE(closing.Showing());

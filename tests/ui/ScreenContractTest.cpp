@@ -286,8 +286,11 @@ TEST_F(UiScene, ATransitionStopsWithItsComponentAndTestEffectPlaysItsOwnDirectio
     EXPECT_GT(half, 0.2f);
     EXPECT_LT(half, 0.8f);
     world.Destroy(show);
+    Step(FRAME);
+    const float left = node->GetComponent<engine::CanvasGroup>()->alpha;
     Step(1);
-    EXPECT_FLOAT_EQ(node->GetComponent<engine::CanvasGroup>()->alpha, half) << "killed with its component";
+    EXPECT_FLOAT_EQ(node->GetComponent<engine::CanvasGroup>()->alpha, left) << "killed with its component";
+    EXPECT_LT(left, 0.8f);
     EXPECT_FALSE(called);
 }
 

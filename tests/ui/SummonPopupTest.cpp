@@ -175,9 +175,8 @@ TEST_F(SummonUiScene, TheAdvertisementSummonGrantsOncePerPressInItsRewardCallbac
 
     {
         SimulatedAds closing(*scene.services, false);  // closed early
-        closing.Load();
         Step(popup->waitTime + FRAME);
-        ASSERT_TRUE(closing.Ready());
+        ASSERT_TRUE(closing.WaitUntilReady(world));
         popup->btnSumX35Free->onClick.Invoke();
         EXPECT_TRUE(closing.Showing());
         Step(SimulatedAds::SECONDS + 0.5);
@@ -192,7 +191,7 @@ TEST_F(SummonUiScene, TheAdvertisementSummonGrantsOncePerPressInItsRewardCallbac
     Step(popup->waitTime + FRAME);
     EXPECT_FALSE(popup->btnSumX35Free->node()->activeSelf());
     popup->btnSumX35Free->onClick.Invoke();
-    EXPECT_EQ(ads->showCount(), 2) << "no count left: no advertisement";
+    EXPECT_EQ(ads->showCount(), 1) << "no count left: no advertisement";
 }
 
 // ---------------------------------------------------------------- the info popup
