@@ -54,6 +54,9 @@ std::string UsageText() {
            "  --open-screen TYPE  show the screen or popup of class TYPE over the battle once the\n"
            "                      scene starts (development builds only)\n"
 #endif
+           "  --verbose           show the full log on the console too; it is always kept in\n"
+           "                      tidewar.log in the data folder (the run before in tidewar.log.1),\n"
+           "                      while the console shows the game's lines and its errors\n"
            "  --help              show this text\n"
            "exit codes: 0 played and saved; 1 could not start (a broken install, the data folder in\n"
            "use by another game) or the screenshot was not written; 2 a bad command line;\n"
@@ -103,6 +106,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (arg == "--fixed-step") {
             if (!flag()) return false;
             out.fixedStep = true;
+        } else if (arg == "--verbose") {
+            if (!flag()) return false;
+            out.verbose = true;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v)) return false;

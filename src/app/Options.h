@@ -23,6 +23,7 @@ struct Options {
 #ifdef TIDEWAR_DEV_TOOLS
     std::string openScreen;  // a screen or popup to show over the battle once the scene starts
 #endif
+    bool verbose = false;    // the full log on the console, besides the log file
 };
 
 // Exit codes of a run.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/Product.h"
@@ -25,6 +26,8 @@
 #include "engine/DataPaths.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
+#include "engine/LogHold.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -91,6 +94,11 @@ struct Setup {
     std::shared_ptr<Drovik::GameConfig> config;
     std::string notSaving;
     bool readOnly = false;  // the run only reads the save (zero seconds): nothing is written
+    // The full log; the reason when there is none.
+    std::unique_ptr<engine::LogFile> logFile;
+    std::string logProblem;
+    // Lines logged before there was a world to take them.
+    std::vector<engine::HeldLogLine> early;
 };
 
 void Say(const char* text) {
@@ -147,7 +155,10 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
         if (setup.lock->state() == State::Unavailable) setup.notSaving = setup.lock->problem();
         else if (::access(setup.dataDir.c_str(), W_OK) != 0)
             setup.notSaving = "the data folder '" + setup.dataDir.string() + "' is not writable";
+        // Behind the lock: the previous log moves aside only when no other game writes it.
+        setup.logFile = engine::LogFile::Open(setup.dataDir, setup.logProblem);
     }
+    engine::LogHold hold(setup.early);
 
     // --game-data, else the install tree's data, else the build tree's, else the source tree's.
     engine::Resources::SetRoot(options.gameData.empty()
@@ -164,6 +175,8 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
         return std::find(failed.begin(), failed.end(), file) != failed.end() && isNeeded(file);
     };
     if (std::any_of(failed.begin(), failed.end(), needed)) {
+        if (setup.logFile)
+            for (const engine::HeldLogLine& line : setup.early) setup.logFile->Write(line.text, line.kind);
         std::fprintf(stderr, "cannot start: a table the game needs did not load (restore the file or reinstall):\n");
         for (const Drovik::ConfigError& error : loader.errors())
             if (needed(error.file)) std::fprintf(stderr, "  %s\n", error.ToString().c_str());
@@ -173,6 +186,8 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     const auto& misplays = loader.misplays();
     auto misplayed = [&isNeeded](const Drovik::ConfigError& error) { return isNeeded(error.file); };
     if (std::any_of(misplays.begin(), misplays.end(), misplayed)) {
+        if (setup.logFile)
+            for (const engine::HeldLogLine& line : setup.early) setup.logFile->Write(line.text, line.kind);
         std::fprintf(stderr,
                      "cannot start: a table the game needs fails its checks (restore the file or reinstall):\n");
         for (const Drovik::ConfigError& error : misplays)
@@ -185,8 +200,22 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     return true;
 }
 
+/// The world's log: every line into the log file; on the console only errors, unless
+/// `--verbose`, besides the game's own lines printed apart.
+void AttachLog(engine::World& world, const Options& options, Setup& setup) {
+    if (!options.verbose) world.logSinks().SetStderrFilter(engine::LogKind::Assert);
+    if (engine::LogFile* file = setup.logFile.get())
+        world.logSinks().Subscribe(
+            [file](const std::string& text, const std::string&, engine::LogKind kind) { file->Write(text, kind); });
+    else if (!setup.logProblem.empty())
+        std::fprintf(stderr, "no log file: %s\n", setup.logProblem.c_str());
+    engine::LogHold::Replay(setup.early);
+    setup.early.clear();
+}
+
 /// Everything a fresh world needs from the command line and the machine before the scene loads.
 void PrepareWorld(engine::World& world, const Options& options, Setup& setup) {
+    AttachLog(world, options, setup);
     world.application().productName = Product::NAME;
     world.application().identifier = Product::IDENTIFIER;
     world.application().persistentDataPath = setup.dataDir.string();

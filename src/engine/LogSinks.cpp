@@ -12,13 +12,9 @@ namespace {
 thread_local std::vector<HeldLogLine>* t_held = nullptr;
 
 void ToStderr(const std::string& text, LogKind kind) {
-    static const char* NAMES[] = {"error", "assert", "warning", "log", "exception"};
-    const int k = static_cast<int>(kind);
-    const char* name = (k >= 0 && k <= 4) ? NAMES[k] : "log";
     // fwrite: a line may hold any byte, NULs included.
-    std::fprintf(stderr, "[%s] ", name);
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
+    const std::string line = LogSinks::Line(text, kind);
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace
@@ -32,16 +28,23 @@ void LogSinks::Unsubscribe(int id) {
     std::erase_if(m_sinks, [id](auto& s) { return s.first == id; });
 }
 
-bool LogSinks::Passes(LogKind kind) const {
+std::string LogSinks::Line(const std::string& text, LogKind kind) {
+    static const char* NAMES[] = {"error", "assert", "warning", "log", "exception"};
+    const int k = static_cast<int>(kind);
+    const char* name = (k >= 0 && k <= 4) ? NAMES[k] : "log";
+    return std::string("[") + name + "] " + text + "\n";
+}
+
+bool LogSinks::Passes(LogKind kind, LogKind filter) {
     // Exceptions are as important as errors whatever their number says.
     if (kind == LogKind::Exception) return true;
-    if (m_filter == LogKind::Exception) return true;
-    return static_cast<int>(kind) <= static_cast<int>(m_filter);
+    if (filter == LogKind::Exception) return true;
+    return static_cast<int>(kind) <= static_cast<int>(filter);
 }
 
 void LogSinks::Write(const std::string& text, LogKind kind) {
-    if (!Passes(kind)) return;
-    if (m_stderr) ToStderr(text, kind);
+    if (!Passes(kind, m_filter)) return;
+    if (m_stderr && Passes(kind, m_stderrFilter)) ToStderr(text, kind);
     if (m_writing) return;
     m_writing = true;
     struct Guard {

@@ -21,15 +21,21 @@ public:
     LogKind filter() const { return m_filter; }
     /// Mutes or restores standard error (tests that expect errors keep their output clean).
     void SetStderr(bool on) { m_stderr = on; }
+    /// Narrows what standard error shows, after the filter, as `SetFilter` numbers the kinds;
+    /// the sinks still get every line that passes the filter. Default: everything.
+    void SetStderrFilter(LogKind minKind) { m_stderrFilter = minKind; }
     bool stderrOn() const { return m_stderr; }
     /// A sink that logs does not reach the sinks again (its line still goes to standard error).
     void Write(const std::string& text, LogKind kind);
+    /// The line as standard error shows it: "[warning] text" and a newline.
+    static std::string Line(const std::string& text, LogKind kind);
 
 private:
-    bool Passes(LogKind kind) const;
+    static bool Passes(LogKind kind, LogKind filter);
     std::vector<std::pair<int, Sink>> m_sinks;
     int m_nextId = 1;
     LogKind m_filter = LogKind::Exception;
+    LogKind m_stderrFilter = LogKind::Exception;
     bool m_stderr = true;
     bool m_writing = false;  // a sink that logs must not recurse into the sinks
 };

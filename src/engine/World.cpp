@@ -25,6 +25,12 @@ constexpr double FIXED_EPSILON = 1e-7;
 // The most fixed steps a frame runs (a longest frame at the largest time scale takes fewer);
 // time beyond them is dropped, so no frame can run for ever.
 constexpr int MAX_FIXED_STEPS = 200;
+// The worlds made on this thread and not yet destroyed, oldest first.
+std::vector<World*>& LiveWorlds() {
+    thread_local std::vector<World*> live;
+    return live;
+}
+
 }  // namespace
 
 World::World(std::shared_ptr<Clock> clock)
@@ -40,7 +46,7 @@ World::World(std::shared_ptr<Clock> clock)
       m_logSinks(std::make_unique<LogSinks>()),
       m_application(std::make_unique<Application>()),
       m_http(std::make_unique<FakeHttp>()) {
-    m_previous = s_current;
+    LiveWorlds().push_back(this);
     s_current = this;
     // Shakes draw from the world's shared generator so a seeded run repeats.
     m_tweens->SetRandomSource([this] { return m_random->value(); });
@@ -67,7 +73,12 @@ World::~World() {
     }
     m_localsStamp = NextLocalsStamp();
     m_locals.clear();
-    s_current = (outer == this) ? m_previous : outer;
+    // The latest world still alive takes over from this one: the one made before it may have
+    // gone first.
+    std::vector<World*>& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (outer == this) s_current = live.empty() ? nullptr : live.back();
+    else s_current = outer;
 }
 
 void World::MakeCurrent() { s_current = this; }

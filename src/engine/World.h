@@ -211,7 +211,6 @@ private:
     std::mutex m_postMutex;
     std::vector<std::function<void()>> m_posted;
     bool m_quit = false;
-    World* m_previous = nullptr;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void AdsMock::Load(AdsEnum, Callback callback) {
 
 void AdsMock::Show(AdsEnum, Callback callback) {
     ++m_ShowCount;
-    AdsStateData::SafeInvoke(callback, isRewarded ? AdsEventArgs::DONE_NO_SKIP : AdsEventArgs::DONE_SKIP);
+    AdsStateData::SafeInvoke(callback, AdsEventArgs::DONE_NO_SKIP);
 }
 
 float AdsMock::GetBannerHeight() { return engine::Screen::Current().dpi / 160 * 50; }

@@ -6,14 +6,12 @@
 namespace Drovik {
 
 /// The placeholder advertisement service, in place until the mediation module is ready. Every
-/// show "plays" at once and its result comes at the next dispatcher pump: rewarded
-/// (`DONE_NO_SKIP`), or closed before the end (`DONE_SKIP`) when `isRewarded` is false,
+/// show "plays" at once and its result comes at the next dispatcher pump: `DONE_NO_SKIP`,
 /// whatever the kind and the loaded flag.
 class AdsMock : public IAdsService {
 public:
     /// `isTestLoaded`: what `IsLoaded` and `Load` report.
-    explicit AdsMock(bool isTestLoaded, bool isRewarded_ = true)
-        : isRewarded(isRewarded_), m_IsTestLoaded(isTestLoaded) {}
+    explicit AdsMock(bool isTestLoaded) : m_IsTestLoaded(isTestLoaded) {}
 
     std::string GetInfo(AdsEnum) override { return "AdsMock"; }
     bool IsAcceptGDPR() override { return true; }
@@ -25,8 +23,6 @@ public:
     double GetEcpm(AdsEnum) override { return 0; }
     float GetBannerHeight() override;
 
-    /// How a show ends: true rewarded, false closed.
-    bool isRewarded;
     /// Shows so far, of every kind.
     int32_t showCount() const { return m_ShowCount; }
 

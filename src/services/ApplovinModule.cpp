@@ -260,6 +260,7 @@ void ApplovinModule::OnDisplayFailed(AdsEnum kind, const std::string&, int error
                            std::to_string(errorCode));
     state->onShow = AdsStateData::SafeInvoke(state->onShow, AdsEventArgs::FAIL);
     state->isLoading = state->isLoaded = false;
+    if (!isFull) AdsStateData::SafeInvoke(onRewardClosed);
     if (isFull && m_IsAutoReload) Load(kind, {});
 }
 
@@ -269,8 +270,10 @@ void ApplovinModule::OnHidden(AdsEnum kind, const std::string&) {
     const bool isFull = kind == AdsEnum::INTERSTITIAL;
     AdsStateData::DebugLog(isFull ? "InterstitialAd_OnAdHidden" : "RewardedAdsView_OnAdHidden");
     state->isLoading = state->isLoaded = false;
-    // A rewarded advertisement answered when its reward came, or never: closed early.
+    // A rewarded advertisement answered when its reward came, or never: closed early. Its
+    // pending result stays, as a late reward still pays.
     if (isFull) state->onShow = AdsStateData::SafeInvoke(state->onShow, AdsEventArgs::DONE);
+    else AdsStateData::SafeInvoke(onRewardClosed);
     if (m_IsAutoReload) Load(kind, {});
 }
 

@@ -55,6 +55,10 @@ public:
 
     /// Revenue bookkeeping of each paid impression (the hub sets the service record's).
     AdRevenueAction onAdRevenueAction;
+    /// A rewarded advertisement left the screen or failed to show, queued behind its result. A
+    /// rewarded show answers only its reward or a failure, so this is how a caller whose player
+    /// closed it early learns it is over.
+    std::function<void()> onRewardClosed;
     bool isInit() const { return m_IsInit; }
     /// The units handed to the service at its start, each once, none empty.
     const std::vector<std::string>& listAdsUnit() const { return m_ListAdsUnit; }

@@ -362,7 +362,7 @@ void ServicesController::InitAdsAfterGDPR(bool isAcceptConsent) {
     module->onAdRevenueAction = [record](AdsEnum kind, float revenue) {
         if (auto data = record.lock()) data->OnAdRevenue(kind, revenue);
     };
-    m_Ads = module;
+    SetAds(module);
     engine::Ref<ServicesController> self(this);
     const ServicesConfig empty;
     const ServicesConfig& c = config ? *config : empty;
@@ -551,7 +551,14 @@ std::shared_ptr<IAdsService> ServicesController::Ads() {
 
 void ServicesController::SetAds(std::shared_ptr<IAdsService> ads) {
     Bind();
-    if (ads) m_Ads = std::move(ads);
+    if (!ads) return;
+    if (auto module = std::dynamic_pointer_cast<ApplovinModule>(ads)) {
+        engine::Ref<ServicesController> self(this);
+        module->onRewardClosed = [self] {
+            if (ServicesController* services = self.get()) services->onRewardAdClosed.Invoke();
+        };
+    }
+    m_Ads = std::move(ads);
 }
 
 std::shared_ptr<IInAppPurchaseService> ServicesController::IAP() {

@@ -21,6 +21,7 @@
 #include "core/IEventUpdate.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Log.h"
+#include "engine/Signal.h"
 #include "services/EventCountModule.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
@@ -144,6 +145,10 @@ public:
     std::shared_ptr<IAdsService> Ads();
     /// Puts another advertisement service in place (the mediation module, or a test's).
     void SetAds(std::shared_ptr<IAdsService> ads);
+    /// The mediation module's rewarded advertisement left the screen or failed to show, after
+    /// its result if it had one. One closed before its reward answers `ShowRewardAds` nothing:
+    /// a button waiting on it listens here.
+    engine::Signal<> onRewardAdClosed;
     std::shared_ptr<IInAppPurchaseService> IAP();
     /// The A/B assignment service over the plain store and the configuration's tests.
     std::shared_ptr<IAnalyticABTestService> ABTest();

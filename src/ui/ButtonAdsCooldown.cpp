@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "modes/Game.h"
 #include "ui/kit/UiKit.h"
@@ -46,14 +47,13 @@ void ButtonAdsCooldown::Update() {
     cooldown = COOLDOWN_SECONDS;
 }
 
-engine::Ref<ButtonAdsCooldown> ButtonAdsCooldown::Build(UiKit& kit, engine::Node& parent, engine::Vector2 position) {
-    engine::Node* root = UiKit::Box(parent, "ButtonAdsCooldown", position, UiStyle::BUTTON_SQUARE);
+engine::Ref<ButtonAdsCooldown> ButtonAdsCooldown::Build(UiKit& kit, engine::Node& parent, KitButton& offer) {
+    engine::Node* root = parent.AddChild("ButtonAdsCooldown");
     auto* cool = root->AddComponent<ButtonAdsCooldown>();
-    KitButton* ads = kit.Button(*root, "adsObj", {0, 0}, UiStyle::BUTTON_SQUARE, "AD");
-    ads->SetAdvertisement(true);
-    engine::Node* adsNode = ads->node();
-    UiKit::ProgressBar bar = kit.Bar(*adsNode, "cooldown", {0, -UiStyle::BUTTON_SQUARE.y / 2 + UiStyle::PADDING / 2},
-                                     {UiStyle::BUTTON_SQUARE.x, UiStyle::PADDING / 2});
+    engine::Node* adsNode = offer.node();
+    const auto* rect = adsNode->GetComponent<engine::RectTransform>();
+    const engine::Vector2 size = rect ? rect->sizeDelta() : UiStyle::BUTTON_SQUARE;
+    UiKit::ProgressBar bar = kit.Bar(*adsNode, "cooldown", {0, -size.y / 2 + UiStyle::PADDING / 2}, {size.x, UiStyle::PADDING / 2});
     bar.root->GetComponent<engine::Image>()->raycastTarget = false;
     bar.fill->raycastTarget = false;
     cool->cooldownImage = bar.fill;
@@ -62,7 +62,6 @@ engine::Ref<ButtonAdsCooldown> ButtonAdsCooldown::Build(UiKit& kit, engine::Node
     glow->GetComponent<engine::Image>()->color.a = UiStyle::BACKDROP.a / 2;
     glow->SetActive(false);
     cool->adsAnimObj = glow;
-    adsNode->SetActive(false);
     cool->adsObj = adsNode;
     return cool;
 }

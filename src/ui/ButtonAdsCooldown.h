@@ -10,14 +10,16 @@ class Node;
 
 namespace Drovik {
 
+class KitButton;
 class UiKit;
 
 /// Offers an advertisement button for a while, then hides it for a while, in real time: 7 s the
 /// first time, then 15 s hidden and 15 s shown in turn. Only where the game runs ad cool-downs.
 class ButtonAdsCooldown : public _BaseBehaviour {
 public:
-    /// Its widget tree under `parent`, centred at `position` (reference pixels from the parent's centre).
-    static engine::Ref<ButtonAdsCooldown> Build(UiKit& kit, engine::Node& parent, engine::Vector2 position);
+    /// Withholds `offer` itself (`adsObj`), with its time bar and attention glow drawn on it. The
+    /// counter sits beside it under `parent`, which stays active while the offer is hidden.
+    static engine::Ref<ButtonAdsCooldown> Build(UiKit& kit, engine::Node& parent, KitButton& offer);
 
     static constexpr float COOLDOWN_SECONDS = 15;
 

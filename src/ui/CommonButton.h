@@ -17,6 +17,9 @@ public:
         if (!m_Button.get()) m_Button = GetComponent<engine::Button>();
         return m_Button.get();
     }
+    /// Binds the button's click, in place of every listener it had, to raising `eventName` on
+    /// the event bus with an empty payload.
+    void SetEvent(std::string eventName);
 
 private:
     engine::Ref<engine::Button> m_Button;

@@ -28,6 +28,15 @@ void EffectUI::DoShowHide(engine::Node* obj, bool isShow, std::function<void(boo
     chosen->DoShowHide(isShow);
 }
 
+void EffectUI::TestEffect() {
+    if (action != ActionType::SHOW && action != ActionType::HIDE) return;
+    onDone = {};
+    DoShowHide(action == ActionType::SHOW);
+}
+
+// A transition left running would call back into a component that is gone.
+void EffectUI::OnDestroy() { world().tweens().Kill(EffectID()); }
+
 void EffectUI::DoShowHide(bool isShow) {
     engine::Node* obj = node();
     if (effect == EffectType::INSTANTLY) {

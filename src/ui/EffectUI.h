@@ -31,6 +31,11 @@ public:
     /// once when it has none.
     static void DoShowHide(engine::Node* obj, bool isShow, std::function<void(bool)> onDone);
     void DoShowHide(bool isShow);
+    /// Plays its own direction on its own object, with no callback (an editor aid).
+    void TestEffect();
+
+protected:
+    void OnDestroy() override;
 };
 
 }  // namespace Drovik

@@ -59,6 +59,10 @@ public:
     /// The placements the advertisement actions count under.
     static constexpr std::string_view ADS_BUY = "BUY";
     static constexpr std::string_view ADS_MERGE = "MERGE";
+    /// The advertisement offers' labels: they stand where the gold buttons stand, so they say
+    /// that pressing plays an advertisement.
+    static constexpr const char* ADS_BUY_LABEL = "AD: BUY";
+    static constexpr const char* ADS_MERGE_LABEL = "AD: MERGE";
     /// The first slot of "UPGRADE_CHANGE": which price the level flow recomputes.
     static constexpr int32_t UPGRADE_BUY = 1;
     static constexpr int32_t UPGRADE_MERGE = 2;

@@ -21,6 +21,8 @@ constexpr engine::Vector2 TOP_BAR_AT{0, -90};
 constexpr engine::Vector2 HUD_GOLD{-360, 0};
 constexpr engine::Vector2 HUD_GEM{360, 0};
 constexpr engine::Vector2 HUD_CRYSTAL{-360, -100};
+constexpr engine::Vector2 HUD_ADMIRAL{360, -100};
+constexpr engine::Vector2 HUD_ADMIRAL_BAR{240, 44};
 constexpr engine::Vector2 HUD_WAVE{0, 690};
 constexpr engine::Vector2 HUD_WAVE_BAR{640, 28};
 constexpr engine::Vector2 HUD_WAVE_ARROW{36, 36};
@@ -56,6 +58,17 @@ engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::V
     effect->coinImage = counter.icon;
     spawner = effect;
     return counter.counter;
+}
+
+/// The admiral level under the gem counter: its number on its experience bar, with a caption
+/// so it is not read as a currency.
+void AdmiralLevel(UiKit& kit, engine::Node& top, UIGroup& ui) {
+    engine::Node* admiral = UiKit::Box(top, "Admiral", HUD_ADMIRAL, {HUD_ADMIRAL_BAR.x, 2 * HUD_ADMIRAL_BAR.y});
+    kit.Label(*admiral, "Caption", {0, HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR, "ADMIRAL", UiStyle::FONT_BODY * 2 / 3);
+    UiKit::ProgressBar bar = kit.Bar(*admiral, "lvlImage", {0, -HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR);
+    bar.fill->SetFillAmount(0);
+    ui.lvlImage = bar.fill;
+    ui.txtLevel = kit.Label(*bar.root, "txtLevel", {0, 0}, HUD_ADMIRAL_BAR, "1", UiStyle::FONT_BODY);
 }
 
 /// A side button with its picture and its red dot.
@@ -114,21 +127,17 @@ void Actions(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     full->node()->SetActive(false);
     hud.btnMaxSlotShip = full;
     const engine::Vector2 ads = ACTION;
-    hud.btnBuyShipAds = kit.Button(*holder, "btnBuyShipAds", {ACTION_X[0], ACTIONS_ADS_Y}, ads, "BUY", UiStyle::SPRITE_ICON_ADS, "");
-    hud.btnMergeShipAds =
-        kit.Button(*holder, "btnMergeShipAds", {ACTION_X[1], ACTIONS_ADS_Y}, ads, "MERGE", UiStyle::SPRITE_ICON_ADS, "");
+    hud.btnBuyShipAds = kit.Button(*holder, "btnBuyShipAds", {ACTION_X[0], ACTIONS_ADS_Y}, ads, ScreenInGame::ADS_BUY_LABEL,
+                                   UiStyle::SPRITE_ICON_ADS, "");
+    hud.btnMergeShipAds = kit.Button(*holder, "btnMergeShipAds", {ACTION_X[1], ACTIONS_ADS_Y}, ads,
+                                     ScreenInGame::ADS_MERGE_LABEL, UiStyle::SPRITE_ICON_ADS, "");
     for (KitButton* offer : {hud.btnBuyShipAds.get(), hud.btnMergeShipAds.get()}) {
         offer->SetAdvertisement(true);
         offer->node()->SetActive(false);
     }
-    // The cool-down's look rides on its offer and lets the presses through to it.
-    auto cooldown = [&kit, holder](float x) {
-        engine::Ref<ButtonAdsCooldown> cool = ButtonAdsCooldown::Build(kit, *holder, {x, ACTIONS_ADS_Y});
-        for (engine::Image* image : cool->node()->GetComponentsInChildren<engine::Image>(true)) image->raycastTarget = false;
-        return cool;
-    };
-    hud.adsBuyShip = cooldown(ACTION_X[0]);
-    hud.adsMergeShip = cooldown(ACTION_X[1]);
+    // The cool-down withholds the offers themselves.
+    hud.adsBuyShip = ButtonAdsCooldown::Build(kit, *holder, *hud.btnBuyShipAds);
+    hud.adsMergeShip = ButtonAdsCooldown::Build(kit, *holder, *hud.btnMergeShipAds);
     hud.txtShipAtk = kit.Label(*holder, "txtShipAtk", {ACTION_X[2], ACTION_STATS_Y}, ACTION_STAT, "0", UiStyle::FONT_BODY);
     hud.txtShipHp = kit.Label(*holder, "txtShipHp", {ACTION_X[3], ACTION_STATS_Y}, ACTION_STAT, "0", UiStyle::FONT_BODY);
 }
@@ -144,6 +153,7 @@ engine::Ref<ScreenInGame> ScreenInGame::Build(UiKit& kit, engine::Node& uiNode, 
     ui.textGold = Counter(kit, *top, "Gold", HUD_GOLD, UiStyle::SPRITE_ICON_GOLD, ui.effectGold);
     ui.textGem = Counter(kit, *top, "Gem", HUD_GEM, UiStyle::SPRITE_ICON_GEM, ui.effectGem);
     Counter(kit, *top, "Crystal", HUD_CRYSTAL, UiStyle::SPRITE_ICON_CRYSTAL, ui.effectCrystal);
+    AdmiralLevel(kit, *top, ui);
 
     WaveBar(kit, *node, *hud);
     UiKit::IconCounter power = kit.IconWithCounter(*node, "Power", HUD_POWER, UiStyle::SPRITE_ICON_POWER);

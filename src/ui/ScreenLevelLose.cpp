@@ -252,15 +252,21 @@ void ScreenLevelLose::ShipUp(bool isFree) {
         return;
     }
     engine::Ref<ScreenLevelLose> self(this);
+    // A paid ship queued behind a merge's jump checks the gold again when its turn comes, as
+    // the HUD's purchases do: gold spent meanwhile buys nothing.
+    if (!isFree && group->IsMergeJumping()) {
+        group->AfterMergeJump([self] {
+            ScreenLevelLose* lose = self.get();
+            if (!lose) return;
+            if (lose->isHaveEnoughGoldShip()) lose->ShipUp(false);
+            else engine::Log::Info("ScreenLevelLose: the gold no longer covers the queued ship; none bought");
+        });
+        return;
+    }
     group->CreateMergeShip([self, isFree] {
         auto battle = BattleData();
         battle->AddUpgradeShipCount(battle->buyShipCount);
-        if (!isFree) {
-            // A ship queued behind a merge's jump may find the gold spent meanwhile.
-            auto player = PlayerData();
-            if (player->gold >= battle->buyShipCost) player->AddGold(-battle->buyShipCost);
-            else engine::Log::Warning("ScreenLevelLose: the gold no longer covers the ship; it goes unpaid");
-        }
+        if (!isFree) PlayerData()->AddGold(-battle->buyShipCost);
         ScreenLevelLose* sender = self.get();
         EventController::RaiseEvent(EventName::UPGRADE_CHANGE, EventParam(sender, UPGRADE_SHIP));
         EventController::RaiseEvent(EventName::GAMEPLAY_UP_STATS);

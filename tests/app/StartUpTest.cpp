@@ -23,6 +23,7 @@
 #include "core/SecureStoreSettings.h"
 #include "core/SecurityPrefs.h"
 #include "engine/DataFolderLock.h"
+#include "engine/LogFile.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/World.h"
 #include "support/GameBinary.h"
@@ -51,7 +52,13 @@ Result Game(const std::string& arguments, const std::string& environment = "") {
     return result;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Appended piece by piece: a "'" + text + "'" chain trips a false overflow warning of GCC 12.
+std::string Quoted(const fs::path& path) {
+    std::string text(1, '\'');
+    text.append(path.string());
+    text.push_back('\'');
+    return text;
+}
 
 std::string Headless(const fs::path& data, int seconds) {
     return "--headless --seconds " + std::to_string(seconds) + " --seed 1 --data-dir " + Quoted(data);
@@ -187,37 +194,46 @@ TEST(StartUp, ATableALevelNeedsThatDoesNotLoadRefusesToStartAndLeavesTheStoreAsI
 TEST(StartUp, ARunThatCannotSaveSaysSoAtTheStartAndInTheSummaryAndExitsNonZero) {
     struct Case {
         const char* name;
-        // Breaks the save folder or the game data before the run; false to skip the case.
-        std::function<bool(const fs::path& save, const GameData& data, std::string& environment)> prepare;
+        // Breaks the save folder or the game data before the run; answers why the case cannot
+        // run on this machine, or nothing.
+        std::function<std::string(const fs::path& save, const GameData& data, std::string& environment)> prepare;
     };
     const std::vector<Case> cases = {
         {"damaged store file",
          [](const fs::path& save, const GameData&, std::string&) {
              std::ofstream(save / engine::SqlitePrefs::FILE_NAME) << std::string(4096, 'x');
-             return true;
+             return std::string();
          }},
         {"read-only data folder",
-         [](const fs::path& save, const GameData&, std::string& environment) {
+         [](const fs::path& save, const GameData& data, std::string& environment) {
              fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-             if (geteuid() != 0) return true;
-             // Folder modes do not bind the superuser: the game runs as an ordinary user then.
-             if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return false;
-             environment = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-             return true;
+             if (geteuid() != 0) return std::string();
+             // Folder modes do not bind the superuser: the game runs as an ordinary user then,
+             // who must be able to reach the binary, the emulator, the data and the save folder.
+             if (std::system("command -v setpriv > /dev/null 2>&1") != 0) return std::string("no setpriv");
+             const std::string user = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+             if (Game("--help", user).code != 0) return std::string("an ordinary user cannot start the game here");
+             const std::string reach = user + " sh -c 'test -x " + save.string() + " && test -r " +
+                                       (data.root() / "platform-services.json").string() + "' > /dev/null 2>&1";
+             if (std::system(reach.c_str()) != 0)
+                 return std::string("an ordinary user cannot reach the game data or the save folder here");
+             environment = user;
+             return std::string();
          }},
         {"broken secure-store settings",
          [](const fs::path&, const GameData& data, std::string&) {
              std::ofstream(data.root() / "secure-store.json") << R"({"salt": "00"})";
-             return true;
+             return std::string();
          }},
     };
     for (const Case& c : cases) {
         TempFolder save;
         GameData data;
         std::string environment;
-        if (!c.prepare(save.path(), data, environment)) {
-            std::printf("skipped %s: no way to run as an ordinary user\n", c.name);
+        if (const std::string why = c.prepare(save.path(), data, environment); !why.empty()) {
+            std::printf("skipped %s: %s\n", c.name, why.c_str());
+            fs::permissions(save.path(), fs::perms::owner_all, fs::perm_options::add);
             continue;
         }
         const Result result = Game(Headless(save.path(), 3) + " --game-data " + Quoted(data.root()), environment);
@@ -245,6 +261,44 @@ TEST(StartUp, InsideAConsentRegionAHeadlessRunSaysConsentIsNeededAndExitsFour) {
     const Result result = Game(Headless(save.path(), 30) + " --game-data " + Quoted(data.root()));
     EXPECT_EQ(result.code, 4) << result.out;
     EXPECT_NE(result.out.find("consent is needed"), std::string::npos) << result.out;
+}
+
+// The console shows the game's own lines; the services' set-up lines go to the log file in the
+// data folder, all of them, and to the console too with --verbose. The run before is kept.
+TEST(StartUp, TheSetUpLinesGoToTheLogFileAndOnlyWithVerboseToTheConsole) {
+    TempFolder save;
+    const fs::path log = save.path() / engine::LogFile::FILE_NAME;
+    const char* setUp[] = {"Enable ads units: ", "Applovin sdk key: ", "Applovin reward id: "};
+    const Result quiet = Game(Headless(save.path(), 2));
+    EXPECT_EQ(quiet.code, 0) << quiet.out;
+    EXPECT_NE(quiet.out.find(" won, "), std::string::npos) << "the game's own lines: " << quiet.out;
+    EXPECT_EQ(quiet.out.find("[warning]"), std::string::npos) << quiet.out;
+    const std::string first = Bytes(log);
+    for (const char* line : setUp) {
+        EXPECT_EQ(quiet.out.find(line), std::string::npos) << line;
+        EXPECT_NE(first.find(line), std::string::npos) << line << " in the log file";
+    }
+
+    const Result verbose = Game(Headless(save.path(), 2) + " --verbose");
+    EXPECT_EQ(verbose.code, 0) << verbose.out;
+    for (const char* line : setUp) EXPECT_NE(verbose.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(Bytes(save.path() / engine::LogFile::PREVIOUS_NAME), first) << "the run before, kept";
+    EXPECT_NE(Game("--help").out.find("--verbose"), std::string::npos);
+}
+
+// A link in the log's place is never followed: the file it points at keeps its bytes, and the
+// run plays on without a log file. So does a run whose folder takes no new file.
+TEST(StartUp, ALinkInTheLogsPlaceIsNotFollowedAndTheRunGoesOn) {
+    TempFolder save;
+    TempFolder elsewhere;
+    const fs::path target = elsewhere.path() / "precious.txt";
+    std::ofstream(target) << "keep me";
+    fs::create_symlink(target, save.path() / engine::LogFile::FILE_NAME);
+    const Result result = Game(Headless(save.path(), 1));
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_NE(result.out.find("no log file: "), std::string::npos) << result.out;
+    EXPECT_EQ(Bytes(target), "keep me");
+    EXPECT_TRUE(fs::is_symlink(save.path() / engine::LogFile::FILE_NAME));
 }
 
 TEST(StartUp, AMissingDataFolderIsMadeWithItsParentsAndTheRunSaysWhereItsSaveLives) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,4 +200,25 @@ TEST(Lifecycle, PostedCallbacksRunAtTheNextFrameStart) {
     EXPECT_EQ(runs, 0);
     world.Step(0.02);
     EXPECT_EQ(runs, 1);
+}
+
+// Worlds end in any order; the current one is always a live one, or none.
+TEST(Lifecycle, AWorldDestroyedWhileAnotherIsCurrentNeverBecomesCurrentAgain) {
+    auto first = std::make_unique<engine::World>();
+    auto second = std::make_unique<engine::World>();
+    first.reset();  // while the second is current
+    EXPECT_EQ(engine::World::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(engine::World::Current(), nullptr) << "not the world made before it, gone already";
+
+    auto outer = std::make_unique<engine::World>();
+    auto inner = std::make_unique<engine::World>();
+    outer->MakeCurrent();
+    inner.reset();
+    EXPECT_EQ(engine::World::Current(), outer.get()) << "the current one stays";
+    auto later = std::make_unique<engine::World>();
+    outer.reset();
+    EXPECT_EQ(engine::World::Current(), later.get());
+    later.reset();
+    EXPECT_EQ(engine::World::Current(), nullptr);
 }

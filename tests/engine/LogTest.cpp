@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -7,10 +10,12 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/LogHold.h"
 #include "engine/LogSinks.h"
 #include "engine/World.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -116,4 +121,35 @@ TEST(Log, HeldLinesComeOutOnReplayInOrder) {
                                                                  {"first", LogKind::Error},
                                                                  {"second", LogKind::Warning},
                                                                  {"inner", LogKind::Log}}));
+}
+
+// The log file keeps the run before under its second name, stops at its bound with a last line
+// that says so, and replaces a link in the second name's place without writing through it.
+TEST(LogFileTest, KeepsTheRunBeforeAndStopsAtItsBound) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::string problem;
+    {
+        auto log = engine::LogFile::Open(folder.path(), problem, 80);
+        ASSERT_NE(log, nullptr) << problem;
+        for (int i = 0; i < 10; ++i) log->Write("line " + std::to_string(i), engine::LogKind::Warning);
+    }
+    const std::string first = read(folder.path() / engine::LogFile::FILE_NAME);
+    EXPECT_EQ(first.rfind("[warning] line 0\n[warning] line 1\n", 0), 0u) << first;
+    EXPECT_NE(first.find("the log file is full"), std::string::npos) << first;
+    EXPECT_EQ(first.find("line 9"), std::string::npos) << "nothing after the bound";
+
+    const std::filesystem::path target = elsewhere.Write("other.txt", "keep me");
+    std::filesystem::create_symlink(target, folder.path() / engine::LogFile::PREVIOUS_NAME);
+    auto second = engine::LogFile::Open(folder.path(), problem);
+    ASSERT_NE(second, nullptr) << problem;
+    second->Write("again", engine::LogKind::Error);
+    EXPECT_EQ(read(folder.path() / engine::LogFile::PREVIOUS_NAME), first);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / engine::LogFile::PREVIOUS_NAME));
+    EXPECT_EQ(read(target), "keep me");
+    EXPECT_EQ(read(folder.path() / engine::LogFile::FILE_NAME), "[error] again\n");
 }

@@ -43,6 +43,7 @@
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
+#include "support/SimulatedAds.h"
 #include "support/LogCapture.h"
 #include "support/OddsRow.h"
 #include "support/TempFolder.h"
@@ -404,12 +405,17 @@ TEST_F(SummonScene, TheAdvertisementSummonTakesItsSizeBeforeGrowingOncePerReques
     EXPECT_EQ(record().dailyGearFreeSummon, 2);
     EXPECT_EQ(gearBlock->txtSummonAds->text, "Summon x12");
 
-    ads->isRewarded = false;  // closed before the reward
-    gearBlock->btnSumX35Free->onClick.Invoke();
-    world.Step(1.0 / 60);
-    EXPECT_FALSE(gearBlock->isAdOpen());
-    EXPECT_EQ(GearShards(), 11);
-    EXPECT_EQ(record().dailyGearFreeSummon, 2);
+    {
+        SimulatedAds closing(*scene.services, false);  // closed before the reward
+        ASSERT_TRUE(closing.WaitUntilReady(world));
+        gearBlock->btnSumX35Free->onClick.Invoke();
+        EXPECT_TRUE(gearBlock->isAdOpen());
+        for (int i = 0; i < 90; ++i) world.Step(1.0 / 60);
+        EXPECT_FALSE(gearBlock->isAdOpen()) << "closed early, it is over";
+        EXPECT_EQ(GearShards(), 11);
+        EXPECT_EQ(record().dailyGearFreeSummon, 2);
+    }
+    scene.services->SetAds(ads);
 
     record().dailyGearFreeSummon = 0;
     panel->UpdateUI();

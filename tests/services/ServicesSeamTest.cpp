@@ -135,11 +135,11 @@ TEST_F(ServicesSeamTest, PushesAndUserPropertiesReachThePlaceholderSink) {
 
 // ---------------------------------------------------------------- advertisements
 
-TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSaysAtTheNextPump) {
+TEST(AdsMockTest, AShowEndsWatchedToTheEndAtTheNextPumpWhateverTheKindAndTheLoadedFlag) {
     engine::World world;
-    for (bool isRewarded : {true, false}) {
+    for (bool loaded : {true, false}) {
         for (AdsEnum kind : {AdsEnum::REWARD, AdsEnum::INTERSTITIAL}) {
-            AdsMock ads(false, isRewarded);
+            AdsMock ads(loaded);
             std::vector<AdsEventArgs> results;
             ads.Show(kind, [&](const AdsEventArgs& r) { results.push_back(r); });
             EXPECT_TRUE(results.empty()) << "never inside the call";
@@ -147,8 +147,8 @@ TEST(AdsMockTest, AShowEndsRewardedOrClosedAsTheSettingSaysAtTheNextPump) {
             MainThreadDispatcher::Current().Pump(1);
             ASSERT_EQ(results.size(), 1u) << "once";
             EXPECT_TRUE(results[0].isSuccess);
-            EXPECT_EQ(results[0].isSkip, !isRewarded) << "rewarded: " << isRewarded;
-            EXPECT_FALSE(ads.IsLoaded(kind)) << "the loaded flag is the constructor's";
+            EXPECT_FALSE(results[0].isSkip) << "loaded: " << loaded;
+            EXPECT_EQ(ads.IsLoaded(kind), loaded) << "the loaded flag is the constructor's";
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/NumberHelper.h"
+#include "core/Pool.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -33,11 +34,17 @@
 #include "services/AdsMock.h"
 #include "services/ConsentMock.h"
 #include "services/ServicesController.h"
+#include "battle/KillRewards.h"
 #include "state/BattleSaveData.h"
+#include "state/DataConfig.h"
+#include "state/GameConfig.h"
+#include "state/LevelSelectConfig.h"
+#include "engine/Image.h"
 #include "state/DateTimeSaveData.h"
 #include "state/PlayerSecret.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include "support/SimulatedAds.h"
 #include "support/UiPress.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenInGame.h"
@@ -45,10 +52,15 @@
 #include "ui/UIController.h"
 #include "ui/UIGroup.h"
 #include "ui/UIGroupSalvage.h"
+#include "ui/X2UI.h"
 #include "ui/popups/PopupCaptainPack.h"
 #include "ui/popups/PopupLevelSelect.h"
 #include "ui/popups/PopupLevelUpTut.h"
 #include "ui/popups/PopupSuggestNoads.h"
+#include "ui/popups/PopupSummon.h"
+#include "ui/popups/PopupSummonInfo.h"
+#include "features/shop/ShopSaveData.h"
+#include "features/shop/SummonGear.h"
 #include "ui/kit/KitButton.h"
 #include "ui/popups/PopupUpgradeFleetSize.h"
 
@@ -253,6 +265,50 @@ TEST_F(HudGame, PurchasesQueuedBehindAMergeJumpCheckTheGoldAgain) {
     EXPECT_EQ(Player()->gold, 0);
 }
 
+// The lose screen's gold ship, pressed during a merge's jump, waits for it and refuses when the
+// gold went meanwhile, as the HUD does.
+TEST_F(HudGame, TheLoseScreensShipQueuedBehindAMergeJumpIsRefusedWhenTheGoldIsGone) {
+    TwoShipsToMerge();
+    ScreenLevelLose& lose = *ui->ScreenLevelLose();
+    for (const auto& b : {lose.btnGet1Atk, lose.btnGet5Atk, lose.btnGet2Ship}) b->node()->SetActive(false);
+    lose.listBtnAtk = {};
+    lose.listBtnShip = {lose.btnGet1Ship};
+    lose.maxTime = 1000;
+    SetGold(Battle()->buyShipCost);
+    lose.Show();
+    Step(1);
+    ASSERT_TRUE(lose.btnGet1Ship->node()->activeInHierarchy());
+    const int fleet = Fleet();
+    Group().MergeShips();
+    ASSERT_TRUE(Group().IsMergeJumping());
+    scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), *lose.btnGet1Ship->node());
+    ASSERT_TRUE(Group().IsMergeJumping()) << "pressed during the jump";
+    SetGold(0);  // spent meanwhile
+    ASSERT_TRUE(StepUntil([&] { return !Group().IsMergeJumping(); }, 5));
+    Step(FRAME);
+    EXPECT_EQ(Fleet(), fleet - 1) << "the merge only; no ship given away";
+    EXPECT_LT(Player()->gold, Battle()->buyShipCost) << "only what the battle paid since";
+}
+
+// Experience from kills reaches the admiral level on the HUD: its number and its bar's fill.
+TEST_F(HudGame, TheAdmiralLevelShowsItsNumberAndTheExperienceTowardsTheNext) {
+    const LevelSelectConfig& levels = *_BaseBehaviour::Config()->dataConfig->levelSelectConfig;
+    Battle()->playerLevel = 3;
+    Battle()->playerExp = 0;
+    const int32_t next = levels.GetExpByLevel(4);
+    ASSERT_GT(next, 2);
+    KillRewards::AddExp();
+    KillRewards::AddExp();
+    ASSERT_NE(ui->txtLevel.get(), nullptr);
+    ASSERT_NE(ui->lvlImage.get(), nullptr);
+    EXPECT_TRUE(ui->txtLevel->node()->activeInHierarchy());
+    EXPECT_EQ(ui->txtLevel->text, "3");
+    EXPECT_FLOAT_EQ(ui->lvlImage->fillAmount(), 2.0f / static_cast<float>(next));
+    while (Battle()->playerLevel == 3) KillRewards::AddExp();
+    EXPECT_EQ(ui->txtLevel->text, "4") << "a level up starts the next bar";
+    EXPECT_FLOAT_EQ(ui->lvlImage->fillAmount(), 0);
+}
+
 // ------------------------------------------------------------ the advertisement actions
 
 TEST_F(HudGame, TheAdvertisementBuyShowsAfterThreeGoldPurchasesAndGrantsInItsRewardOnly) {
@@ -265,6 +321,8 @@ TEST_F(HudGame, TheAdvertisementBuyShowsAfterThreeGoldPurchasesAndGrantsInItsRew
     EventController::RaiseEvent(EventName::UPGRADE_CHANGE);
     ASSERT_TRUE(hud->btnBuyShipAds->node()->activeSelf());
     EXPECT_EQ(hud->btnBuyShipAds->price->text, "10/10");
+    EXPECT_EQ(hud->btnBuyShipAds->label->text, "AD: BUY") << "it says it plays an advertisement";
+    EXPECT_EQ(hud->btnMergeShipAds->label->text, "AD: MERGE");
 
     const int fleet = Fleet();
     WaitForAd();
@@ -279,12 +337,13 @@ TEST_F(HudGame, TheAdvertisementBuyShowsAfterThreeGoldPurchasesAndGrantsInItsRew
     EXPECT_EQ(Player()->gold, 0);
     EXPECT_EQ(hud->btnBuyShipAds->price->text, "9/10");
 
-    ads->isRewarded = false;  // closed early
-    WaitForAd();
+    SimulatedAds closing(*_BaseBehaviour::Services(), false);  // closed early
+    ASSERT_TRUE(closing.WaitUntilReady(world));
     CloseNoAdsOffer();
     Press(*hud->btnBuyShipAds);
+    ASSERT_TRUE(closing.Showing());
+    ASSERT_TRUE(StepUntil([&] { return !closing.Showing(); }, SimulatedAds::SECONDS + 1));
     Step(2 * FRAME);
-    EXPECT_EQ(ads->showCount(), 2);
     EXPECT_EQ(Fleet(), fleet + 1);
     EXPECT_EQ(Battle()->adsBuyShip, 9);
 }
@@ -298,16 +357,18 @@ TEST_F(HudGame, ACancelledAdvertisementMergeChangesNothingAndAWatchedOneMerges) 
     const int fleet = Fleet();
     const auto board = Battle()->dictSaveMergeShip;
 
-    ads->isRewarded = false;
-    WaitForAd();
-    Press(*hud->btnMergeShipAds);
-    Step(1);
-    ASSERT_EQ(ads->showCount(), 1);
+    {
+        SimulatedAds closing(*_BaseBehaviour::Services(), false);
+        ASSERT_TRUE(closing.WaitUntilReady(world));
+        Press(*hud->btnMergeShipAds);
+        ASSERT_TRUE(closing.Showing());
+        ASSERT_TRUE(StepUntil([&] { return !closing.Showing(); }, SimulatedAds::SECONDS + 1));
+        Step(FRAME);
+    }
     EXPECT_EQ(Battle()->dictSaveMergeShip, board);
     EXPECT_EQ(Battle()->adsMergeShip, BattleSaveData::DAILY_ADS_UPGRADE);
     EXPECT_EQ(Battle()->mergeShipCount, ScreenInGame::ADS_AFTER_COUNT + 1);
 
-    ads->isRewarded = true;
     WaitForAd();
     CloseNoAdsOffer();
     Press(*hud->btnMergeShipAds);
@@ -315,10 +376,129 @@ TEST_F(HudGame, ACancelledAdvertisementMergeChangesNothingAndAWatchedOneMerges) 
     EXPECT_EQ(Fleet(), fleet - 1);
     EXPECT_EQ(Battle()->adsMergeShip, BattleSaveData::DAILY_ADS_UPGRADE - 1);
     EXPECT_EQ(Battle()->mergeShipCount, ScreenInGame::ADS_AFTER_COUNT + 2);
-    EXPECT_EQ(ads->showCount(), 2);
+    EXPECT_EQ(ads->showCount(), 1);
 }
 
 // ------------------------------------------------------------ hold to repeat
+
+// Every rewarded offer, its advertisement closed before the reward by the live module (which
+// answers nothing then): no grant, and the next press shows a new advertisement.
+struct EarlyCloseCase {
+    const char* name;
+    // Makes the offer pressable and answers its button.
+    std::function<engine::Node*(HudGame&)> offer;
+};
+
+class EarlyClosedAds : public HudGame, public ::testing::WithParamInterface<EarlyCloseCase> {};
+
+TEST_P(EarlyClosedAds, ASecondPressShowsANewAdvertisement) {
+    Step(1.5);  // the hub's own module is in by now
+    SimulatedAds sim(*_BaseBehaviour::Services(), false);
+    engine::Node* button = GetParam().offer(*this);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy());
+    const int fleet = Fleet();
+    const BigInteger gems = Player()->gem;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(testing::Message() << "press " << press);
+        ASSERT_TRUE(sim.WaitUntilReady(world));
+        if (ui->PopupSuggestNoads()->IsShow()) CloseNoAdsOffer();
+        scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), *button);
+        ASSERT_TRUE(sim.Showing()) << "a new advertisement";
+        ASSERT_TRUE(StepUntil([&] { return !sim.Showing(); }, SimulatedAds::SECONDS + 1));
+        Step(0.1);
+        EXPECT_EQ(Fleet(), fleet) << "nothing granted";
+        EXPECT_EQ(Player()->gem, gems);
+    }
+}
+
+namespace {
+ShopSaveData& Shop() { return *Pool::Get<ShopSaveData>(); }
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOffer, EarlyClosedAds,
+    ::testing::Values(
+        EarlyCloseCase{"HudBuy",
+                       [](HudGame& t) -> engine::Node* {
+                           t.Battle()->numSlotMergeShips = 20;
+                           t.SetGold(0);
+                           t.Battle()->buyShipCount = ScreenInGame::ADS_AFTER_COUNT + 1;
+                           EventController::RaiseEvent(EventName::UPGRADE_CHANGE);
+                           return t.hud->btnBuyShipAds->node();
+                       }},
+        EarlyCloseCase{"HudMerge",
+                       [](HudGame& t) -> engine::Node* {
+                           t.TwoShipsToMerge();
+                           t.SetGold(0);
+                           t.Battle()->mergeShipCount = ScreenInGame::ADS_AFTER_COUNT + 1;
+                           EventController::RaiseEvent(EventName::CURRENCY_CHANGE);
+                           return t.hud->btnMergeShipAds->node();
+                       }},
+        EarlyCloseCase{"LoseScreen",
+                       [](HudGame& t) -> engine::Node* {
+                           ScreenLevelLose* lose = t.ui->ScreenLevelLose();
+                           for (const auto& b : {lose->btnGet1Atk, lose->btnGet1Ship, lose->btnGet2Ship})
+                               b->node()->SetActive(false);
+                           lose->listBtnAtk = {lose->btnGet5Atk};
+                           lose->listBtnShip = {};
+                           lose->maxTime = 1000;
+                           lose->Show();
+                           t.Step(1);
+                           return lose->btnGet5Atk->node();
+                       }},
+        EarlyCloseCase{"Booster", [](HudGame& t) -> engine::Node* { return t.ui->x2UI->btnX2Time->node(); }},
+        EarlyCloseCase{"SummonBlock",
+                       [](HudGame& t) -> engine::Node* {
+                           Shop().dailyGearFreeSummon = 3;
+                           ScreenPanelSummon* panel = t.ui->ScreenPanelSummon();
+                           panel->Show();
+                           t.Step(1);
+                           return panel->summonGear->btnSumX35Free->node();
+                       }},
+        EarlyCloseCase{"SummonPopup",
+                       [](HudGame& t) -> engine::Node* {
+                           Shop().dailyGearFreeSummon = 3;
+                           PopupSummon* popup = t.ui->PopupSummon();
+                           popup->SetData({{0, GearType::Weapon, SummonType::Gear}}, SummonType::Gear);
+                           t.Step(popup->waitTime + 1);
+                           return popup->btnSumX35Free->node();
+                       }},
+        EarlyCloseCase{"SummonInfo",
+                       [](HudGame& t) -> engine::Node* {
+                           Shop().dailyGearFreeSummon = 3;
+                           PopupSummonInfo* info = t.ui->PopupSummonInfo();
+                           info->SetData(SummonType::Gear);
+                           t.Step(1);
+                           return info->btnSummon->node();
+                       }}),
+    [](const ::testing::TestParamInfo<EarlyCloseCase>& info) { return std::string(info.param.name); });
+
+// Where advertisement cool-downs run, the offer itself is withheld: a press on its place while
+// it is hidden shows nothing.
+TEST_F(HudGame, TheCoolDownWithholdsTheAdvertisementBuyFromPresses) {
+    Pool::Get<Game>()->isHaveAdsCooldown = true;
+    engine::Time::SetTimeScale(0, "test");  // the battle stands still; the cool-down counts real time
+    Battle()->numSlotMergeShips = 20;
+    SetGold(0);
+    Battle()->buyShipCount = ScreenInGame::ADS_AFTER_COUNT + 1;
+    EventController::RaiseEvent(EventName::UPGRADE_CHANGE);
+    WaitForAd();
+    engine::Node& offer = *hud->btnBuyShipAds->node();
+    ASSERT_TRUE(offer.activeInHierarchy());
+    Step(hud->adsBuyShip->time + 0.2);
+    EXPECT_FALSE(offer.activeSelf()) << "withheld after its first 7 s";
+    scenetest::PressAt(world, *ui->node()->GetComponent<engine::Canvas>(), offer);
+    Step(2 * FRAME);
+    EXPECT_EQ(ads->showCount(), 0) << "a press on its place while withheld";
+    Step(ButtonAdsCooldown::COOLDOWN_SECONDS);
+    ASSERT_TRUE(offer.activeInHierarchy()) << "offered again";
+    WaitForAd();
+    Press(*hud->btnBuyShipAds);
+    Step(2 * FRAME);
+    EXPECT_EQ(ads->showCount(), 1);
+    engine::Time::SetTimeScale(1, "test");
+}
 
 TEST_F(HudGame, HoldingAnUpgradeRepeatsEveryFrameAfterASecondButNeverWhileTheGameIsStopped) {
     SetGold(AtkCost() * 1000);

@@ -26,6 +26,7 @@
 #include "state/DateTimeController.h"
 #include "state/PlayerSecret.h"
 #include "support/GameScene.h"
+#include "support/SimulatedAds.h"
 #include "ui/BossSuggest.h"
 #include "ui/ButtonAdsCooldown.h"
 #include "ui/EffectGold.h"
@@ -280,14 +281,19 @@ TEST_F(Hud, TheFreeBoosterRunsFifteenMinutesThenOffersThePaidOne) {
 }
 
 TEST_F(Hud, ThePaidBoosterStartsInTheAdvertisementsRewardOnly) {
-    auto ads = std::make_shared<AdsMock>(true, false);
-    scene.services->SetAds(ads);
     X2UI& x2 = *ui->x2UI;
-    PressAt(*x2.btnX2Time->node());
-    Lift();
-    EXPECT_EQ(ads->showCount(), 1);
-    EXPECT_EQ(x2.txtTimer->text, "00:00") << "closed before its reward";
-    ads->isRewarded = true;
+    {
+        SimulatedAds closing(*scene.services, false);
+        ASSERT_TRUE(closing.WaitUntilReady(world));
+        PressAt(*x2.btnX2Time->node());
+        Lift();
+        EXPECT_TRUE(closing.Showing());
+        Step(SimulatedAds::SECONDS + 0.5);
+        EXPECT_FALSE(closing.Showing());
+        EXPECT_EQ(x2.txtTimer->text, "00:00") << "closed before its reward";
+    }
+    auto ads = std::make_shared<AdsMock>(true);
+    scene.services->SetAds(ads);
     PressAt(*x2.btnX2Time->node());
     Lift();
     EXPECT_NEAR(day->DateTimeSaveData->timeRemainX2, DateTimeController::BOOSTER_SECONDS, 2 * FRAME);

@@ -71,11 +71,13 @@ struct HeldAds : IAdsService {
     void Hide(AdsEnum) override {}
     double GetEcpm(AdsEnum) override { return 0; }
     float GetBannerHeight() override { return 0; }
-    /// Ends the oldest open advertisement, watched to the end or closed early.
+    /// Ends the oldest open advertisement as the mediation module does: watched to the end, its
+    /// reward; closed early, no answer, only the hub's word that it closed.
     void Answer(bool rewarded) {
         Callback callback = std::move(open.front());
         open.erase(open.begin());
-        if (callback) callback(rewarded ? AdsEventArgs::DONE_NO_SKIP : AdsEventArgs::DONE_SKIP);
+        if (rewarded && callback) callback(AdsEventArgs::DONE_NO_SKIP);
+        if (ServicesController* hub = _BaseBehaviour::Services()) hub->onRewardAdClosed.Invoke();
     }
 
     std::vector<Callback> open;

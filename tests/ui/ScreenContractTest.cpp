@@ -30,7 +30,10 @@
 #include "state/PlayerSecret.h"
 #include "support/EventRecorder.h"
 #include "support/UiPress.h"
+#include "ui/CommonButton.h"
+#include "ui/EffectUI.h"
 #include "ui/ScreenUI.h"
+#include "engine/CanvasGroup.h"
 #include "ui/ToastGroup.h"
 #include "ui/UIGroup.h"
 #include "ui/kit/KitButton.h"
@@ -251,6 +254,45 @@ TEST_F(UiScene, AButtonThatHidesOnClickIsBackAtTheNextShow) {
 }
 
 // ------------------------------------------------------------ the kit
+
+// A bound button raises its event name on a press, in place of what it did before.
+TEST_F(UiScene, ACommonButtonRaisesTheEventNameItIsBoundTo) {
+    engine::Node* node = UiKit::Box(*ui->node(), "Bound", {0, 0}, {300, 200});
+    node->AddComponent<engine::Image>();
+    auto* button = node->AddComponent<engine::Button>();
+    int before = 0;
+    button->onClick.AddListener([&] { ++before; });
+    auto* common = node->AddComponent<CommonButton>();
+    common->SetEvent(std::string(EventName::CURRENCY_CHANGE));
+    EXPECT_EQ(common->m_EventName, EventName::CURRENCY_CHANGE);
+    const int raised = recorder->Count(EventName::CURRENCY_CHANGE);
+    PressAt(*node);
+    EXPECT_EQ(recorder->Count(EventName::CURRENCY_CHANGE), raised + 1);
+    EXPECT_EQ(before, 0) << "the earlier listener is gone";
+}
+
+// An editor aid plays its own transition; a transition whose component goes stops with it.
+TEST_F(UiScene, ATransitionStopsWithItsComponentAndTestEffectPlaysItsOwnDirection) {
+    engine::Node* node = UiKit::Fill(*ui->node(), "Faded");
+    auto* show = node->AddComponent<EffectUI>();
+    show->effect = EffectUI::EffectType::GROUP_CANVAS_FADE;
+    show->time = 1;
+    bool called = false;
+    show->onDone = [&](bool) { called = true; };
+    show->TestEffect();
+    EXPECT_FALSE(show->onDone) << "with no callback";
+    Step(0.5);
+    const float half = node->GetComponent<engine::CanvasGroup>()->alpha;
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.8f);
+    world.Destroy(show);
+    Step(FRAME);
+    const float left = node->GetComponent<engine::CanvasGroup>()->alpha;
+    Step(1);
+    EXPECT_FLOAT_EQ(node->GetComponent<engine::CanvasGroup>()->alpha, left) << "killed with its component";
+    EXPECT_LT(left, 0.8f);
+    EXPECT_FALSE(called);
+}
 
 TEST_F(UiScene, AGreyedButtonTakesNoPressAndALitOneDoes) {
     UiKit kit(world);

@@ -30,6 +30,7 @@
 #include "core/NumberHelper.h"
 #include "engine/SpriteCatalog.h"
 #include "support/GameScene.h"
+#include "support/SimulatedAds.h"
 #include "support/ShippedData.h"
 #include "support/SummonUi.h"
 #include "support/UiPress.h"
@@ -172,19 +173,25 @@ TEST_F(SummonUiScene, TheAdvertisementSummonGrantsOncePerPressInItsRewardCallbac
     EXPECT_EQ(record().dailyGearFreeSummon, 1);
     EXPECT_EQ(popup->count, 1) << "refilled by the shop";
 
-    ads->isRewarded = false;  // closed early
-    Step(popup->waitTime + FRAME);
-    popup->btnSumX35Free->onClick.Invoke();
-    world.Step(FRAME);
-    EXPECT_EQ(GearItems(), 11);
-    EXPECT_EQ(record().dailyGearFreeSummon, 1);
+    {
+        SimulatedAds closing(*scene.services, false);  // closed early
+        Step(popup->waitTime + FRAME);
+        ASSERT_TRUE(closing.WaitUntilReady(world));
+        popup->btnSumX35Free->onClick.Invoke();
+        EXPECT_TRUE(closing.Showing());
+        Step(SimulatedAds::SECONDS + 0.5);
+        EXPECT_FALSE(popup->isAdOpen());
+        EXPECT_EQ(GearItems(), 11);
+        EXPECT_EQ(record().dailyGearFreeSummon, 1);
+    }
+    scene.services->SetAds(ads);
 
     record().dailyGearFreeSummon = 0;
     Fill(1);
     Step(popup->waitTime + FRAME);
     EXPECT_FALSE(popup->btnSumX35Free->node()->activeSelf());
     popup->btnSumX35Free->onClick.Invoke();
-    EXPECT_EQ(ads->showCount(), 2) << "no count left: no advertisement";
+    EXPECT_EQ(ads->showCount(), 1) << "no count left: no advertisement";
 }
 
 // ---------------------------------------------------------------- the info popup

@@ -32,6 +32,7 @@
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/IAPController.h"
+#include "services/RestorePurchaseController.h"
 #include "services/IAPSuggestController.h"
 #include "services/ModuleController.h"
 #include "services/NotificationBehaviour.h"
@@ -151,6 +152,7 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     built.AddMember<NotificationController>(root, "Notification");
     built.AddMember<IAPController>(root, "IAP");
     built.AddMember<IAPSuggestController>(root, "IAPSuggest");
+    built.AddMember<RestorePurchaseController>(root, "RestorePurchase");
     AddContributors(*player, *fleet, *resources, *tap);
     return root;
 }
