@@ -39,6 +39,7 @@ DROVIK_JSON_DEFINE(DailyMissionConfig, KeyName, ConditionValue, IsCanSkip, Rewar
 DROVIK_JSON_DEFINE(EcpmAdConfig, Config, Ecpm)
 DROVIK_JSON_DEFINE(IapConfig, androidKey, isAndroidStaticTest, androidStaticTestKey, products)
 DROVIK_JSON_DEFINE(IapProduct, Id, Type, AndroidId, IosId)
+DROVIK_JSON_RANGES(MissionData, {"Value", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(MissionData, KeyName, Value, IsClaimed, IsDone)
 DROVIK_JSON_DEFINE(MissionDataMap, missions)
 DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
@@ -52,6 +53,7 @@ DROVIK_JSON_DEFINE(PlatformServicesConfig::Start, delay, fails)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Store, initDelay, initFails, purchaseDelay, nextPurchase, restoreReceipts)
 DROVIK_JSON_DEFINE(RemoteConfigData, keyName, remoteKeyAndroid, remoteKeyIOS, testValue)
 DROVIK_JSON_DEFINE(RevMilestone, step, value, eventName)
+DROVIK_JSON_RANGES(ServiceData, {"*", 0, JsonFields::COUNT_MAX}, {"timeCheckType", 0, 2})
 DROVIK_JSON_DEFINE(ServiceData, isNoAds, isNoAdsReward, isInterFallbackForReward, timeCheckType, revTotalAd,
                    revInterAd, dictMilestoneInter, revRewardAd, dictMilestoneReward, revBannerAd,
                    dictMilestoneBanner, revInterNReward, dictMilestoneRewardNInter, lastRevFBPurchase,

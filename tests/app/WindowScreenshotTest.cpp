@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,4 +103,39 @@ TEST(WindowScreenshot, ASpriteWithoutItsPictureDrawsItsShape) {
         << "the flagship is not drawn as its shape";
     EXPECT_GT(ColoursIn(png, 400, 300, 540, 420), 20u) << "the other pictures are still drawn";
     fs::remove_all(dir);
+}
+
+// In a window a stop signal saves as closing the window does, and the exit code says which
+// signal it was, as without a window.
+TEST(WindowStop, SigintAndSigtermSaveAndExitWith128PlusTheSignal) {
+    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    namespace fs = std::filesystem;
+    for (int signal : {SIGINT, SIGTERM}) {
+        const fs::path dir =
+            fs::temp_directory_path() / ("tidewar-stop-" + std::to_string(::getpid()) + "-" + std::to_string(signal));
+        fs::create_directories(dir);
+        const std::string pid = (dir / "pid").string(), code = (dir / "code").string(), out = (dir / "out").string();
+        // The shell inside the virtual display tells the game's own process and its exit code.
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=0 xvfb-run -a -s '-screen 0 640x1024x24' sh -c '" +
+            std::string(TIDEWAR_BINARY_DIR) + "/tidewar --window 540x960 --seconds 600 --seed 1 --data-dir " +
+            (dir / "data").string() + " > " + out + " 2>&1 & echo $! > " + pid + "; wait $!; echo $? > " + code +
+            "' > /dev/null 2>&1 &";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        auto read = [](const std::string& file) {
+            std::ifstream in(file);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        // Until the run plays: the scene is loaded once the save's path was printed.
+        for (int i = 0; i < 600 && read(out).find("save: ") == std::string::npos; ++i) usleep(50'000);
+        ASSERT_NE(read(out).find("save: "), std::string::npos) << read(out);
+        usleep(500'000);
+        ASSERT_EQ(::kill(std::stoi(read(pid)), signal), 0);
+        for (int i = 0; i < 600 && read(code).empty(); ++i) usleep(50'000);
+        EXPECT_EQ(read(code), std::to_string(128 + signal) + "\n") << signal << ":\n" << read(out);
+        EXPECT_NE(read(out).find("next level "), std::string::npos) << "the summary after the save: " << read(out);
+        EXPECT_EQ(read(out).find("running headless"), std::string::npos) << read(out);
+        EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite3"));
+        fs::remove_all(dir);
+    }
 }

@@ -18,10 +18,21 @@
 #include "core/SecureStoreSettings.h"
 #include "core/SecurityPrefs.h"
 #include "core/ZipUtils.h"
+#include "features/accessories/AccessoriesSaveData.h"
+#include "features/dailyquest/DailyQuestSaveData.h"
+#include "features/dailyspin/DailySpinSaveData.h"
+#include "features/mastery/MasterySaveData.h"
+#include "features/provision/ProvisionSaveData.h"
+#include "features/research/ResearchSaveData.h"
+#include "features/shop/ShopSaveData.h"
+#include "features/traits/TraitSaveData.h"
+#include "modes/AmmunitionItem.h"
 #include "modes/EnemyConfig.h"
 #include "modes/ExpeditionsConfig.h"
+#include "modes/TapDamgeSaveData.h"
 #include "modes/WaveConfig.h"
 #include "state/BattleSaveData.h"
+#include "state/DateTimeSaveData.h"
 #include "state/ConfigLoader.h"
 #include "state/GameConfig.h"
 #include "state/LevelSelectConfig.h"
@@ -71,7 +82,46 @@ std::vector<std::string> RecordSeeds() {
     player.gold = BigInteger::Pow(BigInteger(10), 30);
     player.gem = 4'500;
     player.lastVersion = "1.4.2";
-    return {json.ToJson(player), json.ToJson(BattleSaveData())};
+    BattleSaveData battle;
+    battle.dictSaveMergeShip[-2] = 3;  // the board's negative keys
+    battle.equippedItem.aircrafts = {EquippedItem::NONE, 4};
+    TapDamgeSaveData tap;
+    tap.AmmunitionOwned.push_back(std::make_shared<AmmunitionItem>());
+    tap.AmmunitionOwned.back()->attributes = {AmmunitionAttribute::CritDmg};
+    return {json.ToJson(player),           json.ToJson(battle),
+            json.ToJson(DateTimeSaveData()), json.ToJson(tap),
+            json.ToJson(TraitSaveData()),    json.ToJson(ResearchSaveData()),
+            json.ToJson(AccessoriesSaveData()), json.ToJson(ShopSaveData()),
+            json.ToJson(ProvisionSaveData()), json.ToJson(MasterySaveData()),
+            json.ToJson(DailyQuestSaveData()), json.ToJson(DailySpinSaveData())};
+}
+
+// Reads the text as every stored record kind, each within its declared ranges.
+void ReadAsEveryRecord(JsonTextModule& json, const std::string& text) {
+    // Whatever the text, a record read is within the ranges its members declare.
+    if (auto player = json.FromJson<PlayerSecret>(text)) {
+        EXPECT_GE(player->level, 1) << text;
+        EXPECT_GE(player->gold, BigInteger(0)) << text;
+    }
+    if (auto battle = json.FromJson<BattleSaveData>(text)) {
+        EXPECT_GE(battle->cyrstal, BigInteger(0)) << text;
+        EXPECT_LE(battle->weaponOwns.size(), 10000u);
+        for (const auto& [slot, level] : battle->dictSaveMergeShip) EXPECT_GE(level, 1) << text;
+    }
+    if (auto time = json.FromJson<DateTimeSaveData>(text)) {
+        EXPECT_GE(time->gameCurrentSpeed, 1.0f) << text;
+        EXPECT_LE(time->gameCurrentSpeed, 1.5f) << text;
+        EXPECT_GE(time->timeQuitGame, 0) << text;
+    }
+    (void)json.FromJson<TapDamgeSaveData>(text);
+    (void)json.FromJson<TraitSaveData>(text);
+    (void)json.FromJson<ResearchSaveData>(text);
+    (void)json.FromJson<AccessoriesSaveData>(text);
+    (void)json.FromJson<ShopSaveData>(text);
+    (void)json.FromJson<ProvisionSaveData>(text);
+    (void)json.FromJson<MasterySaveData>(text);
+    (void)json.FromJson<DailyQuestSaveData>(text);
+    (void)json.FromJson<DailySpinSaveData>(text);
 }
 
 // The shipped tables with every list cut to its first rows: the same shapes and values, small
@@ -166,10 +216,7 @@ TEST_F(DecoderFuzz, SecureStoreSettingsFile) {
 TEST_F(DecoderFuzz, StoredRecords) {
     JsonTextModule json;
     InputMutator mutator(RecordSeeds());
-    FuzzEach(mutator, 1500, [&json](const std::string& text) {
-        (void)json.FromJson<PlayerSecret>(text);
-        (void)json.FromJson<BattleSaveData>(text);
-    });
+    FuzzEach(mutator, 1500, [&json](const std::string& text) { ReadAsEveryRecord(json, text); });
 }
 
 TEST_F(DecoderFuzz, StoredRecordsThroughTheDataController) {

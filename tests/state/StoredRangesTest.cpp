@@ -20,6 +20,7 @@
 #include "features/shop/ShopSaveData.h"
 #include "features/traits/TraitSaveData.h"
 #include "modes/TapDamgeSaveData.h"
+#include "services/ServiceData.h"
 #include "state/BattleSaveData.h"
 #include "state/DateTimeSaveData.h"
 #include "state/PlayerSecret.h"
@@ -139,6 +140,8 @@ TEST(StoredRanges, HostileValuesReadAsTheNearestValueInRangeAndSentinelsAsTheyAr
         {"ProvisionSaveData", Defaults<ProvisionSaveData>(), "/materialBuildShip/wood", 1e10,
          "/materialBuildShip/wood", most, Through<ProvisionSaveData>()},
         {"MasterySaveData", Defaults<MasterySaveData>(), "/point", -1, "/point", 0, Through<MasterySaveData>()},
+        {"ServiceData", Defaults<ServiceData>(), "/revTotalAd", -4, "/revTotalAd", 0, Through<ServiceData>()},
+        {"ServiceData", Defaults<ServiceData>(), "/timeCheckType", 1e10, "/timeCheckType", 0, Through<ServiceData>()},
         {"DailyQuestSaveData", Defaults<DailyQuestSaveData>(), "/listQuestComplete",
          {{{"id", 1}, {"type", 99}, {"progress", -1}, {"maxValue", 5}, {"isClaimed", false}}},
          "/listQuestComplete/0/type", 0, Through<DailyQuestSaveData>()},

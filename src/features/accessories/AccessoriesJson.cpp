@@ -16,8 +16,10 @@ DROVIK_JSON_DERIVED_DEFINE(AccessoriesData, ItemData, description, type, prefab,
 DROVIK_JSON_RANGES(AccessoriesEquipData, {"id", 0, JsonFields::COUNT_MAX}, {"level", 1, JsonFields::COUNT_MAX},
                    {"type", 0, 6})
 DROVIK_JSON_DEFINE(AccessoriesEquipData, id, level, type)
+// A decrease past all of the enemies' attack or speed would turn it around.
 DROVIK_JSON_RANGES(AccessoriesSaveData, {"*", 0, JsonFields::COUNT_MAX}, {"unlockCount", 1, JsonFields::COUNT_MAX},
-                   {"dictEquipAccessories", AccessoriesSaveData::EMPTY_SLOT, JsonFields::COUNT_MAX})
+                   {"dictEquipAccessories", AccessoriesSaveData::EMPTY_SLOT, JsonFields::COUNT_MAX},
+                   {"enemyAtkDecrease", 0, 100}, {"enemySpeedDecrease", 0, 100})
 DROVIK_JSON_DEFINE(AccessoriesSaveData, dictEquipAccessories, listObtainedAccessories, atkBonus, unlockCount,
                    shell, isCompletedAccessoriesTutorial, critRateBonus, critDmgBonus, evasionBonus,
                    attackSpeedBonus, hpBonus, evasionStealthBonus, atkBonusAircraft, enemySpeedDecrease,
