@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/StringHelperGameplay.h"
+#include "state/StringHelperGameplay.h"
 #include "core/TimeSpan.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
