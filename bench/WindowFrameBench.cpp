@@ -4,11 +4,10 @@
 #ifdef TIDEWAR_WINDOW
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocCount.h"
 #include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -17,23 +16,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/window/WindowRunner.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new takes its memory from malloc, so free is its matching release;
-// GCC 12 still reads free after new as a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -90,13 +72,13 @@ void BM_WindowFrameOfPictures(benchmark::State& state) {
     // The first frame loads the pictures; the measured ones only draw.
     view->Draw(world);
     view->Present();
-    const long before = g_allocations.load();
+    const long before = benchalloc::Count();
     for (auto _ : state) {
         view->Draw(world);
         view->Present();
     }
     state.counters["allocsPerFrame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WindowFrameOfPictures)->Unit(benchmark::kMillisecond);
 

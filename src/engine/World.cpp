@@ -359,12 +359,15 @@ void World::Deactivate(Node* n) {
     n->m_activeInHierarchy = false;
     ++n->m_deactivations;
     MarkDirty(n);
-    auto components = n->m_components;
-    for (auto& c : components)
+    // By index, as `Activate` does, so hiding a node copies no list: a pooled cell's marks come
+    // and go every scroll.
+    for (size_t i = 0; i < n->m_components.size(); ++i) {
+        std::shared_ptr<Component> c = n->m_components[i];
         if (c->m_activeAndEnabled) {
             c->m_activeAndEnabled = false;
             c->OnDisable();
         }
+    }
     auto children = n->m_children;
     for (auto& child : children) Deactivate(child.get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The headers of every class of ScreenList.h, for the few sources that need them whole.
 #include "ui/ScreenInGame.h"
+#include "ui/ScreenKitSample.h"
 #include "ui/ScreenLevelLose.h"
 #include "ui/ScreenLevelWin.h"
 #include "ui/ScreenPanelAccessories.h"

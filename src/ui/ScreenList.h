@@ -63,3 +63,12 @@
     X(PopupReward, PopupReward, Popup)                           \
     X(PopupSuggestNoads, PopupSuggestNoads, Shell, "No Ads")     \
     X(PopupSummonAmmunition, PopupSummonAmmunition, Shell, "Summon")
+
+// Development builds add their sample screens.
+#ifdef TIDEWAR_DEV_TOOLS
+#define TIDEWAR_DEV_SCREENS(X) X(ScreenKitSample, ScreenKitSample, Screen)
+#else
+#define TIDEWAR_DEV_SCREENS(X)
+#endif
+/// Every line of both lists.
+#define TIDEWAR_ALL_SCREENS(X) TIDEWAR_SCREENS(X) TIDEWAR_DEV_SCREENS(X)

@@ -114,7 +114,7 @@ void UIGroup::OnScreenHideDone() {
 
 #define TIDEWAR_DEFINE_ACCESSOR(accessor, T, ...) \
     Drovik::T* UIGroup::accessor() const { return Pool::Get<Drovik::T>(); }
-TIDEWAR_SCREENS(TIDEWAR_DEFINE_ACCESSOR)
+TIDEWAR_ALL_SCREENS(TIDEWAR_DEFINE_ACCESSOR)
 #undef TIDEWAR_DEFINE_ACCESSOR
 
 void UIGroup::SwitchScreenPanel(ScreenUI* screen) {

@@ -36,7 +36,7 @@ class HandSuggestion;
 class X2UI;
 class Popups;
 #define TIDEWAR_DECLARE_SCREEN(accessor, T, ...) class T;
-TIDEWAR_SCREENS(TIDEWAR_DECLARE_SCREEN)
+TIDEWAR_ALL_SCREENS(TIDEWAR_DECLARE_SCREEN)
 #undef TIDEWAR_DECLARE_SCREEN
 
 /// The battle scene's UI root, registered in `Pool` as a group. It registers every screen below
@@ -98,7 +98,7 @@ public:
     // --- screen accessors: the registered screen of each class (nullptr, logged, when missing);
     // `PopupUpgradeFleet` answers the `PopupUpgradeFleetSize` ---
 #define TIDEWAR_DECLARE_ACCESSOR(accessor, T, ...) Drovik::T* accessor() const;
-    TIDEWAR_SCREENS(TIDEWAR_DECLARE_ACCESSOR)
+    TIDEWAR_ALL_SCREENS(TIDEWAR_DECLARE_ACCESSOR)
 #undef TIDEWAR_DECLARE_ACCESSOR
 
     // --- showing and hiding through the root ---

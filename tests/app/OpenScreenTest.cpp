@@ -60,7 +60,7 @@ TEST(OpenScreen, EachTypeOpensItsScreenOverTheBattle) {
         ScreenUI* shown = nullptr;
 #define TIDEWAR_SHOWN(accessor, T, ...) \
     if (name == #T || name == #accessor) shown = ui->accessor();
-        TIDEWAR_SCREENS(TIDEWAR_SHOWN)
+        TIDEWAR_ALL_SCREENS(TIDEWAR_SHOWN)
 #undef TIDEWAR_SHOWN
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->IsShow());

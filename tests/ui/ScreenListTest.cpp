@@ -29,8 +29,13 @@ TEST(ScreenList, EveryScreenOfTheListIsRegisteredInTheBuiltSceneUnderItsOwnClass
             EXPECT_NE(std::find(listed.begin(), listed.end(), screen), listed.end()) << #T " is listed"; \
         }                                                                                               \
     }
-    TIDEWAR_SCREENS(TIDEWAR_CHECK_SCREEN)
+    TIDEWAR_ALL_SCREENS(TIDEWAR_CHECK_SCREEN)
 #undef TIDEWAR_CHECK_SCREEN
-    // The fifty-two of the UI root and the shop container.
-    EXPECT_EQ(count, 53);
+    // The fifty-two of the UI root and the shop container, and any development sample.
+    int main = 0;
+#define TIDEWAR_COUNT_SCREEN(...) ++main;
+    TIDEWAR_SCREENS(TIDEWAR_COUNT_SCREEN)
+#undef TIDEWAR_COUNT_SCREEN
+    EXPECT_EQ(main, 53);
+    EXPECT_GE(count, main);
 }

@@ -19,7 +19,7 @@ namespace {
 ScreenUI* Find(UIGroup& ui, std::string_view name) {
 #define TIDEWAR_FIND_SCREEN(accessor, T, ...) \
     if (name == #T || name == #accessor) return ui.accessor();
-    TIDEWAR_SCREENS(TIDEWAR_FIND_SCREEN)
+    TIDEWAR_ALL_SCREENS(TIDEWAR_FIND_SCREEN)
 #undef TIDEWAR_FIND_SCREEN
     return nullptr;
 }
@@ -51,7 +51,7 @@ const std::vector<std::string>& Names() {
 #define TIDEWAR_NAME_SCREEN(accessor, T, ...) \
     all.emplace_back(#T);                     \
     if (std::string_view(#accessor) != #T) all.emplace_back(#accessor);
-        TIDEWAR_SCREENS(TIDEWAR_NAME_SCREEN)
+        TIDEWAR_ALL_SCREENS(TIDEWAR_NAME_SCREEN)
 #undef TIDEWAR_NAME_SCREEN
         return all;
     }();

@@ -66,7 +66,7 @@ void BuildShell(Builders& b, const char* name, const char* title) {
 
 void BuildList(Builders& b) {
 #define TIDEWAR_BUILD_SCREEN(accessor, T, kind, ...) Build##kind<T>(b, #T __VA_OPT__(, ) __VA_ARGS__);
-    TIDEWAR_SCREENS(TIDEWAR_BUILD_SCREEN)
+    TIDEWAR_ALL_SCREENS(TIDEWAR_BUILD_SCREEN)
 #undef TIDEWAR_BUILD_SCREEN
 }
 

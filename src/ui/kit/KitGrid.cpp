@@ -62,7 +62,8 @@ void KitGrid::Refresh() {
     const float step = spec.cell.y + spec.spacing.y;
     if (!content || step <= 0) return;
     // The content hangs from the view's top edge and moves up as the grid scrolls down.
-    const float offset = std::max(0.0f, content->anchoredPosition().y - spec.padding.top);
+    m_refreshedAt = content->anchoredPosition().y;
+    const float offset = std::max(0.0f, m_refreshedAt - spec.padding.top);
     const int32_t columns = Columns();
     const int32_t first = static_cast<int32_t>(std::floor(offset / step)) * columns;
     // Item i always lands in cell i % pool: a scroll of one row moves one row of cells and
@@ -83,6 +84,12 @@ void KitGrid::Refresh() {
         m_items[i] = item;
         if (m_fill) m_fill(*cell, item, item == m_selected);
     }
+}
+
+void KitGrid::LateUpdate() {
+    engine::ScrollRect* view = scroll.get();
+    if (engine::RectTransform* content = view ? view->content.get() : nullptr)
+        if (content->anchoredPosition().y != m_refreshedAt) Refresh();
 }
 
 engine::Node* KitGrid::CellOf(int32_t index) const {

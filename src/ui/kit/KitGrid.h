@@ -42,6 +42,9 @@ public:
     /// Places and refills the cells for the content's scroll offset; a cell that stays on its
     /// item is not filled again.
     void Refresh();
+    /// Refreshes once the content has moved (a drag, the wheel, a glide), before the frame is
+    /// drawn; watching the offset costs less than a listener's call each move.
+    void LateUpdate() override;
     /// The data changed: every visible cell is filled again and the selection found by its key.
     void Refill() { SetCount(m_count); }
     /// Scrolls so the row of item `index` is at the top of the view (as far as the content
@@ -65,6 +68,7 @@ private:
     std::vector<engine::Ref<engine::Node>> m_cells;
     std::vector<int32_t> m_items;
     int32_t m_count = 0;
+    float m_refreshedAt = -1;
     int32_t m_selected = -1;
     int64_t m_selectedKey = 0;
     Fill m_fill;

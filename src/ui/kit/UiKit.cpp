@@ -232,9 +232,6 @@ KitGrid* UiKit::Grid(engine::Node& region, const std::string& name, const GridSp
         pool.emplace_back(cell);
     }
     grid->SetCells(std::move(pool));
-    scroll->onValueChanged.AddListener([grid = engine::Ref<KitGrid>(grid)](engine::Vector2) {
-        if (KitGrid* g = grid.get()) g->Refresh();
-    });
     grid->SetCount(0);
     return grid;
 }

@@ -79,6 +79,9 @@ inline constexpr int ITEM_CELL_COLUMNS = 7;
 inline constexpr engine::Vector2 ITEM_GRID_CELL{220, 220};
 inline constexpr int ITEM_GRID_COLUMNS = 4;
 inline constexpr float GRID_SPACING = 24;
+/// A full-width grid's view of them.
+inline constexpr engine::Vector2 ITEM_GRID_VIEW{ITEM_GRID_COLUMNS * (ITEM_GRID_CELL.x + GRID_SPACING) + GRID_SPACING,
+                                                1400};
 /// An item cell's level line and count line, and its marks.
 inline constexpr float ITEM_LINE = 0.22f;
 inline constexpr float ITEM_BADGE = 0.28f;
