@@ -2,7 +2,31 @@
 
 #include <memory>
 
+#include "battle/AniamationEffect.h"
+#include "battle/AniamationEffectInfo.h"
+#include "battle/AnimAttackEffect.h"
+#include "battle/AnimAttackEffectInfo.h"
 #include "battle/BattleComponents.h"
+#include "battle/CharacterFighter.h"
+#include "battle/CharateterStateController.h"
+#include "battle/FearEffect.h"
+#include "battle/FightEffect.h"
+#include "battle/FightEffectInfo.h"
+#include "battle/FightInfo.h"
+#include "battle/FollowEntityInfoSuicideEffect.h"
+#include "battle/FollowEntityInfoSuicideInfo.h"
+#include "battle/IFighter.h"
+#include "battle/KnockBackEffect.h"
+#include "battle/MotionLessCharacter.h"
+#include "battle/MotionLessEffect.h"
+#include "battle/MotionLessEffectInfo.h"
+#include "battle/MoveController.h"
+#include "battle/NPCCharEffect.h"
+#include "battle/NPCCharEffectInfo.h"
+#include "battle/NPCCharaterController.h"
+#include "battle/SkeletalAnimationController.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
 #include "battle/BattleEffectCatalogue.h"
 #include "battle/EffectAttackController.h"
 #include "battle/EffectBattleController.h"
@@ -177,6 +201,192 @@ TEST_F(BattleEffectTest, AWrongRecordTypeIsLoggedAndTheSubEffectLeaves) {
     EXPECT_EQ(target->node()->GetComponent<EntityEffect>(), nullptr);
     EXPECT_EQ(target->Info()->HP, Drovik::BigInteger(1000));
     EXPECT_TRUE(Logged("Invalid effect info"));
+}
+
+// --- the sub-effects that change another component -----------------------------------------
+
+/// A fighter whose record the fight effect changes.
+struct RecordFighter : engine::Component, IFighter {
+    std::shared_ptr<FightInfo> record = std::make_shared<FightInfo>();
+    engine::Vector3 FighterPos() override { return transform().position(); }
+    bool CheckCanAttack(EntityController*) override { return true; }
+    std::shared_ptr<FightInfo> fightInfo() override { return record; }
+};
+
+struct StillFighter : Drovik::Base::Character::CharacterFighter {
+    void SetState(CharacterState /*state*/) override {}
+    void Attack() override {}
+};
+
+template <class Effect, class Info>
+Effect* Activate(engine::Node* node, std::shared_ptr<Info> info) {
+    auto* effect = node->AddComponent<Effect>();
+    effect->SetInfo(std::any(std::move(info)));
+    effect->ActiveEffect();
+    return effect;
+}
+
+// Without the component it works on, a sub-effect leaves at once and changes nothing.
+TEST_F(BattleEffectTest, ASubEffectWithoutItsTargetLeavesAtOnce) {
+    struct Case {
+        const char* type;
+        std::any info;
+    };
+    const Case cases[] = {{"FightEffect", std::make_shared<FightEffectInfo>()},
+                          {"NPCCharEffect", std::make_shared<NPCCharEffectInfo>()},
+                          {"KnockBackEffect", std::make_shared<KnockBackEffectInfo>()},
+                          {"MotionLessEffect", std::make_shared<MotionLessEffectInfo>()},
+                          {"FearEffect", std::any()},
+                          {"AniamationEffect", std::make_shared<AniamationEffectInfo>()},
+                          {"AnimAttackEffect", std::make_shared<AnimAttackEffectInfo>()}};
+    for (const Case& c : cases) {
+        engine::Node* bare = scene.world.CreateNode(c.type);
+        IEffectBattle* added = AddNamedComponent<IEffectBattle>(*bare, c.type);
+        ASSERT_NE(added, nullptr) << c.type;
+        added->SetInfo(c.info);
+        added->ActiveEffect();
+        scene.Step();
+        EXPECT_TRUE(bare->components().empty()) << c.type;
+    }
+    EXPECT_TRUE(Logged("Don't find Fighter"));
+}
+
+// The fight effect adds percent-and-flat to its fighter's record and takes back exactly that.
+TEST_F(BattleEffectTest, FightEffectChangesItsFightersRecordAndTakesBackOnlyItsChange) {
+    auto* fighter = target->node()->AddChild("Gun")->AddComponent<RecordFighter>();
+    FightInfo& record = *fighter->record;
+    record.attackSpeed = 2;
+    record.maxAttackRange = 10;
+    record.damage->physicDamage = 100;
+    auto info = std::make_shared<FightEffectInfo>();
+    info->percent = FightInfo{};
+    info->percent.attackSpeed = 50;
+    info->percent.maxAttackRange = 0;
+    info->percent.numTarget = 0;
+    info->percent.damage->physicDamage = 20;
+    info->effect = FightInfo{};
+    info->effect.maxAttackRange = 0;
+    info->effect.numTarget = 2;
+    auto* effect = Activate<FightEffect>(target->node(), info);
+    EXPECT_FLOAT_EQ(record.attackSpeed, 3);
+    EXPECT_EQ(record.numTarget, 3);
+    EXPECT_FLOAT_EQ(record.maxAttackRange, 10);
+    EXPECT_EQ(record.damage->physicDamage, Drovik::BigInteger(120));
+    record.maxAttackRange += 5;  // another change in between
+    scene.world.Destroy(effect);
+    scene.Step();
+    EXPECT_FLOAT_EQ(record.attackSpeed, 2);
+    EXPECT_EQ(record.numTarget, 1);
+    EXPECT_FLOAT_EQ(record.maxAttackRange, 15);
+    EXPECT_EQ(record.damage->physicDamage, Drovik::BigInteger(100));
+}
+
+// Knock-back holds the mover and pushes the object along x at its speed, then frees the mover.
+TEST_F(BattleEffectTest, KnockBackHoldsTheMoverAndPushesAlongX) {
+    auto* mover = target->node()->AddComponent<MoveController>();
+    auto info = std::make_shared<KnockBackEffectInfo>();
+    info->speed = 2;
+    auto* effect = Activate<KnockBackEffect>(target->node(), info);
+    EXPECT_TRUE(mover->isStop);
+    scene.Step(60);
+    EXPECT_NEAR(target->transform().position().x, 2, 0.05);
+    scene.world.Destroy(effect);
+    scene.Step();
+    EXPECT_FALSE(mover->isStop);
+    const float at = target->transform().position().x;
+    scene.Step(10);
+    EXPECT_FLOAT_EQ(target->transform().position().x, at);
+}
+
+/// A ship whose character has a state machine, an NPC mover, a fighter and a skeleton with
+/// two attack animations; the sub-effects go on the ship and reach the character below it.
+class CharacterEffectTest : public BattleEffectTest {
+protected:
+    void SetUp() override {
+        engine::Node* character = target->node()->AddChild("Character");
+        character->SetActive(false);
+        machine = character->AddComponent<CharateterStateController>();
+        npc = character->AddComponent<NPCCharaterController>();
+        fighter = character->AddComponent<StillFighter>();
+        auto data = std::make_shared<engine::SkeletonData>();
+        for (const char* name : {"Idle", "attack", "slam", "rage_Idle"}) data->AddAnimation(name, 1.0f);
+        character->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(data);
+        animation = character->AddComponent<SkeletalAnimationController>();
+        character->SetActive(true);
+        animation->OnInitStat();
+        scene.Step();
+    }
+    CharateterStateController* machine = nullptr;
+    NPCCharaterController* npc = nullptr;
+    StillFighter* fighter = nullptr;
+    SkeletalAnimationController* animation = nullptr;
+};
+
+TEST_F(CharacterEffectTest, NpcMoverFearAndAnimationEffectsAreUndoneWhenTheyEnd) {
+    npc->SetNPCCharaterInfo({4, 2});
+    auto npcInfo = std::make_shared<NPCCharEffectInfo>();
+    npcInfo->percent = {50, 0};
+    npcInfo->effect = {0, 1};
+    auto* slowed = Activate<NPCCharEffect>(target->node(), npcInfo);
+    EXPECT_FLOAT_EQ(npc->npcCharaterInfo.targetRange, 6);
+    EXPECT_FLOAT_EQ(npc->npcCharaterInfo.speed, 3);
+
+    auto* fear = target->node()->AddComponent<FearEffect>();
+    fear->ActiveEffect();
+    EXPECT_EQ(npc->fearDirection, engine::Vector3(1, 0, 0));
+
+    auto attackInfo = std::make_shared<AnimAttackEffectInfo>();
+    attackInfo->animeAttack = "slam";
+    auto* attack = Activate<AnimAttackEffect>(target->node(), attackInfo);
+    EXPECT_EQ(fighter->animAttack, "slam");
+
+    auto preInfo = std::make_shared<AniamationEffectInfo>();
+    preInfo->preAnimName = "rage_";
+    auto* pre = Activate<AniamationEffect>(target->node(), preInfo);
+    EXPECT_EQ(animation->pre_Anim, "rage_");
+
+    for (engine::Component* effect : std::vector<engine::Component*>{slowed, fear, pre, attack})
+        scene.world.Destroy(effect);
+    scene.Step();
+    EXPECT_FLOAT_EQ(npc->npcCharaterInfo.targetRange, 4);
+    EXPECT_FLOAT_EQ(npc->npcCharaterInfo.speed, 2);
+    EXPECT_EQ(npc->fearDirection, engine::Vector3::zero());
+    EXPECT_EQ(animation->pre_Anim, "");
+    EXPECT_EQ(fighter->animAttack, "attack");
+}
+
+TEST_F(CharacterEffectTest, MotionLessFreezesThroughAHandlerItAddsAndRemoves) {
+    auto info = std::make_shared<MotionLessEffectInfo>();
+    info->animationName = "Idle";
+    auto* effect = Activate<MotionLessEffect>(target->node(), info);
+    auto* frozen = machine->node()->GetComponent<MotionLessCharacter>();
+    ASSERT_NE(frozen, nullptr) << "added beside the state machine";
+    EXPECT_EQ(effect->motionLessCharacter.get(), frozen);
+    scene.Step();
+    EXPECT_EQ(machine->CurrentState(), CharacterState::MotionLess);
+    scene.world.Destroy(effect);
+    scene.Step(2);
+    EXPECT_EQ(machine->node()->GetComponent<MotionLessCharacter>(), nullptr);
+    EXPECT_NE(machine->CurrentState(), CharacterState::MotionLess);
+}
+
+// The self-damage grows with the entity's own armour and magic resistance, and is dealt once.
+TEST_F(BattleEffectTest, FollowEntityInfoSuicideHitsItsEntityOnceWithItsOwnStats) {
+    target->Info()->armor = 10;
+    target->Info()->magicResistance = 4;
+    auto info = std::make_shared<FollowEntityInfoSuicideInfo>();
+    info->realDamage.pureDamage = 7;
+    info->purePercent = EntityInfo{};
+    info->purePercent.HP = 0;
+    info->purePercent.armor = 0.5f;
+    info->purePercent.magicResistance = 2.5f;
+    auto* effect = target->node()->AddComponent<FollowEntityInfoSuicideEffect>();
+    effect->SetInfo(std::any(info));
+    EXPECT_EQ(effect->GetRealDamage().pureDamage, Drovik::BigInteger(7 + 5 + 10));
+    effect->ActiveEffect();
+    EXPECT_EQ(target->hpController->CurrentHP(), Drovik::BigInteger(1000 - 22));
+    scene.Step(10);
+    EXPECT_EQ(target->hpController->CurrentHP(), Drovik::BigInteger(1000 - 22)) << "once";
 }
 
 }  // namespace
