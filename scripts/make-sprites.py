@@ -1058,6 +1058,110 @@ def level_marks(ctx, w, h, count, colour, length):
         ctx.stroke()
 
 
+def hud_badge(ctx, w, h, fill):
+    """The round backing of a HUD icon."""
+    s = min(w, h)
+    ctx.arc(w / 2, h / 2, s * 0.46, 0, 2 * math.pi)
+    ctx.set_source(radial(w / 2, h * 0.35, s * 0.6, shade(fill, 1.35), shade(fill, 0.75)))
+    ctx.fill_preserve()
+    source(ctx, OUTLINE)
+    ctx.set_line_width(s * 0.05)
+    ctx.stroke()
+
+
+def hud_icon(ctx, w, h, kind):
+    """The battle HUD's icons, a white sign on a coloured disc."""
+    s = min(w, h)
+    white = rgb("#FFFFFF")
+    fills = {"ads": "#E0524A", "boss": "#8E1F2F", "pack": "#A66BE0", "power": "#F0A030", "quest": "#3D8BFF",
+             "restart": "#4CAF50", "ship": "#2D6FB8", "spin": "#FFB300"}
+    hud_badge(ctx, w, h, rgb(fills[kind]))
+    cx, cy = w / 2, h / 2
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    if kind == "ads":  # a film frame with a play sign
+        rounded_rect(ctx, cx - s * 0.26, cy - s * 0.19, s * 0.52, s * 0.38, s * 0.06)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.move_to(cx - s * 0.07, cy - s * 0.11)
+        ctx.line_to(cx + s * 0.11, cy)
+        ctx.line_to(cx - s * 0.07, cy + s * 0.11)
+        ctx.close_path()
+        source(ctx, rgb(fills[kind]))
+        ctx.fill()
+    elif kind == "boss":  # a skull
+        ctx.arc(cx, cy - s * 0.04, s * 0.22, 0, 2 * math.pi)
+        ctx.rectangle(cx - s * 0.12, cy + s * 0.08, s * 0.24, s * 0.16)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        for dx in (-0.09, 0.09):
+            ctx.arc(cx + s * dx, cy - s * 0.04, s * 0.055, 0, 2 * math.pi)
+            source(ctx, OUTLINE)
+            ctx.fill()
+    elif kind == "pack":  # a gift box
+        ctx.rectangle(cx - s * 0.22, cy - s * 0.06, s * 0.44, s * 0.3)
+        ctx.rectangle(cx - s * 0.26, cy - s * 0.16, s * 0.52, s * 0.12)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.rectangle(cx - s * 0.04, cy - s * 0.16, s * 0.08, s * 0.4)
+        source(ctx, rgb(fills[kind]))
+        ctx.fill()
+    elif kind == "power":  # a lightning bolt
+        for x, y in ((0.06, -0.3), (-0.14, 0.04), (0.0, 0.04), (-0.06, 0.3), (0.14, -0.06), (0.0, -0.06)):
+            ctx.line_to(cx + s * x, cy + s * y)
+        ctx.close_path()
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+    elif kind == "quest":  # a list with a tick
+        rounded_rect(ctx, cx - s * 0.2, cy - s * 0.26, s * 0.4, s * 0.52, s * 0.05)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.move_to(cx - s * 0.11, cy)
+        ctx.line_to(cx - s * 0.03, cy + s * 0.09)
+        ctx.line_to(cx + s * 0.12, cy - s * 0.1)
+        source(ctx, rgb(fills[kind]))
+        ctx.set_line_width(s * 0.07)
+        ctx.stroke()
+    elif kind == "restart":  # a circling arrow
+        ctx.arc(cx, cy, s * 0.22, -math.pi * 0.3, math.pi * 1.5)
+        source(ctx, white)
+        ctx.set_line_width(s * 0.08)
+        ctx.stroke()
+        ctx.move_to(cx + s * 0.06, cy - s * 0.34)
+        ctx.line_to(cx + s * 0.24, cy - s * 0.22)
+        ctx.line_to(cx + s * 0.04, cy - s * 0.12)
+        ctx.close_path()
+        ctx.fill()
+    elif kind == "ship":  # a hull seen from the side
+        ctx.move_to(cx - s * 0.3, cy + s * 0.02)
+        ctx.line_to(cx + s * 0.3, cy + s * 0.02)
+        ctx.line_to(cx + s * 0.2, cy + s * 0.18)
+        ctx.line_to(cx - s * 0.22, cy + s * 0.18)
+        ctx.close_path()
+        ctx.rectangle(cx - s * 0.12, cy - s * 0.12, s * 0.2, s * 0.14)
+        ctx.rectangle(cx - s * 0.02, cy - s * 0.24, s * 0.06, s * 0.12)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+    elif kind == "spin":  # a wheel of fortune
+        ctx.arc(cx, cy, s * 0.28, 0, 2 * math.pi)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        for i in range(0, 8, 2):
+            a0 = math.pi * i / 4
+            ctx.move_to(cx, cy)
+            ctx.arc(cx, cy, s * 0.26, a0, a0 + math.pi / 4)
+            ctx.close_path()
+            source(ctx, rgb(fills[kind]))
+            ctx.fill()
+
+
+def wave_arrow(ctx, w, h):
+    """The wave banner's arrow, pointing right."""
+    ctx.move_to(w * 0.08, h * 0.32)
+    ctx.line_to(w * 0.56, h * 0.32)
+    ctx.line_to(w * 0.56, h * 0.1)
+    ctx.line_to(w * 0.94, h * 0.5)
+    ctx.line_to(w * 0.56, h * 0.9)
+    ctx.line_to(w * 0.56, h * 0.68)
+    ctx.line_to(w * 0.08, h * 0.68)
+    ctx.close_path()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    fill_stroke(ctx, ACCENT, OUTLINE, min(w, h) * 0.06)
+
+
 # Pictures the tables name that have no drawing of their own yet: a flat shape in a colour by
 # the member that names them, so every name the game looks up has an entry.
 FLAT_PICTURE_MEMBERS = {
@@ -1263,6 +1367,10 @@ def catalogue():
     sprites["gear_type_armor"] = entry([64, 64], "circle", "#A7B1BB",
                                        lambda ctx, w, h: gear_type(ctx, w, h, False), scale=2)
     sprites["ui_hand"] = entry([96, 96], "triangle", "#FFFFFF", hand, scale=2)
+    for kind in ("ads", "boss", "pack", "power", "quest", "restart", "ship", "spin"):
+        sprites[f"ui_icon_{kind}"] = entry([64, 64], "circle", "#FFFFFF",
+                                           lambda ctx, w, h, k=kind: hud_icon(ctx, w, h, k), scale=2)
+    sprites["ui_wave_arrow"] = entry([96, 64], "triangle", "#F0A030", wave_arrow, scale=2)
     sprites["ui_bar_frame"] = entry([256, 40], "rect", "#0C121A", lambda ctx, w, h: bar(ctx, w, h, None, True),
                                     border=[20, 20, 20, 20])
     sprites["ui_bar_fill"] = entry([256, 40], "rect", "#4CD964", lambda ctx, w, h: bar(ctx, w, h, rgb("#4CD964")),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/JsonFields.h"
 #include "core/NumberFormatter.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"

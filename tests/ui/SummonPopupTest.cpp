@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/ShopSaveData.h"
+#include "features/shop/SummonAmmunition.h"
 #include "features/shop/SummonGear.h"
 #include "services/AdsMock.h"
 #include "services/ServicesController.h"
