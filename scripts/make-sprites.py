@@ -901,6 +901,300 @@ def bar(ctx, w, h, colour, frame_only=False):
     ctx.fill()
 
 
+def regular_polygon(ctx, cx, cy, r, sides, turn=-math.pi / 2):
+    for i in range(sides):
+        a = turn + 2 * math.pi * i / sides
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + r * math.cos(a), cy + r * math.sin(a))
+    ctx.close_path()
+
+
+def grade_fill(ctx, w, h, colour):
+    ctx.set_source(radial(w / 2, h * 0.35, max(w, h) * 0.75, colour[:3] + (0.55,), shade(colour, 0.4)[:3] + (0.9,)))
+
+
+def outlined_frame(ctx, w, h, colour, outline, bw):
+    """A frame in a grade's colour: `outline(inset)` traces it `inset` inside the picture's edge."""
+    outline(bw / 2)
+    grade_fill(ctx, w, h, colour)
+    ctx.fill_preserve()
+    source(ctx, shade(colour, 1.15))
+    ctx.set_line_width(bw)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke()
+    outline(bw * 1.8)
+    source(ctx, rgb("#FFFFFF", 0.35))
+    ctx.set_line_width(max(1, bw * 0.3))
+    ctx.stroke()
+
+
+def frame_poly(ctx, w, h, colour):
+    """A hexagonal item frame."""
+    s = min(w, h)
+    outlined_frame(ctx, w, h, colour, lambda inset: regular_polygon(ctx, w / 2, h / 2, s / 2 - inset, 6, 0), s * 0.07)
+
+
+def frame_circle(ctx, w, h, colour):
+    """A round item frame."""
+    s = min(w, h)
+    outlined_frame(ctx, w, h, colour, lambda inset: ctx.arc(w / 2, h / 2, s / 2 - inset, 0, 2 * math.pi), s * 0.08)
+
+
+def frame_rect(ctx, w, h, colour):
+    """A tall card frame in a grade's colour, a band across its foot."""
+    bw = w * 0.07
+    rounded_rect(ctx, bw / 2, bw / 2, w - bw, h - bw, w * 0.1)
+    grade_fill(ctx, w, h, colour)
+    ctx.fill_preserve()
+    source(ctx, shade(colour, 1.15))
+    ctx.set_line_width(bw)
+    ctx.stroke()
+    ctx.rectangle(bw, h * 0.78, w - bw * 2, h * 0.16)
+    source(ctx, shade(colour, 0.55)[:3] + (0.85,))
+    ctx.fill()
+
+
+def star(ctx, cx, cy, r, fill):
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+    ctx.close_path()
+    fill_stroke(ctx, fill, OUTLINE, max(1, r * 0.12))
+
+
+def grade_badge(ctx, w, h, colour, index):
+    """A grade's tag: a gem in its colour with one pip per grade above the first."""
+    s = min(w, h)
+    regular_polygon(ctx, w / 2, h * 0.42, s * 0.36, 4)
+    ctx.set_source(radial(w / 2, h * 0.3, s * 0.5, shade(colour, 1.5), shade(colour, 0.7)))
+    ctx.fill_preserve()
+    source(ctx, OUTLINE)
+    ctx.set_line_width(s * 0.05)
+    ctx.stroke()
+    for i in range(index):
+        x = w / 2 + (i - (index - 1) / 2) * s * 0.13
+        ctx.arc(x, h * 0.9, s * 0.05, 0, 2 * math.pi)
+        fill_stroke(ctx, shade(colour, 1.3), OUTLINE, s * 0.02)
+
+
+RANKS = [("a", "#C98A4B", 1), ("s", "#C9D6E3", 2), ("ss", "#FFD23F", 3)]
+
+
+def rank(ctx, w, h, colour, stars):
+    """A rank's medal: a shield in the rank's metal with one to three stars."""
+    s = min(w, h)
+    ctx.move_to(w * 0.14, h * 0.12)
+    ctx.line_to(w * 0.86, h * 0.12)
+    ctx.line_to(w * 0.86, h * 0.5)
+    ctx.curve_to(w * 0.86, h * 0.78, w * 0.5, h * 0.92, w * 0.5, h * 0.92)
+    ctx.curve_to(w * 0.5, h * 0.92, w * 0.14, h * 0.78, w * 0.14, h * 0.5)
+    ctx.close_path()
+    ctx.set_source(radial(w / 2, h * 0.3, s * 0.6, shade(colour, 1.4), shade(colour, 0.6)))
+    ctx.fill_preserve()
+    source(ctx, OUTLINE)
+    ctx.set_line_width(s * 0.05)
+    ctx.stroke()
+    for i in range(stars):
+        x = w / 2 + (i - (stars - 1) / 2) * s * 0.24
+        star(ctx, x, h * 0.46 - (0 if stars < 3 or i == 1 else -s * 0.06), s * 0.13, rgb("#FFFFFF"))
+
+
+def rank_frame(ctx, w, h, colour, stars):
+    """The frame round a ranked card, thicker as the rank climbs."""
+    bw = w * (0.05 + 0.02 * stars)
+    rounded_rect(ctx, bw / 2, bw / 2, w - bw, h - bw, w * 0.12)
+    source(ctx, shade(colour, 0.35)[:3] + (0.5,))
+    ctx.fill_preserve()
+    source(ctx, colour)
+    ctx.set_line_width(bw)
+    ctx.stroke()
+    for x, y in ((bw, bw), (w - bw, bw), (bw, h - bw), (w - bw, h - bw)):
+        ctx.arc(x, y, bw * 0.9, 0, 2 * math.pi)
+        fill_stroke(ctx, shade(colour, 1.3), OUTLINE, max(1, bw * 0.2))
+
+
+def gear_type(ctx, w, h, weapon):
+    """The gear kinds' icons: a gun barrel for weapons, a shield for armour."""
+    s = min(w, h)
+    ctx.arc(w / 2, h / 2, s * 0.46, 0, 2 * math.pi)
+    fill_stroke(ctx, PANEL_NAVY, rgb("#C9D6E3"), s * 0.04)
+    if weapon:
+        ctx.save()
+        ctx.translate(w / 2, h / 2)
+        ctx.rotate(-math.pi / 4)
+        rounded_rect(ctx, -s * 0.07, -s * 0.36, s * 0.14, s * 0.5, s * 0.04)
+        fill_stroke(ctx, STEEL_LIGHT, OUTLINE, s * 0.03)
+        ctx.arc(0, s * 0.16, s * 0.16, 0, 2 * math.pi)
+        fill_stroke(ctx, STEEL, OUTLINE, s * 0.03)
+        ctx.restore()
+    else:
+        ctx.move_to(w * 0.28, h * 0.24)
+        ctx.line_to(w * 0.72, h * 0.24)
+        ctx.line_to(w * 0.72, h * 0.5)
+        ctx.curve_to(w * 0.72, h * 0.68, w * 0.5, h * 0.8, w * 0.5, h * 0.8)
+        ctx.curve_to(w * 0.5, h * 0.8, w * 0.28, h * 0.68, w * 0.28, h * 0.5)
+        ctx.close_path()
+        fill_stroke(ctx, STEEL_LIGHT, OUTLINE, s * 0.03)
+
+
+def level_marks(ctx, w, h, count, colour, length):
+    """A merge ship's level inside its colour band: one to five chevrons on the stern deck."""
+    cx = w / 2
+    bottom = h - h * (1 - length) / 2 - h * 0.02
+    L = h * length
+    size = w * 0.14
+    for i in range(count):
+        y = bottom - L * 0.1 - i * size * 0.62
+        ctx.move_to(cx - size, y)
+        ctx.line_to(cx, y - size * 0.55)
+        ctx.line_to(cx + size, y)
+        ctx.set_line_width(size * 0.34)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        source(ctx, OUTLINE)
+        ctx.stroke_preserve()
+        ctx.set_line_width(size * 0.2)
+        source(ctx, shade(colour, 1.25))
+        ctx.stroke()
+
+
+def hud_badge(ctx, w, h, fill):
+    """The round backing of a HUD icon."""
+    s = min(w, h)
+    ctx.arc(w / 2, h / 2, s * 0.46, 0, 2 * math.pi)
+    ctx.set_source(radial(w / 2, h * 0.35, s * 0.6, shade(fill, 1.35), shade(fill, 0.75)))
+    ctx.fill_preserve()
+    source(ctx, OUTLINE)
+    ctx.set_line_width(s * 0.05)
+    ctx.stroke()
+
+
+def hud_icon(ctx, w, h, kind):
+    """The battle HUD's icons, a white sign on a coloured disc."""
+    s = min(w, h)
+    white = rgb("#FFFFFF")
+    fills = {"ads": "#E0524A", "boss": "#8E1F2F", "pack": "#A66BE0", "power": "#F0A030", "quest": "#3D8BFF",
+             "restart": "#4CAF50", "ship": "#2D6FB8", "spin": "#FFB300"}
+    hud_badge(ctx, w, h, rgb(fills[kind]))
+    cx, cy = w / 2, h / 2
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    if kind == "ads":  # a film frame with a play sign
+        rounded_rect(ctx, cx - s * 0.26, cy - s * 0.19, s * 0.52, s * 0.38, s * 0.06)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.move_to(cx - s * 0.07, cy - s * 0.11)
+        ctx.line_to(cx + s * 0.11, cy)
+        ctx.line_to(cx - s * 0.07, cy + s * 0.11)
+        ctx.close_path()
+        source(ctx, rgb(fills[kind]))
+        ctx.fill()
+    elif kind == "boss":  # a skull
+        ctx.arc(cx, cy - s * 0.04, s * 0.22, 0, 2 * math.pi)
+        ctx.rectangle(cx - s * 0.12, cy + s * 0.08, s * 0.24, s * 0.16)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        for dx in (-0.09, 0.09):
+            ctx.arc(cx + s * dx, cy - s * 0.04, s * 0.055, 0, 2 * math.pi)
+            source(ctx, OUTLINE)
+            ctx.fill()
+    elif kind == "pack":  # a gift box
+        ctx.rectangle(cx - s * 0.22, cy - s * 0.06, s * 0.44, s * 0.3)
+        ctx.rectangle(cx - s * 0.26, cy - s * 0.16, s * 0.52, s * 0.12)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.rectangle(cx - s * 0.04, cy - s * 0.16, s * 0.08, s * 0.4)
+        source(ctx, rgb(fills[kind]))
+        ctx.fill()
+    elif kind == "power":  # a lightning bolt
+        for x, y in ((0.06, -0.3), (-0.14, 0.04), (0.0, 0.04), (-0.06, 0.3), (0.14, -0.06), (0.0, -0.06)):
+            ctx.line_to(cx + s * x, cy + s * y)
+        ctx.close_path()
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+    elif kind == "quest":  # a list with a tick
+        rounded_rect(ctx, cx - s * 0.2, cy - s * 0.26, s * 0.4, s * 0.52, s * 0.05)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        ctx.move_to(cx - s * 0.11, cy)
+        ctx.line_to(cx - s * 0.03, cy + s * 0.09)
+        ctx.line_to(cx + s * 0.12, cy - s * 0.1)
+        source(ctx, rgb(fills[kind]))
+        ctx.set_line_width(s * 0.07)
+        ctx.stroke()
+    elif kind == "restart":  # a circling arrow
+        ctx.arc(cx, cy, s * 0.22, -math.pi * 0.3, math.pi * 1.5)
+        source(ctx, white)
+        ctx.set_line_width(s * 0.08)
+        ctx.stroke()
+        ctx.move_to(cx + s * 0.06, cy - s * 0.34)
+        ctx.line_to(cx + s * 0.24, cy - s * 0.22)
+        ctx.line_to(cx + s * 0.04, cy - s * 0.12)
+        ctx.close_path()
+        ctx.fill()
+    elif kind == "ship":  # a hull seen from the side
+        ctx.move_to(cx - s * 0.3, cy + s * 0.02)
+        ctx.line_to(cx + s * 0.3, cy + s * 0.02)
+        ctx.line_to(cx + s * 0.2, cy + s * 0.18)
+        ctx.line_to(cx - s * 0.22, cy + s * 0.18)
+        ctx.close_path()
+        ctx.rectangle(cx - s * 0.12, cy - s * 0.12, s * 0.2, s * 0.14)
+        ctx.rectangle(cx - s * 0.02, cy - s * 0.24, s * 0.06, s * 0.12)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+    elif kind == "spin":  # a wheel of fortune
+        ctx.arc(cx, cy, s * 0.28, 0, 2 * math.pi)
+        fill_stroke(ctx, white, OUTLINE, s * 0.03)
+        for i in range(0, 8, 2):
+            a0 = math.pi * i / 4
+            ctx.move_to(cx, cy)
+            ctx.arc(cx, cy, s * 0.26, a0, a0 + math.pi / 4)
+            ctx.close_path()
+            source(ctx, rgb(fills[kind]))
+            ctx.fill()
+
+
+def wave_arrow(ctx, w, h):
+    """The wave banner's arrow, pointing right."""
+    ctx.move_to(w * 0.08, h * 0.32)
+    ctx.line_to(w * 0.56, h * 0.32)
+    ctx.line_to(w * 0.56, h * 0.1)
+    ctx.line_to(w * 0.94, h * 0.5)
+    ctx.line_to(w * 0.56, h * 0.9)
+    ctx.line_to(w * 0.56, h * 0.68)
+    ctx.line_to(w * 0.08, h * 0.68)
+    ctx.close_path()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    fill_stroke(ctx, ACCENT, OUTLINE, min(w, h) * 0.06)
+
+
+# Pictures the tables name that have no drawing of their own yet: a flat shape in a colour by
+# the member that names them, so every name the game looks up has an entry.
+FLAT_PICTURE_MEMBERS = {
+    "spr": ("circle", "#8FA3B8"), "icon": ("circle", "#FFD23F"), "giftIcon": ("rect", "#E05A4A"),
+    "rankSpr": ("diamond", "#BA68C8"), "frameSpr": ("rect", "#4D6A8A"), "sprite": ("rect", "#B0BEC5"),
+    "hookSpr": ("triangle", "#CFD8DC"), "nestSpr": ("rect", "#8D6E63"), "vacuumSpr": ("circle", "#78909C"),
+    "goldResearchSpr": ("circle", "#FFB300"),
+}
+
+
+def table_pictures(known):
+    """(name, shape, colour) of each picture a table names under FLAT_PICTURE_MEMBERS that
+    `known` lacks, in file and table order."""
+    config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "config")
+    found = {}
+
+    def walk(value, member):
+        if isinstance(value, dict):
+            for k, v in value.items():
+                walk(v, k)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v, member)
+        elif isinstance(value, str) and value and member in FLAT_PICTURE_MEMBERS and value not in known:
+            found.setdefault(value, FLAT_PICTURE_MEMBERS[member])
+
+    for name in sorted(os.listdir(config)):
+        if name.endswith(".json"):
+            with open(os.path.join(config, name)) as f:
+                walk(json.load(f), None)
+    return [(name, shape, colour) for name, (shape, colour) in found.items()]
+
+
 # --- the catalogue ------------------------------------------------------------------------------
 
 def entry(size, shape, colour, draw, border=None, scale=SCALE):
@@ -944,16 +1238,18 @@ def catalogue():
                                                           trim=trim, funnels=funnels, carrier=carrier))()
         sprites[f"ship_main_{sid}"] = entry([160, 256], "triangle", "#3A7BD5", draw)
     sprites["ship_main"] = same(sprites, "ship_main_1")
-    # Merge ships: longer, more guns and a new colour band as the level climbs.
+    # Merge ships: longer, more guns and a new colour band every five levels; inside a band the
+    # chevrons on the stern count the level, so two neighbours differ at a glance.
     for level in range(1, MERGE_LEVELS + 1):
         band = MERGE_BANDS[min((level - 1) // 5, len(MERGE_BANDS) - 1)]
         step = (level - 1) % 5
         growth = (level - 1) / (MERGE_LEVELS - 1)
         length, beam = 0.6 + 0.38 * growth, 0.5 + 0.1 * growth
         turrets = 1 + (level - 1) // 6
-        draw = (lambda band=band, length=length, beam=beam, turrets=turrets, step=step, level=level: lambda ctx, w, h: warship(
-            ctx, w, h, shade(rgb("#4F86C6"), 0.85 + 0.05 * step), DECK_WOOD, turrets, length, beam, band=band,
-            funnels=1 if length < 0.8 else 2, trim=band if level > 15 else None))()
+        def draw(ctx, w, h, band=band, length=length, beam=beam, turrets=turrets, step=step, level=level):
+            warship(ctx, w, h, shade(rgb("#4F86C6"), 0.75 + 0.1 * step), DECK_WOOD, turrets, length, beam, band=band,
+                    funnels=1 if length < 0.8 else 2, trim=band if level > 15 else None)
+            level_marks(ctx, w, h, step + 1, band, length)
         sprites[f"ship_merge_{level}"] = entry([96, 128], "triangle", "#5FB3F0", draw)
     sprites["ship_merge"] = same(sprites, "ship_merge_1")
     # The enemy's side points down.
@@ -1048,7 +1344,33 @@ def catalogue():
         sprites[f"frame_square_{grade}"] = entry([96, 96], "rect", colour,
                                                  lambda ctx, w, h, c=colour: frame(ctx, w, h, rgb(c)),
                                                  border=[24, 24, 24, 24], scale=2)
+    # The summon reveal's frames per grade, and the grade tags.
+    for index, (grade, colour) in enumerate(GRADES):
+        c = rgb(colour)
+        sprites[f"frame_poly_{grade}"] = entry([96, 96], "circle", colour,
+                                               lambda ctx, w, h, c=c: frame_poly(ctx, w, h, c), scale=2)
+        sprites[f"frame_rect_{grade}"] = entry([96, 128], "rect", colour,
+                                               lambda ctx, w, h, c=c: frame_rect(ctx, w, h, c),
+                                               border=[24, 32, 24, 24], scale=2)
+        sprites[f"frame_circle_{grade}"] = entry([96, 96], "circle", colour,
+                                                 lambda ctx, w, h, c=c: frame_circle(ctx, w, h, c), scale=2)
+        sprites[f"grade_{grade}"] = entry([48, 48], "diamond", colour,
+                                          lambda ctx, w, h, c=c, i=index: grade_badge(ctx, w, h, c, i), scale=2)
+    for name, colour, stars in RANKS:
+        sprites[f"rank_{name}"] = entry([64, 64], "diamond", colour,
+                                        lambda ctx, w, h, c=rgb(colour), n=stars: rank(ctx, w, h, c, n), scale=2)
+        sprites[f"rank_frame_{name}"] = entry([96, 96], "rect", colour,
+                                              lambda ctx, w, h, c=rgb(colour), n=stars: rank_frame(ctx, w, h, c, n),
+                                              border=[24, 24, 24, 24], scale=2)
+    sprites["gear_type_weapon"] = entry([64, 64], "circle", "#A7B1BB",
+                                        lambda ctx, w, h: gear_type(ctx, w, h, True), scale=2)
+    sprites["gear_type_armor"] = entry([64, 64], "circle", "#A7B1BB",
+                                       lambda ctx, w, h: gear_type(ctx, w, h, False), scale=2)
     sprites["ui_hand"] = entry([96, 96], "triangle", "#FFFFFF", hand, scale=2)
+    for kind in ("ads", "boss", "pack", "power", "quest", "restart", "ship", "spin"):
+        sprites[f"ui_icon_{kind}"] = entry([64, 64], "circle", "#FFFFFF",
+                                           lambda ctx, w, h, k=kind: hud_icon(ctx, w, h, k), scale=2)
+    sprites["ui_wave_arrow"] = entry([96, 64], "triangle", "#F0A030", wave_arrow, scale=2)
     sprites["ui_bar_frame"] = entry([256, 40], "rect", "#0C121A", lambda ctx, w, h: bar(ctx, w, h, None, True),
                                     border=[20, 20, 20, 20])
     sprites["ui_bar_fill"] = entry([256, 40], "rect", "#4CD964", lambda ctx, w, h: bar(ctx, w, h, rgb("#4CD964")),
@@ -1060,6 +1382,8 @@ def catalogue():
     sprites["ui_summon_ammunition"] = {"size": [96, 96], "shape": "circle", "color": "#A66BE0"}
     for name, size, shape in item_pictures():
         sprites[name] = {"size": size, "shape": shape[0], "color": shape[1]}
+    for name, shape, colour in table_pictures(sprites):
+        sprites[name] = {"size": [64, 64], "shape": shape, "color": colour}
     return sprites
 
 

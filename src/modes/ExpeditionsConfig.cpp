@@ -56,4 +56,46 @@ int32_t ExpeditionsConfig::GetLevelBaseSiege(const BigInteger& damage, BigIntege
     return static_cast<int32_t>(baseSieges.size());
 }
 
+#if defined(TIDEWAR_DEV_TOOLS)
+std::string ExpeditionsConfig::LoadFromGoogleDoc(const SheetRows& rows) {
+    constexpr size_t FIRST_LEVEL = 2;
+    std::vector<ExpBossFight> boss;
+    std::vector<ExpCrystalHunt> crystal;
+    std::vector<ExpBaseSiege> siege;
+    std::vector<ExpHydraAssault> hydra;
+    for (size_t r = FIRST_LEVEL; r < rows.size(); ++r) {
+        const auto cell = [&](size_t column) { return SheetCells::Text(rows, r, column); };
+        bool any = false;
+        for (size_t c = 1; c <= 11; ++c) any = any || !cell(c).empty();
+        if (!any) continue;
+        const int32_t level = static_cast<int32_t>(r) - 1;
+        ExpBossFight& b = boss.emplace_back();
+        b.level = level;
+        b.reward = cell(1);
+        b.atk = cell(2);
+        b.hp = cell(3);
+        ExpCrystalHunt& c = crystal.emplace_back();
+        c.level = level;
+        c.reward = cell(4);
+        c.hp = cell(5);
+        ExpBaseSiege& s = siege.emplace_back();
+        s.level = level;
+        s.reward = cell(6);
+        s.atk = cell(7);
+        s.hp = cell(8);
+        ExpHydraAssault& h = hydra.emplace_back();
+        h.level = level;
+        h.reward = cell(9);
+        h.atk = cell(10);
+        h.hp = cell(11);
+    }
+    if (boss.empty()) return "the sheet has no level rows from row 3";
+    bossFights = std::move(boss);
+    crystalHunts = std::move(crystal);
+    baseSieges = std::move(siege);
+    hydraAssaults = std::move(hydra);
+    return "";
+}
+#endif
+
 }  // namespace Drovik

@@ -10,6 +10,9 @@
 #include "modes/ExpBossFight.h"
 #include "modes/ExpCrystalHunt.h"
 #include "modes/ExpHydraAssault.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -34,6 +37,15 @@ public:
     /// level of the first row whose running sum exceeds `damage`, with `curHp` = sum − damage;
     /// the row count (and `curHp` unchanged) when none does.
     int32_t GetLevelBaseSiege(const BigInteger& damage, BigInteger& curHp) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import: rebuilds the four lists from the designers' sheet, one level per
+    /// row from the third (level = row index - 1; column A not read): B to D the boss fight's
+    /// reward, attack and hit points, E and F the crystal hunt's reward and hit points, G to I
+    /// the siege's, J to L the hydra's. Rows of nothing are skipped. The failure's message, or
+    /// empty; on failure the lists are as they were.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(ExpeditionsConfig)  // members listed in modes/ModesJson.cpp
 };

@@ -15,6 +15,9 @@
 #include "modes/AmmunitionStatCount.h"
 #include "modes/AmmunitionType.h"
 #include "modes/BurstData.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -55,6 +58,19 @@ public:
     const BurstData* GetBurstData(AmmunitionType type) const;
     /// The display row of an element, or nullptr.
     const AmmunitionDisplay* GetAmmunitionDisplay(AmmunitionType type) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import of the item levels: row 1's every even column from C names one
+    /// item (id = column / 2, the grade before it), whose level rows are the rows from 3 with
+    /// that cell filled: A the level, B the cost, the column the attack and the next the hit
+    /// points ("%" dropped). The failure's message, or empty; on failure `Datas` is unchanged.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+    /// The developer import of the bursts, from the sheet's rows 82 to 89 (one per element from
+    /// `FireBolt`): C the damage multiplier, D the energy gain (its unit dropped), E the burst
+    /// multiplier, G of the row 14 above the description, and per grade from `Common` G on the
+    /// stat (read only when it ends in "%" or "s") and N on the area. As above for failures.
+    std::string LoadBurst(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(TapDamgeConfig)  // members listed in modes/ModesJson.cpp
 

@@ -138,4 +138,12 @@ void AdjustAnalyticEventConfig::UpdateData(const std::vector<std::vector<std::st
     }
 }
 
+
+void AdjustAnalyticEventConfig::LoadData(const std::vector<std::vector<std::string>>& defaultEvents,
+                                         const std::vector<std::vector<std::string>>& marketingEvents) {
+    listData.clear();
+    UpdateData(defaultEvents, true);
+    UpdateData(marketingEvents, false);
+}
+
 }  // namespace Drovik

@@ -70,6 +70,10 @@ public:
     static std::string GetValue(int index, const std::vector<std::string>& row);
     /// Merges one imported sheet (row 0 the header) into the rows.
     void UpdateData(const std::vector<std::vector<std::string>>& rows, bool isDefault);
+    /// The developer import: the rows rebuilt from the default-event sheet, then merged with
+    /// the marketing-event sheet (a later row of a name replaces its settings).
+    void LoadData(const std::vector<std::vector<std::string>>& defaultEvents,
+                  const std::vector<std::vector<std::string>>& marketingEvents);
 
     DROVIK_JSON_DECLARE(AdjustAnalyticEventConfig)  // members listed in services/ServicesJson.cpp
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/JsonFields.h"
+#include "core/NumberFormatter.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "services/SecretText.h"
@@ -99,9 +101,7 @@ void ApplovinModule::Init(const std::vector<AdsConfigWithName>& listHackConfig, 
     m_Sdk->SetHandlers(std::move(handlers));
     m_Sdk->SetSdkKey(config.appID);
     if (m_VerboseLogging) m_Sdk->SetVerboseLogging(true);
-    std::string units;
-    for (const std::string& unit : m_ListAdsUnit) units += (units.empty() ? "\"" : ",\"") + unit + "\"";
-    engine::Log::Warning("Enable ads units: [" + units + "]");
+    engine::Log::Warning("Enable ads units: " + NumberFormatter::JsonSerialize(m_ListAdsUnit));
     m_Sdk->Initialize(m_ListAdsUnit);
     if (m_Sdk->IsInitialized() && !m_IsInit) OnInitialized({m_CountryCode});
 }

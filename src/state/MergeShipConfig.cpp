@@ -1,5 +1,9 @@
 #include "state/MergeShipConfig.h"
 
+#if defined(TIDEWAR_DEV_TOOLS)
+#include <stdexcept>
+#endif
+
 #include "core/NumberHelper.h"
 
 namespace Drovik {
@@ -31,5 +35,25 @@ const UpFleetGemData* MergeShipConfig::GetUpFleetGemData(int32_t count) const {
         if (row.count <= count) found = &row;
     return found;
 }
+
+
+#if defined(TIDEWAR_DEV_TOOLS)
+std::string MergeShipConfig::test(const SheetRows& rows) {
+    try {
+        std::vector<MergeShipCostData> built;
+        for (size_t r : SheetCells::LevelRows(rows, 1, 0)) {
+            MergeShipCostData& row = built.emplace_back();
+            row.count = SheetCells::Integer(rows, r, 0);
+            row.buy = SheetCells::Text(rows, r, 1);
+            row.merge = SheetCells::Text(rows, r, 2);
+        }
+        if (built.empty()) return "the sheet has no price rows after its header";
+        DataCost = std::move(built);
+        return "";
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+}
+#endif
 
 }  // namespace Drovik

@@ -12,6 +12,9 @@
 #include "state/MergeShipCostData.h"
 #include "state/MergeShipData.h"
 #include "state/UpFleetGemData.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -36,6 +39,13 @@ public:
 
     /// The last fleet-size row whose count is at most `count`; nullptr below the first row.
     const UpFleetGemData* GetUpFleetGemData(int32_t count) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import of the price rows (the sheet at `docURL1`): after the header row,
+    /// one row per filled line, A the count, B the buying price and C the merge price as
+    /// written. The failure's message, or empty; on failure `DataCost` is unchanged.
+    std::string test(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(MergeShipConfig)  // members listed in state/StateJson.cpp
 };

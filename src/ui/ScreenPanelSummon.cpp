@@ -2,9 +2,11 @@
 
 #include "core/NumberHelper.h"
 #include "core/Pool.h"
+#include "core/ScrollExtension.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "features/shop/ShopSaveData.h"
 #include "features/shop/ShopSummonConfig.h"
@@ -101,17 +103,24 @@ engine::Ref<ScreenPanelSummon> ScreenPanelSummon::Build(UiKit& kit, engine::Node
     panel->txtGemAmmunition = kit.IconWithCounter(root, "sphere", {side, y}, UiStyle::SPRITE_ICON_SPHERE).counter;
     y -= UiStyle::COUNTER.y / 2 + UiStyle::PADDING + UiStyle::SUMMON_BLOCK.y / 2;
     const float step = UiStyle::SUMMON_BLOCK.y + UiStyle::PADDING;
+    // The blocks scroll inside a view over the whole panel; at rest they stand where they would
+    // without it.
+    engine::Node* view = UiKit::Fill(root, "scrollRect");
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    engine::Node& content = *UiKit::Fill(*view, "content");
+    scroll->content = content.GetComponent<engine::RectTransform>();
     panel->summonGear = BuildBlock<SummonGear>(
-        kit, root, y, {"SummonGear", "Gear Summon", UiStyle::SPRITE_SUMMON_GEAR, UiStyle::SPRITE_ICON_GEM,
+        kit, content, y, {"SummonGear", "Gear Summon", UiStyle::SPRITE_SUMMON_GEAR, UiStyle::SPRITE_ICON_GEM,
                        ItemSummonBlock::SMALL_QUANTITY, ItemSummonBlock::SMALL_PRICE, ItemSummonBlock::LARGE_QUANTITY,
                        ItemSummonBlock::LARGE_PRICE});
     panel->summonAircraft = BuildBlock<SummonAircraft>(
-        kit, root, y - step,
+        kit, content, y - step,
         {"SummonAircraft", "Aircraft Summon", UiStyle::SPRITE_SUMMON_AIRCRAFT, UiStyle::SPRITE_ICON_GEM,
          ItemSummonBlock::SMALL_QUANTITY, ItemSummonBlock::SMALL_PRICE, ItemSummonBlock::LARGE_QUANTITY,
          ItemSummonBlock::LARGE_PRICE});
     SummonAmmunition* ammunition = BuildBlock<SummonAmmunition>(
-        kit, root, y - 2 * step,
+        kit, content, y - 2 * step,
         {"SummonAmmunition", "Ammunition Summon", UiStyle::SPRITE_SUMMON_AMMUNITION, UiStyle::SPRITE_ICON_SPHERE, 1,
          SummonAmmunition::SMALL_PRICE, SummonAmmunition::LARGE_QUANTITY, SummonAmmunition::LARGE_PRICE});
     ammunition->fullObj = Cover(kit, *ammunition->node(), "fullObj", "Ammunition full");
@@ -128,6 +137,16 @@ void ScreenPanelSummon::Show() {
     }
     ScreenUI::Show();
     UpdateUI();
+}
+
+engine::ScrollRect* ScreenPanelSummon::scrollRect() const {
+    return node()->GetComponentInChildren<engine::ScrollRect>(true);
+}
+
+void ScreenPanelSummon::ScrollToBot() {
+    SummonAmmunition* ammunition = summonAmmunition.get();
+    ScrollExtension::ScrollTo(scrollRect(),
+                              ammunition ? ammunition->node()->GetComponent<engine::RectTransform>() : nullptr);
 }
 
 void ScreenPanelSummon::UpdateCurrency() {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Node;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -41,6 +42,11 @@ public:
     void UpdateCurrency();
     /// The only shown sub-panel, in its container, refreshed.
     void Show() override;
+    /// The scroll view holding the three blocks, found among the panel's children; nullptr
+    /// without one.
+    engine::ScrollRect* scrollRect() const;
+    /// Scrolls the blocks so that the ammunition block sits at the view's centre.
+    void ScrollToBot();
 };
 
 }  // namespace Drovik

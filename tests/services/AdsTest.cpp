@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/EventName.h"
 #include "core/Pool.h"
 #include "engine/Node.h"
@@ -366,4 +368,17 @@ TEST_F(AdsTest, NoAdsHidesTheBannerAndGrantsRewardsAtOnce) {
     EXPECT_EQ(analytics->Count("show_reward_ad"), 0);
     scene.services->ActiveNoAds(false);
     EXPECT_TRUE(mediation->isBannerVisible());
+}
+
+TEST(ApplovinModuleTest, TheEnabledUnitsAreLoggedAsJsonText) {
+    engine::World world;
+    LogCapture logs{world};
+    ModuleRig rig;
+    rig.Init();
+    rig.Pump(1);
+    ASSERT_FALSE(rig.module->listAdsUnit().empty());
+    const std::string expected = "Enable ads units: " + nlohmann::json(rig.module->listAdsUnit()).dump();
+    bool logged = false;
+    for (const auto& line : logs.lines) logged = logged || line.text == expected;
+    EXPECT_TRUE(logged) << expected;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Pool.h"
 #include "engine/ManualClock.h"
@@ -10,12 +11,18 @@
 #include "engine/World.h"
 #include "features/dailyspin/DailySpinSaveData.h"
 #include "modes/Game.h"
+#include "features/equipment/GearConfig.h"
+#include "features/shop/ShopController.h"
+#include "features/shop/ShopSummonConfig.h"
 #include "modes/TapDamgeSaveData.h"
 #include "modes/WaveController.h"
 #include "modes/WaveData.h"
 #include "services/ServicesController.h"
+#include "state/ConfigLoader.h"
+#include "state/DataConfig.h"
 #include "state/DateTimeController.h"
 #include "state/DateTimeSaveData.h"
+#include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "support/StatScene.h"
 
@@ -51,6 +58,7 @@ protected:
             waves = root->AddChild("Wave")->AddComponent<WaveController>();
             day = root->AddChild("DateTime")->AddComponent<DateTimeController>();
             silver = s.ResourcesNode()->AddComponent<ScriptedResource>();
+            if (withShop) root->AddChild("Shop")->AddComponent<ShopController>();
         });
     }
 
@@ -65,6 +73,15 @@ protected:
     WaveController* waves = nullptr;
     DateTimeController* day = nullptr;
     ScriptedResource* silver = nullptr;
+    bool withShop = false;
+};
+
+class DayClockWithShop : public DayClock {
+protected:
+    void SetUp() override {
+        withShop = true;
+        DayClock::SetUp();
+    }
 };
 
 }  // namespace
@@ -213,4 +230,28 @@ TEST_F(DayClock, SilverByTimeTakesTheWaveGoldTheIncomeBonusAndForOfflineTheContr
     clock->SetNow(At(0, 12, 33), 3600);
     EXPECT_EQ(day->GetGoldOffline(), BigInteger(15 * 75 * 3 * 2)) << "offline silver goes through the contributors";
     EXPECT_EQ(day->GetGoldByTime(3), BigInteger(15 * 75 * 3)) << "silver by time does not";
+}
+
+TEST_F(DayClockWithShop, OfflineGearIsOneSummonPerFullHalfHourUpToTwentyFour) {
+    Step();
+    ConfigLoader loader(ConfigLoader::FromFolder(TIDEWAR_DATA_DIR));
+    const auto config = Pool::Get<GameConfig>();
+    config->shopSummonConfig = loader.LoadTable<ShopSummonConfig>(ConfigLoader::SHOP_SUMMON);
+    config->dataConfig->gearConfig = loader.LoadTable<GearConfig>(ConfigLoader::GEAR);
+    ASSERT_TRUE(loader.errors().empty());
+    const struct {
+        int64_t away;
+        size_t gear;
+    } cases[] = {
+        {29 * MINUTE + 59 * SECOND, 0}, {30 * MINUTE, 1}, {59 * MINUTE, 1}, {61 * MINUTE, 2},
+        {11 * HOUR + 59 * MINUTE, 23},  {12 * HOUR, 24},  {20 * HOUR, 24},
+    };
+    for (const auto& c : cases) {
+        clock->SetNow(At(0, 12, 0), 3600);
+        day->SaveTime();
+        clock->SetNow(At(0, 12, 0) + c.away, 3600);
+        const std::vector<ItemSummonData> gear = day->GetItemOffline();
+        EXPECT_EQ(gear.size(), c.gear) << c.away / MINUTE << " minutes away";
+        for (const ItemSummonData& item : gear) EXPECT_EQ(item.typeSum, SummonType::Gear);
+    }
 }

@@ -16,11 +16,13 @@
 #include "engine/ManualClock.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/ShopSaveData.h"
+#include "features/shop/SummonAmmunition.h"
 #include "features/shop/SummonGear.h"
 #include "services/AdsMock.h"
 #include "services/ServicesController.h"
@@ -226,4 +228,21 @@ TEST_F(SummonUiScene, TheInfoPopupShowsTheSizesUpToTheCapAndTheOddsOfTheLevel) {
     EXPECT_EQ(record().dailyGearFreeSummon, 0);
     EXPECT_TRUE(popup->IsShow());
     EXPECT_FALSE(info->IsShow());
+}
+
+TEST_F(SummonUiScene, ScrollingToTheBottomBringsTheAmmunitionBlockToTheViewsCentre) {
+    engine::ScrollRect* view = panel->scrollRect();
+    ASSERT_NE(view, nullptr);
+    const auto at = [&](engine::Node& block) {
+        return view->transform().InverseTransformPoint(block.transform().position());
+    };
+    engine::Node& ammunition = *panel->summonAmmunition->node();
+    engine::Node& gear = *panel->summonGear->node();
+    const engine::Vector3 ammunitionBefore = at(ammunition);
+    ASSERT_LT(ammunitionBefore.y, -1.0f) << "at rest the ammunition block is below the centre";
+    const float spacing = at(gear).y - ammunitionBefore.y;
+    panel->ScrollToBot();
+    EXPECT_NEAR(at(ammunition).y, 0, 1e-3);
+    EXPECT_NEAR(at(ammunition).x, ammunitionBefore.x, 1e-3) << "the view scrolls up and down only";
+    EXPECT_NEAR(at(gear).y - at(ammunition).y, spacing, 1e-3) << "the blocks move together";
 }

@@ -9,6 +9,9 @@
 #include "features/accessories/AccessoriesType.h"
 #include "features/accessories/AccessoriesUnlockData.h"
 #include "features/equipment/MissingIdLog.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "features/SheetCells.h"
+#endif
 
 namespace Drovik {
 
@@ -33,6 +36,20 @@ public:
     std::vector<const AccessoriesData*> GetAllAccessoriesData(AccessoriesType type) const;
     /// The step whose `id` is `count`, counts above 28 reading step 28; nullptr when none.
     const AccessoriesUnlockData* GetAccessoriesUnlockData(int32_t count) const;
+
+#if defined(TIDEWAR_DEV_TOOLS)
+    /// The developer import of the level rows (the sheet at `docURL`). Each accessory is a
+    /// block of four columns from C, its id in row 1 and its description in row 2 (the "X" of
+    /// "X%" becomes "{0}"); rows 3 on are the levels: A the level, then in the block the
+    /// enhancement cost, the owned attack and hit-point percents and the equipped effect ("%"
+    /// dropped, "-" for none). An accessory keeps its name, grade, kind and pictures from the
+    /// table. The failure's message, or empty; on failure the table is unchanged.
+    std::string LoadFromGoogleDoc(const SheetRows& rows);
+    /// The developer import of the purchase steps (the sheet at `docURL1`): after the header
+    /// row, one step per row with A filled: A the step, B the shell price, C on the seven kind
+    /// weights. As above for failures.
+    std::string LoadFromGoogleDoc1(const SheetRows& rows);
+#endif
 
     DROVIK_JSON_DECLARE(AccessoriesConfig)  // members listed in features/accessories/AccessoriesJson.cpp
 

@@ -50,6 +50,8 @@ struct SheetTable {
     std::function<std::string(const Rows& rows, Tree& table)> layout;
     /// Reads a table tree into the typed table: the failure's message, or empty when it reads.
     std::function<std::string(const Tree& table)> check;
+    /// The table's member holding its sheet's address, read when the command is given none.
+    std::string sheetMember = "docURL";
 
     /// The description of the list `member`; nullptr when it has none.
     const List* ListOf(const std::string& member) const {
@@ -76,9 +78,9 @@ struct SheetTable {
         return table;
     }
 
-    /// Fills `members` of the table `Table` from one sheet by `Table::LoadFromGoogleDoc`, which
-    /// sees the table as it stands, and `Table::Refactor` after it where the table has one.
-    template <class Table>
+    /// Fills `members` of the table `Table` from one sheet by `Load` (`Table::LoadFromGoogleDoc`),
+    /// which sees the table as it stands, and `Table::Refactor` after it where the table has one.
+    template <class Table, auto Load = &Table::LoadFromGoogleDoc>
     SheetTable&& LaidOut(std::vector<std::string> members) && {
         laidOutLists = members;
         layout = [members = std::move(members)](const Rows& rows, Tree& tree) -> std::string {
@@ -88,13 +90,19 @@ struct SheetTable {
             } catch (const std::exception& e) {
                 return std::string("the table does not read: ") + e.what();
             }
-            if (std::string failure = typed.LoadFromGoogleDoc(rows); !failure.empty()) return failure;
+            if (std::string failure = (typed.*Load)(rows); !failure.empty()) return failure;
             if constexpr (requires { typed.Refactor(); }) typed.Refactor();
             Tree written;
             JsonFields::ToTree(written, typed);
             for (const std::string& member : members) tree[member] = written[member];
             return "";
         };
+        return std::move(*this);
+    }
+
+    /// The sheet's address is the table's `member` rather than its `docURL`.
+    SheetTable&& FromSheet(std::string member) && {
+        sheetMember = std::move(member);
         return std::move(*this);
     }
 

@@ -2,9 +2,13 @@
 
 #include "features/aircraft/AircraftConfig.h"
 #include "features/blessing/BlessingConfig.h"
+#include "features/accessories/AccessoriesConfig.h"
 #include "features/equipment/GearConfig.h"
+#include "features/mastery/MasteryConfig.h"
 #include "features/quests/MissionConfig.h"
 #include "features/shop/ShopSummonConfig.h"
+#include "modes/ExpeditionsConfig.h"
+#include "modes/TapDamgeConfig.h"
 #include "modes/WaveConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/LevelSelectConfig.h"
@@ -43,6 +47,23 @@ std::vector<SheetTable> Build() {
                          .LaidOut<ShopSummonConfig>({"rarityRateDatas"}));
     tables.push_back(SheetTable::Of<BlessingConfig>("blessings", ConfigLoader::BLESSINGS)
                          .LaidOut<BlessingConfig>({"militaryFunding", "premiumAmmo", "fastReload"}));
+    tables.push_back(SheetTable::Of<MergeShipConfig>("merge-ship-prices", ConfigLoader::MERGE_SHIPS)
+                         .LaidOut<MergeShipConfig, &MergeShipConfig::test>({"DataCost"})
+                         .FromSheet("docURL1"));
+    tables.push_back(SheetTable::Of<ExpeditionsConfig>("expeditions", ConfigLoader::EXPEDITIONS)
+                         .LaidOut<ExpeditionsConfig>({"bossFights", "crystalHunts", "baseSieges", "hydraAssaults"}));
+    tables.push_back(
+        SheetTable::Of<TapDamgeConfig>("ammunition", ConfigLoader::TAP_DAMGE).LaidOut<TapDamgeConfig>({"Datas"}));
+    tables.push_back(SheetTable::Of<TapDamgeConfig>("ammunition-bursts", ConfigLoader::TAP_DAMGE)
+                         .LaidOut<TapDamgeConfig, &TapDamgeConfig::LoadBurst>({"burstDatas"})
+                         .FromSheet("docURL1"));
+    tables.push_back(SheetTable::Of<AccessoriesConfig>("accessories", ConfigLoader::ACCESSORIES)
+                         .LaidOut<AccessoriesConfig>({"accessories"}));
+    tables.push_back(SheetTable::Of<AccessoriesConfig>("accessory-steps", ConfigLoader::ACCESSORIES)
+                         .LaidOut<AccessoriesConfig, &AccessoriesConfig::LoadFromGoogleDoc1>({"unlockData"})
+                         .FromSheet("docURL1"));
+    tables.push_back(
+        SheetTable::Of<MasteryConfig>("mastery", ConfigLoader::MASTERY).LaidOut<MasteryConfig>({"datas"}));
     return tables;
 }
 

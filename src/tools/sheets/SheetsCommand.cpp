@@ -44,13 +44,13 @@ bool ReadOptions(const std::vector<std::string>& args, Options& options) {
     return !options.table.empty();
 }
 
-// The table's own `docURL`; empty when its file does not name one.
-std::string DocUrlOf(const std::filesystem::path& file) {
+// The table's own sheet address (`member`); empty when its file does not name one.
+std::string DocUrlOf(const std::filesystem::path& file, const std::string& member) {
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const nlohmann::ordered_json tree = engine::ParseOrderedJson(text);
     if (!tree.is_object()) return "";
-    const auto it = tree.find("docURL");
+    const auto it = tree.find(member);
     return it != tree.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
@@ -105,9 +105,9 @@ int SheetsCommand::Run(const std::vector<std::string>& args, const Environment& 
     }
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? defaultDataFolder : std::filesystem::path(options.dataFolder);
-    const std::string sheet = !options.sheet.empty() ? options.sheet : DocUrlOf(dataFolder / table->file);
+    const std::string sheet = !options.sheet.empty() ? options.sheet : DocUrlOf(dataFolder / table->file, table->sheetMember);
     if (sheet.empty()) {
-        engine::Log::Error(table->file + " names no sheet (docURL): give --sheet");
+        engine::Log::Error(table->file + " names no sheet (" + table->sheetMember + "): give --sheet");
         return 2;
     }
     const bool written = GoogleSheetUtility::ParseGoogleDocToConfigAsset(
