@@ -43,6 +43,21 @@ void Check(PlayerSecret& record, const GameConfig* config, const std::string& ke
 }
 
 void Check(BattleSaveData& record, const GameConfig* config, const std::string& key) {
+    // An equipped id the record does not own is an empty slot, never another item.
+    auto owned = [](const std::vector<std::shared_ptr<ItemSaveData>>& owns, int32_t id) {
+        return std::any_of(owns.begin(), owns.end(), [id](const auto& item) { return item && item->id == id; });
+    };
+    auto equipped = [&](const std::string& field, int32_t& id, const std::vector<std::shared_ptr<ItemSaveData>>& owns) {
+        if (id == EquippedItem::NONE || owned(owns, id)) return;
+        engine::Log::Warning("Stored record \"" + key + "\": " + field + " " + std::to_string(id) +
+                             " is not an owned item; the slot is now empty");
+        id = EquippedItem::NONE;
+    };
+    equipped("equippedItem.weaponId", record.equippedItem.weaponId, record.weaponOwns);
+    equipped("equippedItem.armorId", record.equippedItem.armorId, record.armorOwns);
+    for (size_t i = 0; i < record.equippedItem.aircrafts.size(); ++i)
+        equipped("equippedItem.aircrafts[" + std::to_string(i) + "]", record.equippedItem.aircrafts[i],
+                 record.aircraftOwns);
     const MergeShipConfig* ships = MergeShips(config);
     if (!ships) return;
     // Past the last price row the prices grow on their own; below the first there is none.
