@@ -457,7 +457,9 @@ TEST(StartUp, AMissingNeededTableIsOneLinePerFileThenTheRefusal) {
     fs::remove(data.root() / ConfigLoader::ENEMIES);
     const Result result = Game(Headless(save.path(), 5) + " --game-data " + Quoted(data.root()));
     EXPECT_EQ(result.code, 1) << result.out;
-    EXPECT_EQ(Occurrences(result.out, "[error] "), 1u) << result.out;
+    // The console keeps at most the loader's line; the full log has it once.
+    EXPECT_LE(Occurrences(result.out, "[error] "), 1u) << result.out;
+    EXPECT_EQ(Occurrences(Bytes(save.path() / "tidewar.log"), "[error] "), 1u) << Bytes(save.path() / "tidewar.log");
     EXPECT_EQ(Occurrences(result.out, "\n  config/"), 1u) << "the refusal names the one file: " << result.out;
 }
 
