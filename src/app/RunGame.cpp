@@ -41,7 +41,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #ifdef TIDEWAR_WINDOW
-#include "engine/window/WindowRunner.h"
+#include "engine/WindowModule.h"
 #endif
 
 namespace tidewar {
@@ -345,6 +345,13 @@ int RunGame(const Options& options) {
     if (!Prepare(options, setup, exitCode)) return exitCode;
     if (!window) return RunHeadless(options, setup);
 #ifdef TIDEWAR_WINDOW
+    std::string problem;
+    const engine::WindowModule::RunFunction runWindow = engine::WindowModule::Load(
+        engine::WindowModule::Locate(engine::DataFolder::ExecutableFolder(), TIDEWAR_INSTALLED_MODULE_DIR), problem);
+    if (!runWindow) {
+        std::fprintf(stderr, "the window runner could not be loaded (%s): running headless\n", problem.c_str());
+        return RunHeadless(options, setup);
+    }
     std::shared_ptr<engine::Clock> clock;
     if (options.fixedStep) clock = std::make_shared<engine::ManualClock>();
     else clock = std::make_shared<engine::SystemClock>();
@@ -360,7 +367,7 @@ int RunGame(const Options& options) {
     settings.title = Product::NAME;
     settings.stop = [] { return s_StopSignal != 0; };
     bool screenshotWritten = false;
-    if (!engine::WindowRunner::Run(world, settings, &screenshotWritten)) {
+    if (!runWindow(world, settings, &screenshotWritten)) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
         // The headless world reads the tables afresh, as any new world does.
         setup.config.reset();
