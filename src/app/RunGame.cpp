@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -156,6 +157,9 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
                                    : std::filesystem::path(options.gameData));
     ConfigLoader loader;
     setup.config = loader.Load();
+    // The tables' texts and trees are gone; the heap they grew, on the loading threads' arenas
+    // most of all, is given back rather than kept for the whole run.
+    malloc_trim(0);
     const auto& failed = loader.failedTables();
     auto isNeeded = [](const std::string& file) {
         return std::find(std::begin(NEEDED_TABLES), std::end(NEEDED_TABLES), file) != std::end(NEEDED_TABLES);
