@@ -126,4 +126,23 @@ void BM_AutosaveSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_AutosaveSqlite)->Unit(benchmark::kMicrosecond);
 
+// The same with the player record changed before each save, so every autosave commits: what
+// the file system's syncs cost a save.
+void BM_AutosaveSqliteChanged(benchmark::State& state) {
+    std::random_device entropy;  // the folder's name only
+    const auto folder = std::filesystem::temp_directory_path() / ("tidewar-bench-" + std::to_string(entropy()));
+    {
+        AutosaveScene scene(std::make_unique<engine::SqlitePrefs>(folder));
+        auto player = Drovik::Pool::Get<Drovik::PlayerSecret>();
+        scene.data->SaveData();
+        for (auto _ : state) {
+            player->gold = player->gold + 1;
+            scene.data->SaveData();
+        }
+        state.counters["pending"] = scene.world.prefs().HasPendingChanges() ? 1 : 0;
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AutosaveSqliteChanged)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,7 +45,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #ifdef TIDEWAR_WINDOW
-#include "engine/window/WindowRunner.h"
+#include "engine/WindowModule.h"
 #endif
 
 namespace tidewar {
@@ -167,6 +168,9 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
                                    : std::filesystem::path(options.gameData));
     ConfigLoader loader;
     setup.config = loader.Load();
+    // The tables' texts and trees are gone; the heap they grew, on the loading threads' arenas
+    // most of all, is given back rather than kept for the whole run.
+    malloc_trim(0);
     const auto& failed = loader.failedTables();
     auto isNeeded = [](const std::string& file) {
         return std::find(std::begin(NEEDED_TABLES), std::end(NEEDED_TABLES), file) != std::end(NEEDED_TABLES);
@@ -374,6 +378,13 @@ int RunGame(const Options& options) {
     if (!Prepare(options, setup, exitCode)) return exitCode;
     if (!window) return RunHeadless(options, setup);
 #ifdef TIDEWAR_WINDOW
+    std::string problem;
+    const engine::WindowModule::RunFunction runWindow = engine::WindowModule::Load(
+        engine::WindowModule::Locate(engine::DataFolder::ExecutableFolder(), TIDEWAR_INSTALLED_MODULE_DIR), problem);
+    if (!runWindow) {
+        std::fprintf(stderr, "the window runner could not be loaded (%s): running headless\n", problem.c_str());
+        return RunHeadless(options, setup);
+    }
     std::shared_ptr<engine::Clock> clock;
     if (options.fixedStep) clock = std::make_shared<engine::ManualClock>();
     else clock = std::make_shared<engine::SystemClock>();
@@ -389,7 +400,7 @@ int RunGame(const Options& options) {
     settings.title = Product::NAME;
     settings.stop = [] { return s_StopSignal != 0; };
     bool screenshotWritten = false;
-    if (!engine::WindowRunner::Run(world, settings, &screenshotWritten)) {
+    if (!runWindow(world, settings, &screenshotWritten)) {
         std::fprintf(stderr, "the window could not be opened: running headless\n");
         // The headless world reads the tables afresh, as any new world does.
         setup.config.reset();

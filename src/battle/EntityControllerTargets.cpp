@@ -1,5 +1,8 @@
 // The target searches over the live entity list.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "battle/EntityController.h"
 #include "battle/IFighter.h"
@@ -13,26 +16,60 @@ namespace {
 // The first allowed entity is always taken, even beyond this.
 constexpr float FAR_AWAY = 10000.0f;
 
+struct Candidate {
+    float distance;
+    size_t index;
+    EntityController* entity;
+};
+// Nearest first, of equally near ones the earlier registered: the heap's top is the smallest.
+bool FartherThan(const Candidate& a, const Candidate& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.index > b.index;
+}
+
+// The in-range candidates of the single search, reused so a search allocates only while the
+// list grows; moved out during a search, so a nested one gets its own.
+thread_local std::vector<Candidate> t_candidates;
+
 // The nearest allowed entity within the range; of equally near ones the earlier registered.
+// The side checks are asked nearest first, so a search asks about one entity in most frames.
 EntityController* Nearest(IFighter* fighter, IGetTargetRange* range) {
-    EntityController* best = nullptr;
-    float bestDistance = FAR_AWAY;
     // Read once: neither the fighter nor its range moves while the entities are weighed.
     const engine::Vector3 from = fighter->FighterPos();
     const float minRange = range->MinTargetRange();
     const float maxRange = range->MaxTargetRange();
-    // By index: a side check may register or drop entities.
+    std::vector<Candidate> near = std::move(t_candidates);
+    near.clear();
+    bool unordered = false;
     auto& live = EntityController::entities();
     for (size_t i = 0; i < live.size(); ++i) {
         EntityController* entity = live[i].get();
         if (!entity || entity->isInvincible || entity->typeShip == TypeShip::MergeShip) continue;
         const float distance = engine::Vector3::Distance(from, entity->transform().position());
-        if (distance < minRange || distance > maxRange || !fighter->CheckCanAttack(entity)) continue;
-        if (!best || bestDistance > distance) {
-            best = entity;
-            bestDistance = distance;
+        if (distance < minRange || distance > maxRange) continue;
+        unordered = unordered || std::isnan(distance);
+        near.push_back({distance, i, entity});
+    }
+    EntityController* best = nullptr;
+    if (unordered) {
+        // A distance that is not a number passes the range and is kept only when it came
+        // first: weighed in list order, as it always was.
+        float bestDistance = FAR_AWAY;
+        for (const Candidate& c : near) {
+            if (!fighter->CheckCanAttack(c.entity)) continue;
+            if (!best || bestDistance > c.distance) {
+                best = c.entity;
+                bestDistance = c.distance;
+            }
+        }
+    } else {
+        std::make_heap(near.begin(), near.end(), FartherThan);
+        for (auto end = near.end(); end != near.begin() && !best; --end) {
+            std::pop_heap(near.begin(), end, FartherThan);
+            if (fighter->CheckCanAttack((end - 1)->entity)) best = (end - 1)->entity;
         }
     }
+    near.clear();
+    t_candidates = std::move(near);
     return best;
 }
 

@@ -121,9 +121,11 @@ struct Physics2D::Impl {
     std::vector<Body> bodies;            // a collider's `m_slot` indexes it
     std::unordered_set<uint64_t> contacts;  // pairs overlapping at the last step, by registration seq
     uint32_t nextSeq = 1;
-    // Shapes are refreshed lazily: when any transform or collider changed since the last refresh.
+    // Shapes are refreshed lazily: when a transform of a collider's chain (all are watched) or a
+    // collider changed since the last refresh.
     uint64_t syncedAt = 0;
     bool stale = true;
+    bool boundsStale = false;  // a shape left: `bounds` is worked out again, the shapes kept
     // The union of every shape's box, so rays of unbounded length can be given a finite one.
     b2AABB bounds{b2Vec2(0, 0), b2Vec2(0, 0)};
     bool hasBounds = false;
@@ -133,6 +135,9 @@ struct Physics2D::Impl {
     void Sync(Body& b) {
         Collider2D& c = *b.collider;
         const Transform& t = c.node()->transform();
+        // A chain changes only by moving one of its own transforms, so watching today's chain
+        // also sees a new parent come.
+        for (const Transform* link = &t; link; link = link->parent()) link->Watch();
         const Vector2 off = c.offset();
         // Three points of the collider's frame: exact under any parent chain, mirroring included.
         const Vector3 centre = t.TransformPoint({off.x, off.y, 0});
@@ -189,12 +194,12 @@ struct Physics2D::Impl {
             Sync(b);
             b.stamp = chain;
         }
-        syncedAt = Transform::changeCount();
-        stale = false;
+        syncedAt = Transform::watchedChangeCount();
+        stale = boundsStale = false;
     }
 
     void EnsureSynced() {
-        if (stale || syncedAt != Transform::changeCount()) SyncAll();
+        if (stale || boundsStale || syncedAt != Transform::watchedChangeCount()) SyncAll();
     }
 
     // --- overlap ---
@@ -396,6 +401,7 @@ void Physics2D::Unregister(Collider2D* collider) {
     bodies.pop_back();
     collider->m_physics = nullptr;
     collider->m_slot = -1;
+    m_impl->boundsStale = true;  // they may shrink
     // Its pairs leave `contacts` at the next step; a later registration gets a new seq, so
     // re-enabling an overlapping collider reports the pair again.
 }

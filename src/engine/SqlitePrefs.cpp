@@ -193,7 +193,9 @@ bool SqlitePrefs::Save() {
     if (!HasPendingChanges()) return true;
     // A write-ahead log syncs once a commit where the rollback journal syncs three times; a store
     // that cannot keep one (no shared memory on its file system) stays on the rollback journal.
-    if (!m_writeAhead) m_writeAhead = UseWriteAheadLog();
+    // In the log a commit is whole once written: a killed process keeps it, so only a power cut
+    // may roll back the last commits (never tear one), and the syncs are left to checkpoints.
+    if (!m_writeAhead && (m_writeAhead = UseWriteAheadLog())) Exec("PRAGMA synchronous=NORMAL");
     if (!Exec("BEGIN IMMEDIATE")) {
         m_problem = "cannot start saving to '" + m_path.string() + "' (" + LastError() + ")";
         Log::Error("Prefs: " + m_problem + "; the changes stay pending");

@@ -67,6 +67,12 @@ public:
     /// Grows with every change to any transform; caches of world poses (physics) compare it
     /// to know they are stale without walking the scene.
     static uint64_t changeCount() { return s_changes; }
+    /// Grows with every change to a watched transform: a cache that watches the chains it keeps
+    /// poses of sees no change while only other transforms move (bullets without a collider).
+    static uint64_t watchedChangeCount() { return s_watchedChanges; }
+    /// Counts this transform's changes in `watchedChangeCount` from now on; for good, since
+    /// a stale watch only costs a needless refresh.
+    void Watch() const { m_watched = true; }
     /// The newest change stamp of this transform and its parents: it grows exactly when the
     /// world pose may have changed, so a cache can skip the transforms that stayed put.
     uint64_t chainStamp() const {
@@ -78,15 +84,20 @@ public:
 private:
     friend class World;
     /// Marks this transform changed (its node moved in the tree, for one).
-    void Touch() { m_stamp = ++s_changes; }
+    void Touch() {
+        m_stamp = ++s_changes;
+        if (m_watched) ++s_watchedChanges;
+    }
     /// Tells the canvases above when `next` differs from the local position.
     void MovingUnderLayout(Vector3 next) const;
 
     inline static uint64_t s_changes = 0;
+    inline static uint64_t s_watchedChanges = 0;
     static constexpr uint64_t NEVER = ~uint64_t{0};
     uint64_t m_stamp = 0;  // the change count at this transform's last change
     Node* m_node;
     bool m_placedByLayout = false;
+    mutable bool m_watched = false;
     Vector3 m_localPosition{};
     Quaternion m_localRotation{};
     Vector3 m_localScale{1, 1, 1};

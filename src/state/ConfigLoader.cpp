@@ -164,10 +164,12 @@ void ConfigLoader::Fetch(PendingTable& table, bool& stopped) {
 
 namespace {
 
-// The threads a load may use: the machine's cores, at most eight, or what TIDEWAR_LOAD_WORKERS
-// says (1: none but the loading thread), for an emulator that cannot run threads.
+// The threads a load may use: the machine's cores, at most three, or what TIDEWAR_LOAD_WORKERS
+// says (1: none but the loading thread), for an emulator that cannot run threads. The biggest
+// table alone sets how long a load takes, and two threads read all the others meanwhile: each
+// thread more only adds a heap of its own to the start-up's peak memory.
 size_t LoadWorkers() {
-    constexpr size_t MAX_WORKERS = 8;
+    constexpr size_t MAX_WORKERS = 3;
     size_t workers = std::min(static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())), MAX_WORKERS);
     if (const char* asked = std::getenv("TIDEWAR_LOAD_WORKERS")) {
         char* end = nullptr;
@@ -267,6 +269,7 @@ std::optional<ConfigLoader::Tree> ConfigLoader::ReadTree(PendingTable& table) {
     }
     try {
         Tree tree = Tree::parse(*text);
+        table.text.reset();  // all of it is in the tree now: not both at once at the load's peak
         if (!tree.is_object()) {
             TableError(table, "",
                        std::string("the table is a JSON ") + tree.type_name() + ", not an object; using an empty one");

@@ -25,6 +25,7 @@
 #include "engine/DataFolderLock.h"
 #include "engine/LogFile.h"
 #include "engine/SqlitePrefs.h"
+#include "engine/WindowModule.h"
 #include "engine/World.h"
 #include "support/GameBinary.h"
 #include "support/TempFolder.h"
@@ -110,6 +111,9 @@ public:
         m_out = -1;
         return Wait();
     }
+
+    /// The libraries and files the running game has mapped.
+    std::string Maps() const { return Bytes("/proc/" + std::to_string(m_pid) + "/maps"); }
 
     std::string printed;
 
@@ -329,6 +333,18 @@ TEST(StartUp, SigtermSavesTheLevelReachedAndASecondSignalIsNotNeeded) {
     EXPECT_EQ(next.code, 0) << next.out;
     EXPECT_NE(next.out.find("the save is at level " + std::to_string(won) + "\n"), std::string::npos) << next.out;
     EXPECT_EQ(next.out.find("next level"), std::string::npos) << next.out;
+}
+
+TEST(StartUp, AHeadlessRunMapsNoDisplaySoundOrWindowLibrary) {
+    TempFolder save;
+    Child game(save.path());
+    ASSERT_TRUE(game.ReadUntil("level 1 won")) << game.printed;
+    const std::string maps = game.Maps();
+    ASSERT_NE(maps.find("libc.so"), std::string::npos) << maps;
+    for (const char* library : {"libSDL2", "libX11", "libxcb", "libwayland", "libpulse", "libasound", "libfreetype",
+                                engine::WindowModule::FILE_NAME})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped:\n" << maps;
+    EXPECT_EQ(game.Stop(SIGTERM), 128 + SIGTERM) << game.printed;
 }
 
 TEST(StartUp, ASecondGameOnTheSameDataFolderRefusesToStartWhileTheFirstRuns) {

@@ -95,6 +95,8 @@ TEST(WindowScreenshot, ASpriteWithoutItsPictureDrawsItsShape) {
     fs::create_directories(dir / "bin");
     fs::create_directories(dir / "share");
     fs::copy_file(fs::path(TIDEWAR_BINARY_DIR) / "tidewar", dir / "bin" / "tidewar");
+    // Its window runner, where the build tree has it: beside the executable.
+    fs::copy_file(fs::path(TIDEWAR_BINARY_DIR) / "tidewar-window.so", dir / "bin" / "tidewar-window.so");
     fs::copy(TIDEWAR_DATA_DIR, dir / "share" / "tidewar", fs::copy_options::recursive);
     ASSERT_TRUE(fs::remove(dir / "share" / "tidewar" / "sprites" / "ship_main_1.png"));
     Png png;

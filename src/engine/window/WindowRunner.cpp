@@ -671,12 +671,6 @@ bool SaveScreenshot(SDL_Renderer* renderer, int w, int h, const std::string& pat
 
 }  // namespace
 
-bool WindowRunner::DisplayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wl = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wl && *wl);
-}
-
 struct WindowView::Parts {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
