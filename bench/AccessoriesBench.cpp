@@ -5,7 +5,6 @@
 
 #include "battle/AircraftController.h"
 #include "battle/EntityController.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "engine/LogSinks.h"
 #include "engine/Node.h"
@@ -21,6 +20,7 @@
 #include "state/ConfigLoader.h"
 #include "state/ContributorOrder.h"
 #include "state/DataConfig.h"
+#include "state/DataController.h"
 #include "state/FleetController.h"
 #include "state/GameConfig.h"
 #include "state/MergeShipConfig.h"

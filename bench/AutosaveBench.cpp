@@ -9,7 +9,6 @@
 
 #include "core/BigInteger.h"
 #include "core/BigIntegerJson.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/JsonFields.h"
 #include "core/OrderedMap.h"
@@ -21,6 +20,7 @@
 #include "engine/SqlitePrefs.h"
 #include "engine/World.h"
 #include "services/ServicesController.h"
+#include "state/DataController.h"
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 

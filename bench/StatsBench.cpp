@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/BigInteger.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/Pool.h"
@@ -20,6 +19,7 @@
 #include "state/AmmunitionFleetMultiply.h"
 #include "state/AmmunitionMultiply.h"
 #include "state/DataConfig.h"
+#include "state/DataController.h"
 #include "state/FleetController.h"
 #include "state/GameConfig.h"
 #include "state/GameResourcesController.h"

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/BigInteger.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
 #include "engine/Button.h"
@@ -18,6 +17,7 @@
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
 #include "state/ConfigLoader.h"
+#include "state/DataController.h"
 #include "state/PlayerSecret.h"
 #include "ui/ScreenPanelSummon.h"
 #include "ui/ScreenShop.h"

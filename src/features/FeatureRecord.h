@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Controllers.h"
-#include "core/DataController.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
+#include "state/DataController.h"
 
 namespace Drovik {
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/IGameScreens.h"
 #include "core/BigInteger.h"
@@ -21,6 +20,7 @@
 #include "state/BattleSaveData.h"
 #include "state/BlessingActiveData.h"
 #include "state/DataConfig.h"
+#include "state/DataController.h"
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 

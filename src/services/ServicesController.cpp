@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <exception>
 
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/JsonTextModule.h"
@@ -29,6 +28,7 @@
 #include "engine/WaitRealtime.h"
 #include "engine/World.h"
 #include "modes/Game.h"
+#include "state/DataController.h"
 #include "state/PlayerSecret.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"

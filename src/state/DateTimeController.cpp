@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Controllers.h"
-#include "core/DataController.h"
 #include "core/IGameScreens.h"
 #include "core/Pool.h"
 #include "engine/Log.h"
@@ -21,6 +20,7 @@
 #include "core/NumberHelper.h"
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
+#include "state/DataController.h"
 #include "state/GameResourcesController.h"
 #include "state/PlayerBattleController.h"
 #include "state/PlayerSecret.h"

@@ -5,7 +5,6 @@
 
 #include "battle/EntityController.h"
 #include "core/Controllers.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/EventName.h"
 #include "core/NumberHelper.h"
@@ -20,6 +19,7 @@
 #include "state/BattleSaveData.h"
 #include "state/ContributorOrder.h"
 #include "state/DataConfig.h"
+#include "state/DataController.h"
 #include "state/GameConfig.h"
 #include "state/MissingRowLog.h"
 #include "state/PlayerSecret.h"

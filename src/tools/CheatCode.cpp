@@ -1,13 +1,13 @@
 #include "tools/CheatCode.h"
 #if defined(TIDEWAR_DEV_TOOLS)
 
-#include "core/DataController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "modes/Game.h"
 #include "services/ServicesController.h"
+#include "state/DataController.h"
 
 namespace Drovik {
 

@@ -1,4 +1,4 @@
-#include "core/DataController.h"
+#include "state/DataController.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/IEventListener.h"
 #include "core/StaticObjectsContainer.h"
@@ -14,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "services/ServicesController.h"
+#include "state/DataController.h"
 #include "state/GameConfig.h"
 #include "support/EventRecorder.h"
 

@@ -8,7 +8,6 @@
 
 #include "core/BigInteger.h"
 #include "core/Controllers.h"
-#include "core/DataController.h"
 #include "core/EventController.h"
 #include "core/IController.h"
 #include "core/IEventListener.h"
@@ -21,6 +20,7 @@
 #include "modes/TapController.h"
 #include "services/ServicesController.h"
 #include "state/DataConfig.h"
+#include "state/DataController.h"
 #include "state/FleetController.h"
 #include "state/GameConfig.h"
 #include "state/GameResourcesController.h"

@@ -1,4 +1,4 @@
-#include "core/DataController.h"
+#include "state/DataController.h"
 
 #include "core/EventController.h"
 #include "core/EventName.h"
