@@ -32,6 +32,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/SystemClock.h"
 #include "services/ConsentController.h"
@@ -390,6 +391,8 @@ int RunGame(const Options& options) {
     else clock = std::make_shared<engine::SystemClock>();
     engine::World world(clock);
     PrepareWorld(world, options, setup);
+    // The scene frames its views for the window it will show in.
+    world.screen().SetResolution(options.windowWidth, options.windowHeight);
     LoadGame(world, options, setup);
     engine::WindowRunner::Settings settings;
     settings.width = options.windowWidth;

@@ -52,7 +52,8 @@ ScrollRect* ScrollAbove(Node* n) {
 bool ClippedAway(const Node& n, const Canvas& canvas, Vector2 screenPoint) {
     for (const Node* p = n.parent(); p; p = p->parent())
         if (auto* scroll = p->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
-            if (RectTransform* view = scroll->viewRect(); view && !view->ContainsWorldPoint(canvas.ScreenToWorld(screenPoint, 0)))
+            if (RectTransform* view = scroll->viewRect();
+                view && !view->ContainsWorldPoint(canvas.ScreenToWorld(screenPoint, 0)))
                 return true;
     return false;
 }
@@ -181,7 +182,8 @@ void EventSystem::Drag(PressRecord& record, int finger) {
             // The last move before the lift is the speed it glides on with; a finger that
             // stood still before lifting leaves none.
             const float dt = Time::unscaledDeltaTime();
-            if (dt > 0 && !lifted) scroll->velocity = {scroll->horizontal ? delta.x / dt : 0, scroll->vertical ? delta.y / dt : 0};
+            if (dt > 0 && !lifted)
+                scroll->velocity = {scroll->horizontal ? delta.x / dt : 0, scroll->vertical ? delta.y / dt : 0};
         }
         record.last = at;
     }

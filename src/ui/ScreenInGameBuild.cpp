@@ -1,5 +1,7 @@
-// The battle HUD's layout, in reference pixels from the screen's centre (the top bar's from its
-// own centre).
+// The battle HUD's layout: the top bar under the notch margin, the side columns, and the actions
+// on the banner. The battle view keeps the actions' room free (`BannerViewLift`), so no widget
+// lies over the merge board.
+#include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
@@ -9,6 +11,7 @@
 #include "ui/UIGroup.h"
 #include "ui/X2UI.h"
 #include "ui/kit/KitButton.h"
+#include "ui/kit/KitLayout.h"
 #include "ui/kit/UiKit.h"
 #include "ui/kit/UiStyle.h"
 
@@ -16,39 +19,7 @@ namespace Drovik {
 
 namespace {
 
-constexpr engine::Vector2 TOP_BAR{UiStyle::REFERENCE.x, 120};
-constexpr engine::Vector2 TOP_BAR_AT{0, -90};
-constexpr engine::Vector2 HUD_GOLD{-360, 0};
-constexpr engine::Vector2 HUD_GEM{360, 0};
-constexpr engine::Vector2 HUD_CRYSTAL{-360, -100};
-constexpr engine::Vector2 HUD_ADMIRAL{360, -100};
-constexpr engine::Vector2 HUD_ADMIRAL_BAR{240, 44};
-constexpr engine::Vector2 HUD_WAVE{0, 690};
-constexpr engine::Vector2 HUD_WAVE_BAR{640, 28};
-constexpr engine::Vector2 HUD_WAVE_ARROW{36, 36};
-constexpr engine::Vector2 HUD_POWER{0, 560};
-constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
-constexpr engine::Vector2 HUD_POWER_POP{0, 360};
-constexpr engine::Vector2 HUD_BOOSTER{440, 300};
-constexpr engine::Vector2 HUD_RESTART{440, 560};
-constexpr engine::Vector2 HUD_FLEET{440, 60};
-constexpr engine::Vector2 HUD_BOSS_HINT{60, -300};
-constexpr engine::Vector2 HUD_ENERGY{0, -450};
-// The side buttons, top to bottom down the left edge.
-constexpr float SIDE_X = -440;
-constexpr float SIDE_TOP = 330;
-constexpr float SIDE_STEP = 170;
-// The four actions across the bottom, clear of the advertisement banner; the advertisement
-// offers take the place of the buy and merge buttons, which are greyed while they show.
-constexpr float ACTIONS_Y = -660;
-constexpr float ACTIONS_ADS_Y = ACTIONS_Y;
-constexpr float ACTION_STATS_Y = -555;
-constexpr float ACTION_X[] = {-390, -130, 130, 390};
-constexpr engine::Vector2 ACTION{240, 160};
-constexpr engine::Vector2 ACTION_STAT{240, 48};
-constexpr engine::Vector2 BOSS_BUTTON{360, 120};
-constexpr engine::Vector2 HAND{96, 96};
-constexpr engine::Vector2 HAND_AT{150, -70};
+using namespace UiStyle;
 
 /// A counter of the top bar with the flying-icon spawner that lands on its icon.
 engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::Vector2 position, const char* sprite,
@@ -64,18 +35,18 @@ engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::V
 /// so it is not read as a currency.
 void AdmiralLevel(UiKit& kit, engine::Node& top, UIGroup& ui) {
     engine::Node* admiral = UiKit::Box(top, "Admiral", HUD_ADMIRAL, {HUD_ADMIRAL_BAR.x, 2 * HUD_ADMIRAL_BAR.y});
-    kit.Label(*admiral, "Caption", {0, HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR, "ADMIRAL", UiStyle::FONT_BODY * 2 / 3);
+    kit.Label(*admiral, "Caption", {0, HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR, "ADMIRAL", FONT_BODY * 2 / 3);
     UiKit::ProgressBar bar = kit.Bar(*admiral, "lvlImage", {0, -HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR);
     bar.fill->SetFillAmount(0);
     ui.lvlImage = bar.fill;
-    ui.txtLevel = kit.Label(*bar.root, "txtLevel", {0, 0}, HUD_ADMIRAL_BAR, "1", UiStyle::FONT_BODY);
+    ui.txtLevel = kit.Label(*bar.root, "txtLevel", {0, 0}, HUD_ADMIRAL_BAR, "1", FONT_BODY);
 }
 
-/// A side button with its picture and its red dot.
-KitButton* SideButton(UiKit& kit, engine::Node& parent, const char* name, int row, const char* label,
-                      const char* sprite, engine::Node*& dot) {
-    KitButton* button = kit.Button(parent, name, {SIDE_X, SIDE_TOP - SIDE_STEP * static_cast<float>(row)},
-                                   UiStyle::BUTTON_SQUARE, label, sprite);
+/// A side button of `column` with its picture and its red dot, hidden; the column closes up
+/// over the hidden ones.
+KitButton* SideButton(UiKit& kit, engine::Node& column, const char* name, const char* label, const char* sprite,
+                      engine::Node*& dot) {
+    KitButton* button = kit.Button(column, name, {0, 0}, HUD_SIDE_BUTTON, label, sprite);
     dot = kit.RedDot(*button->node());
     button->node()->SetActive(false);
     return button;
@@ -83,63 +54,75 @@ KitButton* SideButton(UiKit& kit, engine::Node& parent, const char* name, int ro
 
 /// The stage line, the wave bar with its arrow, and the boss marker with its button and hand.
 void WaveBar(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
-    engine::Node* wave = UiKit::Box(node, "waveObj", HUD_WAVE, {HUD_WAVE_BAR.x, 160});
+    engine::Node* wave = UiKit::Box(node, "waveObj", HUD_WAVE, HUD_WAVE_BOX);
     hud.waveObj = wave;
-    hud.txtWave = kit.Label(*wave, "txtWave", {0, 50}, {HUD_WAVE_BAR.x, 60}, ScreenInGame::StageText(1, 1),
-                            UiStyle::FONT_NUMBER);
-    engine::Node* normal = UiKit::Box(*wave, "normalWave", {0, -20}, {HUD_WAVE_BAR.x, 80});
+    hud.txtWave = kit.Label(*wave, "txtWave", {0, HUD_WAVE_TEXT_Y}, HUD_WAVE_LINE, ScreenInGame::StageText(1, 1),
+                            FONT_NUMBER);
+    engine::Node* normal = UiKit::Box(*wave, "normalWave", {0, HUD_WAVE_BARS_Y}, HUD_WAVE_BARS);
     hud.normalWave = normal;
     const float gap = HUD_WAVE_BAR.x / ScreenInGame::WAVE_GAPS;
     for (int32_t i = 0; i < ScreenInGame::WAVE_GAPS; ++i) {
         const float x = -HUD_WAVE_BAR.x / 2 + gap * (static_cast<float>(i) + 0.5f);
         UiKit::ProgressBar bar = kit.Bar(*normal, "wave" + std::to_string(i + 1), {x, 0},
-                                         {gap - UiStyle::PADDING / 2, HUD_WAVE_BAR.y});
+                                         {gap - PADDING / 2, HUD_WAVE_BAR.y});
         hud.listWaveImage.emplace_back(bar.fill);
     }
-    engine::Node* arrow = UiKit::Box(*normal, "arrowWave", {-HUD_WAVE_BAR.x / 2 + gap / 2, 34}, HUD_WAVE_ARROW);
-    kit.Picture(*arrow, UiStyle::SPRITE_WAVE_ARROW, UiStyle::TEXT_TITLE)->raycastTarget = false;
+    engine::Node* arrow =
+        UiKit::Box(*normal, "arrowWave", {-HUD_WAVE_BAR.x / 2 + gap / 2, HUD_WAVE_ARROW_Y}, HUD_WAVE_ARROW);
+    kit.Picture(*arrow, SPRITE_WAVE_ARROW, TEXT_TITLE)->raycastTarget = false;
     hud.arrowWaveTrans = arrow->GetComponent<engine::RectTransform>();
-    engine::Node* boss = UiKit::Box(*wave, "bossWave", {0, -30}, {HUD_WAVE_BAR.x, BOSS_BUTTON.y});
+    engine::Node* boss = UiKit::Box(*wave, "bossWave", {0, HUD_BOSS_WAVE_Y}, {HUD_WAVE_BAR.x, HUD_BOSS_BUTTON.y});
     hud.bossWave = boss;
-    hud.txtWave2 = kit.Label(*boss, "txtWave2", {-200, 0}, {240, 60}, ScreenInGame::StageText(1, 1),
-                             UiStyle::FONT_BODY);
-    KitButton* enter = kit.Button(*boss, "btnEnterBoss", {120, 0}, BOSS_BUTTON, "BOSS", UiStyle::SPRITE_ICON_BOSS);
+    hud.txtWave2 = kit.Label(*boss, "txtWave2", HUD_BOSS_STAGE, HUD_BOSS_STAGE_SIZE, ScreenInGame::StageText(1, 1),
+                             FONT_BODY);
+    KitButton* enter = kit.Button(*boss, "btnEnterBoss", HUD_BOSS_ENTER, HUD_BOSS_BUTTON, "BOSS", SPRITE_ICON_BOSS);
     hud.btnEnterBoss = enter;
-    engine::Node* hand = UiKit::Box(*enter->node(), "handBoss", HAND_AT, HAND);
-    kit.Picture(*hand, UiStyle::SPRITE_HAND, UiStyle::TEXT)->raycastTarget = false;
+    engine::Node* hand = UiKit::Box(*enter->node(), "handBoss", HUD_HAND_AT, HUD_HAND);
+    kit.Picture(*hand, SPRITE_HAND, TEXT)->raycastTarget = false;
     hand->SetActive(false);
     hud.handBoss = hand;
     boss->SetActive(false);
 }
 
-/// Buy, merge, attack and hit points across the bottom, with the advertisement offers, the
-/// full-fleet cover over the buy button and the flagship's numbers.
+/// Buy, merge, attack and hit points in a row on the banner, each in a slot of its own with
+/// what takes its place at times (the advertisement offers and their cool-downs over buy and
+/// merge, the full-fleet cover over buy), and the flagship's numbers over attack and hit points.
 void Actions(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     engine::Node* holder = UiKit::Fill(node, "UpgradeHolderObj");
     hud.UpgradeHolderObj = holder;
-    hud.btnBuyShip = kit.Button(*holder, "btnBuyShip", {ACTION_X[0], ACTIONS_Y}, ACTION, "BUY", UiStyle::SPRITE_ICON_GOLD, "0");
-    hud.btnMergeShip =
-        kit.Button(*holder, "btnMergeShip", {ACTION_X[1], ACTIONS_Y}, ACTION, "MERGE", UiStyle::SPRITE_ICON_GOLD, "0");
-    hud.btnUpAtk = kit.Button(*holder, "btnUpAtk", {ACTION_X[2], ACTIONS_Y}, ACTION, "ATTACK", UiStyle::SPRITE_ICON_GOLD, "0");
-    hud.btnUpHp = kit.Button(*holder, "btnUpHp", {ACTION_X[3], ACTIONS_Y}, ACTION, "HP", UiStyle::SPRITE_ICON_GOLD, "0");
-    KitButton* full = kit.Button(*holder, "btnMaxSlotShip", {ACTION_X[0], ACTIONS_Y}, ACTION, "FLEET FULL");
+    // The scene's banner spacer comes later and finds this room.
+    engine::Node* room = KitLayout::AboveBanner(*holder, "AboveBanner", nullptr, HUD_BANNER_ROOM);
+    engine::GridLayout* row = KitLayout::Row(*room, "actions", HUD_ACTION, HUD_ACTION_GAP, Align::Bottom, {0, PADDING});
+    engine::Node* slots[4];
+    for (int i = 0; i < 4; ++i) slots[i] = UiKit::Box(*row->node(), "slot" + std::to_string(i), {0, 0}, HUD_ACTION);
+    row->Apply();
+    hud.btnBuyShip = kit.Button(*slots[0], "btnBuyShip", {0, 0}, HUD_ACTION, "BUY", SPRITE_ICON_GOLD, "0");
+    hud.btnMergeShip = kit.Button(*slots[1], "btnMergeShip", {0, 0}, HUD_ACTION, "MERGE", SPRITE_ICON_GOLD, "0");
+    hud.btnUpAtk = kit.Button(*slots[2], "btnUpAtk", {0, 0}, HUD_ACTION, "ATTACK", SPRITE_ICON_GOLD, "0");
+    hud.btnUpHp = kit.Button(*slots[3], "btnUpHp", {0, 0}, HUD_ACTION, "HP", SPRITE_ICON_GOLD, "0");
+    KitButton* full = kit.Button(*slots[0], "btnMaxSlotShip", {0, 0}, HUD_ACTION, "FLEET FULL");
     full->SetGreyed(false);
     full->node()->SetActive(false);
     hud.btnMaxSlotShip = full;
-    const engine::Vector2 ads = ACTION;
-    hud.btnBuyShipAds = kit.Button(*holder, "btnBuyShipAds", {ACTION_X[0], ACTIONS_ADS_Y}, ads, ScreenInGame::ADS_BUY_LABEL,
-                                   UiStyle::SPRITE_ICON_ADS, "");
-    hud.btnMergeShipAds = kit.Button(*holder, "btnMergeShipAds", {ACTION_X[1], ACTIONS_ADS_Y}, ads,
-                                     ScreenInGame::ADS_MERGE_LABEL, UiStyle::SPRITE_ICON_ADS, "");
+    hud.btnBuyShipAds =
+        kit.Button(*slots[0], "btnBuyShipAds", {0, 0}, HUD_ACTION, ScreenInGame::ADS_BUY_LABEL, SPRITE_ICON_ADS, "");
+    hud.btnMergeShipAds =
+        kit.Button(*slots[1], "btnMergeShipAds", {0, 0}, HUD_ACTION, ScreenInGame::ADS_MERGE_LABEL, SPRITE_ICON_ADS, "");
     for (KitButton* offer : {hud.btnBuyShipAds.get(), hud.btnMergeShipAds.get()}) {
         offer->SetAdvertisement(true);
         offer->node()->SetActive(false);
     }
     // The cool-down withholds the offers themselves.
-    hud.adsBuyShip = ButtonAdsCooldown::Build(kit, *holder, *hud.btnBuyShipAds);
-    hud.adsMergeShip = ButtonAdsCooldown::Build(kit, *holder, *hud.btnMergeShipAds);
-    hud.txtShipAtk = kit.Label(*holder, "txtShipAtk", {ACTION_X[2], ACTION_STATS_Y}, ACTION_STAT, "0", UiStyle::FONT_BODY);
-    hud.txtShipHp = kit.Label(*holder, "txtShipHp", {ACTION_X[3], ACTION_STATS_Y}, ACTION_STAT, "0", UiStyle::FONT_BODY);
+    hud.adsBuyShip = ButtonAdsCooldown::Build(kit, *slots[0], *hud.btnBuyShipAds);
+    hud.adsMergeShip = ButtonAdsCooldown::Build(kit, *slots[1], *hud.btnMergeShipAds);
+    // Just over their buttons' top edges.
+    auto stat = [&kit](engine::Node& slot, const char* name) {
+        engine::Text* text = kit.Label(slot, name, {0, 0}, HUD_ACTION_STAT, "0", FONT_BODY);
+        KitLayout::Anchor(*text->node(), Align::Top, {0, -HUD_ACTION_STAT.y});
+        return text;
+    };
+    hud.txtShipAtk = stat(*slots[2], "txtShipAtk");
+    hud.txtShipHp = stat(*slots[3], "txtShipHp");
 }
 
 }  // namespace
@@ -147,36 +130,38 @@ void Actions(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
 engine::Ref<ScreenInGame> ScreenInGame::Build(UiKit& kit, engine::Node& uiNode, UIGroup& ui) {
     engine::Node* node = UiKit::Fill(uiNode, "ScreenInGame");
     auto* hud = node->AddComponent<ScreenInGame>();
-    engine::Node* top = node->AddChild("Top");
-    UiKit::Place(*top, {0.5f, 1}, {0.5f, 1}, TOP_BAR_AT, TOP_BAR);
-    hud->txtLevel = kit.Label(*top, "txtLevel", {0, 0}, TOP_BAR, LevelText(1), UiStyle::FONT_TITLE);
-    ui.textGold = Counter(kit, *top, "Gold", HUD_GOLD, UiStyle::SPRITE_ICON_GOLD, ui.effectGold);
-    ui.textGem = Counter(kit, *top, "Gem", HUD_GEM, UiStyle::SPRITE_ICON_GEM, ui.effectGem);
-    Counter(kit, *top, "Crystal", HUD_CRYSTAL, UiStyle::SPRITE_ICON_CRYSTAL, ui.effectCrystal);
+    engine::Node* top = KitLayout::Box(*node, "Top", Align::Top, HUD_TOP_BAR, {0, SAFE_MARGIN});
+    hud->txtLevel = kit.Label(*top, "txtLevel", {0, 0}, HUD_TOP_BAR, LevelText(1), FONT_TITLE);
+    ui.textGold = Counter(kit, *top, "Gold", HUD_GOLD, SPRITE_ICON_GOLD, ui.effectGold);
+    ui.textGem = Counter(kit, *top, "Gem", HUD_GEM, SPRITE_ICON_GEM, ui.effectGem);
+    Counter(kit, *top, "Crystal", HUD_CRYSTAL, SPRITE_ICON_CRYSTAL, ui.effectCrystal);
     AdmiralLevel(kit, *top, ui);
 
     WaveBar(kit, *node, *hud);
-    UiKit::IconCounter power = kit.IconWithCounter(*node, "Power", HUD_POWER, UiStyle::SPRITE_ICON_POWER);
+    UiKit::IconCounter power = kit.IconWithCounter(*node, "Power", HUD_POWER, SPRITE_ICON_POWER);
     hud->txtPower = power.counter;
     hud->bossHp = BossHp::Build(kit, *node, HUD_BOSS_BAR);
     hud->powerChange = PowerChange::Build(kit, *node, HUD_POWER_POP);
     ui.x2UI = X2UI::Build(kit, *node, HUD_BOOSTER);
     hud->bossSuggest = BossSuggest::Build(kit, *node, HUD_BOSS_HINT);
     hud->energyBar = EnergyBar::Build(kit, *node, HUD_ENERGY);
-    hud->btnRestart = kit.Button(*node, "btnRestart", HUD_RESTART, UiStyle::BUTTON_SQUARE, "REPLAY", UiStyle::SPRITE_ICON_RESTART);
+    hud->btnRestart = kit.Button(*node, "btnRestart", HUD_RESTART, BUTTON_SQUARE, "REPLAY", SPRITE_ICON_RESTART);
 
+    engine::Node* side =
+        KitLayout::Column(*node, "SideButtons", HUD_SIDE_BUTTON, HUD_SIDE_GAP, Align::TopLeft, {PADDING, HUD_SIDE_TOP})
+            ->node();
     engine::Node* dot = nullptr;
-    hud->btnRewardShip = SideButton(kit, *node, "btnRewardShip", 0, "SHIP", UiStyle::SPRITE_ICON_SHIP, dot);
+    hud->btnRewardShip = SideButton(kit, *side, "btnRewardShip", "SHIP", SPRITE_ICON_SHIP, dot);
     hud->rewardShipNoti = dot;
-    hud->btnDailySpin = SideButton(kit, *node, "btnDailySpin", 1, "SPIN", UiStyle::SPRITE_ICON_SPIN, dot);
+    hud->btnDailySpin = SideButton(kit, *side, "btnDailySpin", "SPIN", SPRITE_ICON_SPIN, dot);
     hud->notiFreeSpin = dot;
     hud->notiAdsSpin = kit.RedDot(*hud->btnDailySpin->node());
-    hud->btnDailyQuest = SideButton(kit, *node, "btnDailyQuest", 2, "QUEST", UiStyle::SPRITE_ICON_QUEST, dot);
+    hud->btnDailyQuest = SideButton(kit, *side, "btnDailyQuest", "QUEST", SPRITE_ICON_QUEST, dot);
     hud->notiQuest = dot;
     hud->notiQuestAds = kit.RedDot(*hud->btnDailyQuest->node());
-    hud->btnCaptainPack = SideButton(kit, *node, "btnCaptainPack", 3, "PACK", UiStyle::SPRITE_ICON_PACK, dot);
+    hud->btnCaptainPack = SideButton(kit, *side, "btnCaptainPack", "PACK", SPRITE_ICON_PACK, dot);
 
-    KitButton* fleet = kit.Button(*node, "btnUpSizeFleet", HUD_FLEET, UiStyle::BUTTON_SQUARE, "FLEET", {}, "0/0");
+    KitButton* fleet = kit.Button(*node, "btnUpSizeFleet", HUD_FLEET, BUTTON_SQUARE, "FLEET", {}, "0/0");
     hud->btnUpSizeFleet = fleet;
     hud->txtSizeFleet = fleet->price;
     Actions(kit, *node, *hud);

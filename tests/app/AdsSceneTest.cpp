@@ -10,6 +10,8 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
@@ -56,22 +58,42 @@ float BannerPixels(const engine::World& world) {
 
 }  // namespace
 
-TEST(AdsSceneTest, OnceTheBannerShowsTheBattleViewStartsAboveItSoTheBoardsLastRowIsClear) {
-    const std::pair<int, int> screens[] = {{1080, 1920}, {540, 960}, {720, 1600}, {1200, 1920}};
+// The view keeps the banner's and the actions' room: the board's last row is clear of both,
+// every berth is on the screen with no widget over it, and once the banner's size is known the
+// view stays still while the banner hides and shows again.
+TEST(AdsSceneTest, TheBattleViewKeepsTheBannersRoomAndEveryBerthIsClear) {
+    const std::pair<int, int> screens[] = {{1080, 1920}, {540, 960}, {1080, 2340}, {720, 1600}, {1200, 1920}};
     for (auto [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         GameWorld game;
         game.world.screen().SetResolution(width, height);
         engine::Node* root = game.Group()->node()->parent();
-        const float before = BoardBottomPixels(*root);
-        ASSERT_TRUE(game.StepUntil([] { return Hub().Mediation()->isBannerVisible(); }, 5)) << width;
+        engine::Camera* camera = _BaseBehaviour::GamePlay()->mainCamera.get();
+        ASSERT_TRUE(game.StepUntil([] { return Hub().Mediation()->isBannerVisible(); }, 5));
         game.Step(0.1);
+        const engine::Vector3 view = camera->transform().position();
+        const float before = BoardBottomPixels(*root);
+        BannerAdsUI* spacer = Pool::Get<UIGroup>()->node()->GetComponentInChildren<BannerAdsUI>(true);
+        spacer->node()->SetActive(false);
+        game.Step(0.1);
+        EXPECT_EQ(camera->transform().position(), view) << "a hidden banner moves nothing";
+        spacer->node()->SetActive(true);
+        game.Step(0.1);
+        EXPECT_EQ(camera->transform().position(), view);
+        EXPECT_EQ(BoardBottomPixels(*root), before);
         const float banner = BannerPixels(game.world);
         EXPECT_NEAR(banner, Hub().Ads()->GetBannerHeight(), 0.5f) << "the strip is as tall as the service says";
-        EXPECT_LT(before, banner) << "without the spacer the strip covers the last row: " << width;
-        const float after = BoardBottomPixels(*root);
-        EXPECT_GE(after, banner) << width << "x" << height;
-        const float margin = 10.0f * static_cast<float>(width) / 1080;  // the spacer's 10 units
-        EXPECT_NEAR(after - banner, before + margin, 1.0f) << "the board keeps its own gap to the edge";
+        EXPECT_GT(before, banner) << "the strip covers no berth";
+        const auto* events = engine::EventSystem::current(game.world);
+        engine::Canvas::ForceUpdateCanvases(game.world);
+        for (const auto& slot : _BaseBehaviour::GamePlay()->mergeShipTrans) {
+            const engine::Vector3 at = camera->WorldToScreenPoint(slot->transform().position());
+            EXPECT_GT(at.x, 0);
+            EXPECT_LT(at.x, static_cast<float>(width));
+            EXPECT_GT(at.y, banner);
+            EXPECT_LT(at.y, static_cast<float>(height));
+            EXPECT_TRUE(events->RaycastAll({at.x, at.y}).empty()) << slot->name() << " is under a widget";
+        }
     }
 }
 

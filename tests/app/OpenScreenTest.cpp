@@ -2,13 +2,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/scene/OpenScreen.h"
 #include "core/Pool.h"
-#include "support/GameBinary.h"
 #include "support/GameWorld.h"
 #include "ui/ScreenHeaders.h"
 #include "ui/ScreenList.h"
@@ -24,9 +24,16 @@ bool Parse(std::vector<std::string> args, tidewar::Options& out, std::string& er
     return tidewar::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, error);
 }
 
-/// The game's exit code for a command line that stops before any play.
+/// The game's exit code for a command line that stops before any play (behind a cross build's
+/// emulator, as the other start-up tests run it).
 int ExitCode(const std::string& arguments) {
-    const int status = std::system((GameCommand() + arguments + " > /dev/null 2>&1").c_str());
+    std::string command;
+    if (const char* emulator = std::getenv("TIDEWAR_TEST_EMULATOR")) command.append(emulator).push_back(' ');
+    command.append((std::filesystem::path(TIDEWAR_BINARY_DIR) / "tidewar").string());
+    command.push_back(' ');
+    command.append(arguments);
+    command.append(" > /dev/null 2>&1");
+    const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -78,7 +78,7 @@ TEST(SalvageScene, EnteredFromTheBattleSavedMidLevelRestoredAndCleared) {
     {
         GameWorld game(folder.path());
         game.Step(1);
-        Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"Salvage", "btnSalvage"});
+        Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"SideButtons", "Salvage", "btnSalvage"});
         EXPECT_EQ(Pool::Get<GameModeManager>()->gameMode, GamePlayMode::Salvage);
         ASSERT_NE(Salvage(), nullptr);
         EXPECT_TRUE(Salvage()->node()->activeInHierarchy());
@@ -120,7 +120,7 @@ TEST(SalvageScene, EnteredFromTheBattleSavedMidLevelRestoredAndCleared) {
     GameWorld game(folder.path());
     game.Step(1);
     ASSERT_EQ(Record().salvageLevel, 1);
-    Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"Salvage", "btnSalvage"});
+    Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"SideButtons", "Salvage", "btnSalvage"});
     EXPECT_EQ(Layout(), left) << "the remaining items in their slots";
     EXPECT_EQ(Salvage()->treasureGot(), taken);
     for (const auto& item : Salvage()->m_listItemSalvage) EXPECT_TRUE(item->node()->activeInHierarchy());
@@ -142,7 +142,7 @@ TEST(SalvageScene, EnteredFromTheBattleSavedMidLevelRestoredAndCleared) {
 TEST(SalvageScene, ACollectedAmountPopsWithItsIconUntilItsAnimationEnds) {
     GameWorld game;
     game.Step(1);
-    Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"Salvage", "btnSalvage"});
+    Press(Pool::Get<UIGroup>()->ScreenInGame()->node(), {"SideButtons", "Salvage", "btnSalvage"});
     auto pops = [] {
         std::vector<CurrencyAnim*> shown;
         for (const auto& child : Salvage()->node()->children())

@@ -494,8 +494,12 @@ TEST(StartUp, AResealedHostileSaveNeitherHangsNorFreezesAndPlaysFromValuesInRang
         }
         const Result result = Game(Headless(save.path(), 60));
         EXPECT_EQ(result.code, 0) << speed << ":\n" << result.out;
-        // A minute at the normal speed wins the first level from a fresh start.
-        EXPECT_NE(result.out.find("1 won, 0 lost; next level 2"), std::string::npos) << speed << ":\n" << result.out;
+        // A minute at a speed within range wins the first level from a fresh start, the first two
+        // at the fastest (the enemies come in from the top of the battle view, which keeps the
+        // HUD's room below the board).
+        const bool paced = result.out.find("1 won, 0 lost; next level 2") != std::string::npos ||
+                           result.out.find("2 won, 0 lost; next level 3") != std::string::npos;
+        EXPECT_TRUE(paced) << speed << ":\n" << result.out;
         EXPECT_NE(result.out.find("ran 60.0 game seconds"), std::string::npos) << speed << ":\n" << result.out;
     }
 }

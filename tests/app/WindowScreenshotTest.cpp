@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/Png.h"
+#include "ui/kit/UiStyle.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ void Play(const std::filesystem::path& dir, Png& png, int seconds = 10,
     ASSERT_TRUE(ReadPng(shot, png)) << shot;
 }
 
-// Where things are in a 540 × 960 window: 60 pixels a world unit, the origin at its centre.
+// Where things are in a 540 × 960 window: 60 pixels a world unit, the view lowered by the room
+// the banner and the HUD's actions keep (in reference pixels, 120 a world unit at this size).
 constexpr int PX_PER_UNIT = 60;
-constexpr int FLAGSHIP_X = 270, FLAGSHIP_Y = 480 + static_cast<int>(2.2 * PX_PER_UNIT);
+constexpr float VIEW_LIFT = (Drovik::UiStyle::HUD_BANNER_ROOM + Drovik::UiStyle::HUD_ACTIONS_ROOM) / 120;
+constexpr int FLAGSHIP_X = 270, FLAGSHIP_Y = 480 - static_cast<int>((VIEW_LIFT - 2.2f) * PX_PER_UNIT);
 // The sprites' fallback colours (data/sprites.json) and the camera's flat background.
 constexpr Rgb FLAGSHIP_SHAPE{0x3A, 0x7B, 0xD5};
 constexpr Rgb ENEMY_SHAPE{0xD6, 0x45, 0x45};

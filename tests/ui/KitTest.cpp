@@ -129,7 +129,7 @@ TEST_F(Kit, AnchorsHoldToTheSafeAreaAndTheBannerAtBothScreenSizes) {
     engine::Node* spacerNode = UiKit::Place(*ui->AddChild("spacer"), {0, 0}, {1, 0}, {0, 0}, {0, 0})->node();
     spacerNode->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0});
     auto* spacer = spacerNode->AddComponent<BannerAdsUI>();
-    engine::Node* above = KitLayout::AboveBanner(*ui, "above", *spacer);
+    engine::Node* above = KitLayout::AboveBanner(*ui, "above", spacer);
     engine::Node* onBanner = KitLayout::Box(*above, "onBanner", Align::Bottom, {400, 120});
     struct Case {
         int width, height;
@@ -144,16 +144,22 @@ TEST_F(Kit, AnchorsHoldToTheSafeAreaAndTheBannerAtBothScreenSizes) {
         EXPECT_NEAR(tr.x + tr.width, static_cast<float>(c.width) - 24 * scale, 0.01);
         EXPECT_NEAR(tr.width, 200 * scale, 0.01);
         EXPECT_NEAR(OnScreen(*bottom).y, UiStyle::SAFE_MARGIN * scale, 0.01);
-        // Before the banner's size is known the region keeps the margin; then it follows it.
-        spacer->SetSize(0);
-        spacer->SetSize(BannerAdsUI::MIN_HEIGHT);
-        world.Step(FRAME);
-        EXPECT_NEAR(OnScreen(*onBanner).y, BannerAdsUI::MIN_HEIGHT * scale, 0.01);
-        spacer->SetSize(300);
-        world.Step(FRAME);
-        EXPECT_NEAR(OnScreen(*onBanner).y, 300 * scale, 0.01);
         EXPECT_NEAR(OnScreen(*above).y + OnScreen(*above).height, top - UiStyle::SAFE_MARGIN * scale, 0.01);
     }
+    // Before the banner's size is known the region keeps the margin; then it follows it up,
+    // and keeps its room when the banner shrinks or hides.
+    Resize(540, 960);
+    EXPECT_NEAR(OnScreen(*onBanner).y, UiStyle::SAFE_MARGIN / 2, 0.01);
+    spacer->SetSize(BannerAdsUI::MIN_HEIGHT);
+    world.Step(FRAME);
+    EXPECT_NEAR(OnScreen(*onBanner).y, BannerAdsUI::MIN_HEIGHT / 2, 0.01);
+    spacer->SetSize(300);
+    world.Step(FRAME);
+    EXPECT_NEAR(OnScreen(*onBanner).y, 300 / 2, 0.01);
+    spacer->SetSize(BannerAdsUI::MIN_HEIGHT);
+    spacerNode->SetActive(false);
+    world.Step(FRAME);
+    EXPECT_NEAR(OnScreen(*onBanner).y, 300 / 2, 0.01);
 }
 
 // ---------------------------------------------------------------- the pooled grid

@@ -263,7 +263,8 @@ TEST(WindowClick, AClickOnAFallingCrateOpensTheCratePopupWithIt) {
     GameWorld game(folder.path());
     ASSERT_EQ(_BaseBehaviour::PlayerData()->level, CrateController::GATE_LEVEL + 1) << "the prepared save";
     engine::StartRoutine(game.world, ClickAFallingCrate(&run));
-    ASSERT_NO_FATAL_FAILURE(PlayInWindow(game, 20));
+    // A crate falls for 30 seconds from the view's top edge; the top bar hides its first part.
+    ASSERT_NO_FATAL_FAILURE(PlayInWindow(game, 30));
     ASSERT_NE(run.crate, nullptr) << "no crate fell clear of the HUD";
     ASSERT_TRUE(run.clicked) << run.problem;
     ASSERT_TRUE(run.shown) << "the click at (" << run.at.x << ", " << run.at.y << ") opened no crate popup";

@@ -22,6 +22,8 @@ class GameScene {
 public:
     /// Half the height, in world units, of the portrait play field the main camera shows.
     static constexpr float VIEW_HALF_HEIGHT = 8.0f;
+    /// Half the field's width, which every screen shows whole (9 : 16 at the half height).
+    static constexpr float VIEW_HALF_WIDTH = VIEW_HALF_HEIGHT * 9.0f / 16.0f;
     /// Slots of the merge board.
     static constexpr int MERGE_SLOTS = 15;
 

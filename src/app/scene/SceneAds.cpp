@@ -8,6 +8,7 @@
 #include "modes/GamePlayGroup.h"
 #include "ui/BannerAdsUI.h"
 #include "ui/UIGroup.h"
+#include "ui/kit/KitLayout.h"
 #include "ui/kit/UiKit.h"
 
 namespace Drovik {
@@ -29,12 +30,14 @@ void SceneSteps::AddAdsUI(engine::Node& root) {
     if (!ui) return;
     engine::Node& uiNode = *ui->node();
     BannerAdsUI* spacer = BannerSpacer(uiNode);
+    for (KitAboveBanner* room : uiNode.GetComponentsInChildren<KitAboveBanner>(true)) room->spacer = spacer;
     engine::Camera* camera = battle ? battle->mainCamera.get() : nullptr;
     engine::Node* rig = camera ? camera->node()->parent() : nullptr;
     if (!rig) return;
     auto* lift = rig->AddComponent<BannerViewLift>();
     lift->spacer = spacer;
     lift->camera = camera;
+    lift->Apply();
 }
 
 }  // namespace Drovik

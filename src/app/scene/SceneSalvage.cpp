@@ -238,10 +238,10 @@ void AddEntryButton(UiKit& kit, engine::Node& root) {
     engine::Node* battleUi = root.FindChild("UI");
     engine::Node* hud = battleUi ? battleUi->FindChild("ScreenInGame") : nullptr;
     if (!hud) return;
-    engine::Node* corner = hud->AddChild("Salvage");
-    // Above the HUD's action row, which sits over the banner.
-    UiKit::Place(*corner, {0, 0}, {0, 0}, {PADDING + BUTTON.x / 2, SAFE_MARGIN + 5 * TOUCH}, BUTTON);
-    kit.Button(*corner, "btnSalvage", {0, 0}, BUTTON, "Salvage")->button->onClick.AddListener(
+    // Last in the HUD's column of side buttons, clear of the merge board.
+    engine::Node* column = hud->FindChild("SideButtons");
+    engine::Node* corner = UiKit::Box(column ? *column : *hud, "Salvage", {0, 0}, HUD_SIDE_BUTTON);
+    kit.Button(*corner, "btnSalvage", {0, 0}, HUD_SIDE_BUTTON, "Salvage")->button->onClick.AddListener(
         [] { EventController::RaiseEvent(EventName::EVENTRNS_NEW_GAME); });
 }
 

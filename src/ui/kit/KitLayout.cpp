@@ -101,10 +101,11 @@ engine::Node* SafeArea(engine::Node& parent, const std::string& name) {
     return node;
 }
 
-engine::Node* AboveBanner(engine::Node& parent, const std::string& name, BannerAdsUI& spacer) {
+engine::Node* AboveBanner(engine::Node& parent, const std::string& name, BannerAdsUI* spacer, float reserve) {
     engine::Node* node = SafeArea(parent, name);
     auto* follow = node->AddComponent<KitAboveBanner>();
-    follow->spacer = &spacer;
+    follow->spacer = spacer;
+    follow->reserve = reserve;
     follow->Apply();
     return node;
 }
@@ -113,7 +114,7 @@ engine::Node* AboveBanner(engine::Node& parent, const std::string& name, BannerA
 
 void KitAboveBanner::Apply() {
     const BannerAdsUI* banner = spacer.get();
-    const float bottom = std::max(UiStyle::SAFE_MARGIN, banner ? banner->height() : 0.0f);
+    const float bottom = std::max({UiStyle::SAFE_MARGIN, reserve, banner ? banner->height() : 0.0f, m_placedFor});
     if (bottom == m_placedFor) return;
     m_placedFor = bottom;
     auto* rect = GetComponent<engine::RectTransform>();

@@ -59,15 +59,21 @@ engine::Vector2 GridSize(const GridSpec& spec, int cells);
 /// Fills `parent` but the notch and home-bar margins at the top and bottom.
 engine::Node* SafeArea(engine::Node& parent, const std::string& name);
 /// Fills `parent` from the top margin down to the banner spacer's top edge (never lower than
-/// the bottom margin), following the spacer as the banner's height becomes known.
-engine::Node* AboveBanner(engine::Node& parent, const std::string& name, BannerAdsUI& spacer);
+/// the bottom margin, nor than `reserve`), following the spacer as the banner's height becomes
+/// known. The spacer may come later (`KitAboveBanner::spacer`).
+engine::Node* AboveBanner(engine::Node& parent, const std::string& name, BannerAdsUI* spacer, float reserve = 0);
 
 }  // namespace KitLayout
 
 /// Keeps its rectangle's bottom edge on the banner spacer's top (made by `KitLayout::AboveBanner`).
+/// The room only grows: a banner that shrinks or hides leaves it as it was, so what stands on
+/// it does not move in play.
 class KitAboveBanner : public engine::Component {
 public:
     engine::Ref<BannerAdsUI> spacer;
+    /// The least room kept for the banner, also while its size is unknown or it is hidden, so
+    /// what stands on it does not move when it comes and goes.
+    float reserve = 0;
 
     /// Places the bottom edge for the spacer's height now.
     void Apply();

@@ -249,7 +249,9 @@ KitItemCell* UiKit::ItemCell(engine::Node& cell) {
     const float line = size.y * UiStyle::ITEM_LINE;
     item->txtLevel = Label(cell, "txtLevel", {0, size.y / 2 - line / 2}, {size.x, line}, "", UiStyle::FONT_BODY);
     item->txtCount = Label(cell, "txtCount", {0, -size.y / 2 + line / 2}, {size.x, line}, "", UiStyle::FONT_BODY);
-    ProgressBar bar = Bar(cell, "bar", {0, -size.y / 2 + UiStyle::ITEM_FRAME}, {size.x, 2 * UiStyle::ITEM_FRAME});
+    // Just over the count line.
+    ProgressBar bar =
+        Bar(cell, "bar", {0, -size.y / 2 + line + UiStyle::ITEM_FRAME}, {size.x, 2 * UiStyle::ITEM_FRAME});
     item->bar = bar.root;
     item->barFill = bar.fill;
     const float badge = size.x * UiStyle::ITEM_BADGE;

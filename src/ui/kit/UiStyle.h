@@ -110,6 +110,55 @@ inline constexpr engine::Vector2 WIN_BANNER{860, 400};
 inline constexpr engine::Vector2 LOSE_PANEL_SIZE{900, 900};
 inline constexpr engine::Vector2 OFFER{400, 180};
 
+// --- the battle HUD (positions from the screen's centre unless said) ---
+/// The top bar, hung below the notch margin, with the counters in it and the crystal's below.
+inline constexpr engine::Vector2 HUD_TOP_BAR{REFERENCE.x, 120};
+inline constexpr engine::Vector2 HUD_GOLD{-360, 0};
+inline constexpr engine::Vector2 HUD_GEM{360, 0};
+inline constexpr engine::Vector2 HUD_CRYSTAL{-360, -100};
+/// The admiral level and its bar, under the gem counter.
+inline constexpr engine::Vector2 HUD_ADMIRAL{360, -100};
+inline constexpr engine::Vector2 HUD_ADMIRAL_BAR{240, 44};
+inline constexpr engine::Vector2 HUD_WAVE{0, 690};
+inline constexpr engine::Vector2 HUD_WAVE_BOX{640, 160};
+inline constexpr engine::Vector2 HUD_WAVE_BAR{640, 28};
+inline constexpr engine::Vector2 HUD_WAVE_LINE{640, 60};
+inline constexpr engine::Vector2 HUD_WAVE_BARS{640, 80};
+inline constexpr engine::Vector2 HUD_WAVE_ARROW{36, 36};
+inline constexpr float HUD_WAVE_TEXT_Y = 50;
+inline constexpr float HUD_WAVE_BARS_Y = -20;
+inline constexpr float HUD_WAVE_ARROW_Y = 34;
+inline constexpr float HUD_BOSS_WAVE_Y = -30;
+inline constexpr engine::Vector2 HUD_BOSS_STAGE{-200, 0};
+inline constexpr engine::Vector2 HUD_BOSS_STAGE_SIZE{240, 60};
+inline constexpr engine::Vector2 HUD_BOSS_ENTER{120, 0};
+inline constexpr engine::Vector2 HUD_POWER{0, 560};
+inline constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
+inline constexpr engine::Vector2 HUD_POWER_POP{0, 360};
+inline constexpr engine::Vector2 HUD_BOSS_HINT{60, -300};
+inline constexpr engine::Vector2 HUD_ENERGY{0, 440};
+/// The right-hand column, top to bottom: replay, the booster, the fleet.
+inline constexpr engine::Vector2 HUD_RESTART{440, 560};
+inline constexpr engine::Vector2 HUD_BOOSTER{440, 300};
+inline constexpr engine::Vector2 HUD_FLEET{440, 60};
+/// The left-hand column of side buttons (the salvage way in last) from under the crystal
+/// counter down, clear of the merge board with all five shown.
+inline constexpr engine::Vector2 HUD_SIDE_BUTTON{TOUCH, TOUCH};
+inline constexpr float HUD_SIDE_GAP = 16;
+inline constexpr float HUD_SIDE_TOP = SAFE_MARGIN + HUD_TOP_BAR.y + COUNTER.y + PADDING;
+/// The actions across the bottom (buy, merge, attack, hit points), on the banner, and the
+/// flagship's numbers over the last two.
+inline constexpr engine::Vector2 HUD_ACTION{240, 160};
+inline constexpr float HUD_ACTION_GAP = 20;
+inline constexpr engine::Vector2 HUD_ACTION_STAT{240, 48};
+/// The banner's room kept below the actions while its size is unknown or it is hidden.
+inline constexpr float HUD_BANNER_ROOM = 200;
+/// What the actions take above the banner: the battle view starts above it.
+inline constexpr float HUD_ACTIONS_ROOM = PADDING + HUD_ACTION.y + HUD_ACTION_STAT.y + PADDING;
+inline constexpr engine::Vector2 HUD_BOSS_BUTTON{360, 120};
+inline constexpr engine::Vector2 HUD_HAND{96, 96};
+inline constexpr engine::Vector2 HUD_HAND_AT{150, -70};
+
 // --- pictures (data/sprites.json) ---
 inline constexpr const char* SPRITE_PANEL = "ui_panel";
 inline constexpr const char* SPRITE_POPUP = "ui_popup";
