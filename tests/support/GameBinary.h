@@ -17,7 +17,8 @@ inline std::vector<std::string> GameArgv() {
         std::istringstream words(emulator);
         for (std::string word; words >> word;) argv.push_back(word);
     }
-    argv.push_back(TIDEWAR_BINARY_DIR "/tidewar");
+    // Built in place: GCC 12 at -O3 misreads a copy of the literal's string as out of bounds.
+    argv.emplace_back(TIDEWAR_BINARY_DIR "/tidewar");
     return argv;
 }
 
