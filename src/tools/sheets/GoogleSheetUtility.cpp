@@ -221,14 +221,17 @@ std::string GoogleSheetUtility::ParseLaidOut(const Rows& rows, Tree& asset, cons
                                              const std::string& listToParse) {
     if (!listToParse.empty())
         return table.name + " fills its lists from one sheet together: give no --list";
-    for (const std::string& member : table.laidOutLists)
-        if (!asset.contains(member) || !asset[member].is_array()) return table.file + " has no list " + member;
+    for (const std::string& member : table.laidOutLists) {
+        const Tree* list = SheetTable::Member(asset, member);
+        if (!list || !list->is_array()) return table.file + " has no list " + member;
+    }
     Tree filled = asset;
     if (std::string failure = table.layout(rows, filled); !failure.empty()) return failure;
     if (std::string failure = table.check(filled); !failure.empty())
         return table.file + " would not read back: " + failure;
     int32_t changed = 0;
-    for (const std::string& member : table.laidOutLists) changed += CalculateChange(&asset[member], &filled[member]);
+    for (const std::string& member : table.laidOutLists)
+        changed += CalculateChange(SheetTable::Member(asset, member), SheetTable::Member(filled, member));
     engine::Log::Info(table.name + " Change Count: " + std::to_string(changed));
     asset = std::move(filled);
     return "";

@@ -53,6 +53,21 @@ struct SheetTable {
     /// The table's member holding its sheet's address, read when the command is given none.
     std::string sheetMember = "docURL";
 
+    /// The member `member` of `table`, a JSON pointer ("/a/b") reaching into nested members;
+    /// nullptr when there is none. Laid-out lists and the sheet's member are named so.
+    static const Tree* Member(const Tree& table, const std::string& member) {
+        if (!member.starts_with('/')) {
+            const auto it = table.is_object() ? table.find(member) : table.end();
+            return it != table.end() ? &*it : nullptr;
+        }
+        try {
+            const Tree::json_pointer pointer(member);
+            return table.contains(pointer) ? &table.at(pointer) : nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+
     /// The description of the list `member`; nullptr when it has none.
     const List* ListOf(const std::string& member) const {
         for (const List& list : lists)

@@ -10,6 +10,8 @@
 #include "modes/ExpeditionsConfig.h"
 #include "modes/TapDamgeConfig.h"
 #include "modes/WaveConfig.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/ServicesConfig.h"
 #include "state/ConfigLoader.h"
 #include "state/LevelSelectConfig.h"
 #include "state/MergeShipConfig.h"
@@ -25,6 +27,31 @@ const SheetTable::EnumNames REWARD_TYPES = {"Gem",  "BossKey",    "CrystalKey", 
                                             "Money", "Shell",     "Sphere",       "Bullet"};
 const SheetTable::EnumNames MISSION_TYPES = {"DEFEAT", "ENHANCEATK", "ENHANCEHP", "CLEAR",     "BUY",
                                              "MERGE",  "GEAR",       "AIRCRAFT",  "BOSSFIGHT", "CRYSTALHUNT"};
+
+// The analytics catalogue inside the services table: its default-event sheet rebuilds the rows
+// (`rebuild`), its marketing-event sheet is merged into them after.
+SheetTable Analytics(std::string name, const std::string& addressMember, bool rebuild) {
+    SheetTable table = SheetTable::Of<ServicesConfig>(std::move(name), ServicesConfig::FILE);
+    table.laidOutLists = {"/adjustEventConfig/listData"};
+    table.sheetMember = "/adjustEventConfig/configUrl/" + addressMember;
+    table.layout = [rebuild](const SheetTable::Rows& rows, SheetTable::Tree& tree) -> std::string {
+        const auto it = tree.find("adjustEventConfig");
+        if (it == tree.end() || !it->is_object()) return "the table holds no analytics catalogue";
+        AdjustAnalyticEventConfig catalogue;
+        try {
+            JsonFields::FromTree(*it, catalogue);
+        } catch (const std::exception& e) {
+            return std::string("the analytics catalogue does not read: ") + e.what();
+        }
+        if (rebuild) catalogue.LoadData(rows, {});
+        else catalogue.UpdateData(rows, false);
+        SheetTable::Tree written;
+        JsonFields::ToTree(written, catalogue);
+        (*it)["listData"] = written["listData"];
+        return "";
+    };
+    return table;
+}
 
 std::vector<SheetTable> Build() {
     std::vector<SheetTable> tables;
@@ -64,6 +91,8 @@ std::vector<SheetTable> Build() {
                          .FromSheet("docURL1"));
     tables.push_back(
         SheetTable::Of<MasteryConfig>("mastery", ConfigLoader::MASTERY).LaidOut<MasteryConfig>({"datas"}));
+    tables.push_back(Analytics("analytics-events", "defaultEventUrl", true));
+    tables.push_back(Analytics("analytics-marketing", "marketingEventUrl", false));
     return tables;
 }
 

@@ -49,9 +49,8 @@ std::string DocUrlOf(const std::filesystem::path& file, const std::string& membe
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const nlohmann::ordered_json tree = engine::ParseOrderedJson(text);
-    if (!tree.is_object()) return "";
-    const auto it = tree.find(member);
-    return it != tree.end() && it->is_string() ? it->get<std::string>() : "";
+    const nlohmann::ordered_json* address = SheetTable::Member(tree, member);
+    return address && address->is_string() ? address->get<std::string>() : "";
 }
 
 }  // namespace

@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "features/accessories/AccessoriesConfig.h"
 #include "features/mastery/MasteryConfig.h"
 #include "modes/ExpeditionsConfig.h"
 #include "modes/TapDamgeConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
+#include "services/ServicesConfig.h"
 #include "state/MergeShipConfig.h"
 #include "tools/sheets/GoogleSheetToCSV.h"
+#include "tools/sheets/GoogleSheetUtility.h"
+#include "tools/sheets/SheetTables.h"
 
 using namespace Drovik;
 using _DrovikModules::GoogleSheetToCSV;
 using Rows = GoogleSheetToCSV::Rows;
+using Tree = nlohmann::ordered_json;
 
 namespace {
 
@@ -214,4 +220,23 @@ TEST(SheetImports, MergeShipPricesAndTheAnalyticsCatalogue) {
     EXPECT_TRUE(events.GetEventParam("rev_all_ad_5_cent")->param.isAdjustRev);
     EXPECT_FALSE(events.GetEventParam("unique_first_buy")->param.isPushEventFirebase);
     EXPECT_TRUE(events.GetEventParam("unique_first_buy")->param.isUnique);
+}
+
+TEST(SheetImports, TheAnalyticsSheetsRebuildAndThenMergeTheCatalogueInsideTheServicesTable) {
+    std::ifstream in(std::filesystem::path(TIDEWAR_DATA_DIR) / ServicesConfig::FILE, std::ios::binary);
+    const Tree shipped = Tree::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    Tree services = shipped;
+    const SheetTable* events = SheetTables::Find("analytics-events");
+    const SheetTable* marketing = SheetTables::Find("analytics-marketing");
+    ASSERT_TRUE(events && marketing);
+    EXPECT_EQ(events->sheetMember, "/adjustEventConfig/configUrl/defaultEventUrl");
+    ASSERT_EQ(GoogleSheetUtility::ParseCSVToConfigAsset(Fixture("analytics-default.csv"), services, *events), "");
+    EXPECT_EQ(services["adjustEventConfig"]["listData"].size(), 2u) << "the shipped rows are replaced";
+    ASSERT_EQ(GoogleSheetUtility::ParseCSVToConfigAsset(Fixture("analytics-marketing.csv"), services, *marketing), "");
+    const Tree& rows = services["adjustEventConfig"]["listData"];
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["gameEvent"], "level_start");
+    EXPECT_EQ(rows[0]["param"]["adjustEventId"], "tok3");
+    EXPECT_EQ(services["adjustEventConfig"]["configUrl"], shipped["adjustEventConfig"]["configUrl"]);
+    EXPECT_EQ(services["abTestConfigs"], shipped["abTestConfigs"]) << "the rest of the table is kept";
 }
