@@ -42,7 +42,7 @@ deps-arm64:
 	bash scripts/install-deps --arm64
 
 # No window runner or benchmarks on arm64: the tests run under qemu, with no display. Skipped
-# there: the window test, the start-up check that refuses a bad screenshot name only when a
+# there: the window tests, the start-up check that refuses a bad screenshot name only when a
 # window would open, and the tests that talk to a loopback server thread or fork a child game
 # (under qemu's user mode they spin without end; they run in both native builds). The same
 # qemu hangs in any second thread of a dynamically linked program, so under it the tables

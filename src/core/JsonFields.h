@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -188,6 +189,10 @@ template <class T>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V, class H, class E>
 struct IsOrderedMap<OrderedMap<K, V, H, E>> : std::true_type {};
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class V, class C, class A>
+struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
 
 inline std::string NumberText(double value) {
     Tree text = value;
@@ -253,6 +258,8 @@ template <class E, class A>
 struct NumberEntries<std::vector<E, A>> : std::bool_constant<LIMITED_NUMBER<E>> {};
 template <class K, class V, class H, class E>
 struct NumberEntries<OrderedMap<K, V, H, E>> : std::bool_constant<LIMITED_NUMBER<V>> {};
+template <class V, class C, class A>
+struct NumberEntries<std::map<std::string, V, C, A>> : std::bool_constant<LIMITED_NUMBER<V>> {};
 
 template <class BasicJson, class T>
 void ReadLimited(const BasicJson& json, T& field, const Limit& limit, const char* name, std::true_type);
@@ -298,6 +305,15 @@ void ReadLimited(const BasicJson& json, T& field, const Limit& limit, const char
             read.insert_or_assign(OrderedMapJson::KeyFromText<typename T::key_type>(it.key()), value);
         }
         field = std::move(read);
+    } else if constexpr (IsTextMap<T>::value && NumberEntries<T>::value) {
+        if (!json.is_object()) throw std::invalid_argument(std::string("type must be object, but is ") + json.type_name());
+        T read;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            typename T::mapped_type value{};
+            if (!ReadLimitedNumber(it.value(), value, limit, name)) ReadValue(it.value(), value);
+            read.insert_or_assign(it.key(), value);
+        }
+        field = std::move(read);
     } else {
         ReadValue(json, field);
     }
@@ -315,7 +331,8 @@ void ReadLimited(const BasicJson& json, T& field, const Limit& limit, const char
             field = low;
         }
         return;
-    } else if constexpr ((IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) || IsOrderedMap<T>::value) {
+    } else if constexpr ((IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) || IsOrderedMap<T>::value ||
+                         IsTextMap<T>::value) {
         if (json.is_array() || json.is_object()) {
             ReadLimitedEntries(json, field, limit, name);
             return;

@@ -141,6 +141,8 @@ TEST(StoredRanges, HostileValuesReadAsTheNearestValueInRangeAndSentinelsAsTheyAr
          "/materialBuildShip/wood", most, Through<ProvisionSaveData>()},
         {"MasterySaveData", Defaults<MasterySaveData>(), "/point", -1, "/point", 0, Through<MasterySaveData>()},
         {"ServiceData", Defaults<ServiceData>(), "/revTotalAd", -4, "/revTotalAd", 0, Through<ServiceData>()},
+        {"ServiceData", Defaults<ServiceData>(), "/dictMilestoneInter", {{"rev_1", -3.5}, {"rev_2", 0.25}},
+         "/dictMilestoneInter", {{"rev_1", 0}, {"rev_2", 0.25}}, Through<ServiceData>()},
         {"ServiceData", Defaults<ServiceData>(), "/timeCheckType", 1e10, "/timeCheckType", 0, Through<ServiceData>()},
         {"DailyQuestSaveData", Defaults<DailyQuestSaveData>(), "/listQuestComplete",
          {{{"id", 1}, {"type", 99}, {"progress", -1}, {"maxValue", 5}, {"isClaimed", false}}},
