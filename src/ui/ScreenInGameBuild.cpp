@@ -46,7 +46,8 @@ constexpr float ACTION_STATS_Y = -555;
 constexpr float ACTION_X[] = {-390, -130, 130, 390};
 constexpr engine::Vector2 ACTION{240, 160};
 constexpr engine::Vector2 ACTION_STAT{240, 48};
-constexpr engine::Vector2 BOSS_BUTTON{360, 120};
+// Between the power box below and the top bar's admiral level above.
+constexpr engine::Vector2 BOSS_BUTTON{300, 100};
 constexpr engine::Vector2 HAND{96, 96};
 constexpr engine::Vector2 HAND_AT{150, -70};
 
@@ -85,10 +86,11 @@ KitButton* SideButton(UiKit& kit, engine::Node& parent, const char* name, int ro
 void WaveBar(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     engine::Node* wave = UiKit::Box(node, "waveObj", HUD_WAVE, {HUD_WAVE_BAR.x, 160});
     hud.waveObj = wave;
-    hud.txtWave = kit.Label(*wave, "txtWave", {0, 50}, {HUD_WAVE_BAR.x, 60}, ScreenInGame::StageText(1, 1),
-                            UiStyle::FONT_NUMBER);
     engine::Node* normal = UiKit::Box(*wave, "normalWave", {0, -20}, {HUD_WAVE_BAR.x, 80});
     hud.normalWave = normal;
+    // The stage line of the normal bar: the boss marker has its own, so a boss wave shows one.
+    hud.txtWave = kit.Label(*normal, "txtWave", {0, 70}, {HUD_WAVE_BAR.x, 60}, ScreenInGame::StageText(1, 1),
+                            UiStyle::FONT_NUMBER);
     const float gap = HUD_WAVE_BAR.x / ScreenInGame::WAVE_GAPS;
     for (int32_t i = 0; i < ScreenInGame::WAVE_GAPS; ++i) {
         const float x = -HUD_WAVE_BAR.x / 2 + gap * (static_cast<float>(i) + 0.5f);
@@ -99,7 +101,7 @@ void WaveBar(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     engine::Node* arrow = UiKit::Box(*normal, "arrowWave", {-HUD_WAVE_BAR.x / 2 + gap / 2, 34}, HUD_WAVE_ARROW);
     kit.Picture(*arrow, UiStyle::SPRITE_WAVE_ARROW, UiStyle::TEXT_TITLE)->raycastTarget = false;
     hud.arrowWaveTrans = arrow->GetComponent<engine::RectTransform>();
-    engine::Node* boss = UiKit::Box(*wave, "bossWave", {0, -30}, {HUD_WAVE_BAR.x, BOSS_BUTTON.y});
+    engine::Node* boss = UiKit::Box(*wave, "bossWave", {0, -20}, {HUD_WAVE_BAR.x, BOSS_BUTTON.y});
     hud.bossWave = boss;
     hud.txtWave2 = kit.Label(*boss, "txtWave2", {-200, 0}, {240, 60}, ScreenInGame::StageText(1, 1),
                              UiStyle::FONT_BODY);
