@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/LogFile.h"
 #include "engine/LogHold.h"
+#include "engine/LogSinks.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -157,10 +158,21 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
         if (setup.lock->state() == State::Unavailable) setup.notSaving = setup.lock->problem();
         else if (::access(setup.dataDir.c_str(), W_OK) != 0)
             setup.notSaving = "the data folder '" + setup.dataDir.string() + "' is not writable";
-        // Behind the lock: the previous log moves aside only when no other game writes it.
-        setup.logFile = engine::LogFile::Open(setup.dataDir, setup.logProblem);
+        // Behind the lock: the previous log moves aside only when no other game writes it. A
+        // run that only reads the save writes no log either.
+        if (!setup.readOnly && setup.lock->state() != State::Unavailable)
+            setup.logFile = engine::LogFile::Open(setup.dataDir, setup.logProblem);
     }
     engine::LogHold hold(setup.early);
+    // A start refused before there is a world still leaves its lines in the log file, and its
+    // errors on the console as a world would show them.
+    auto keepEarly = [&setup, &options] {
+        for (const engine::HeldLogLine& line : setup.early) {
+            if (setup.logFile) setup.logFile->Write(line.text, line.kind);
+            if (options.verbose || (line.kind != engine::LogKind::Warning && line.kind != engine::LogKind::Log))
+                std::fputs(engine::LogSinks::Line(line.text, line.kind).c_str(), stderr);
+        }
+    };
 
     // --game-data, else the install tree's data, else the build tree's, else the source tree's.
     engine::Resources::SetRoot(options.gameData.empty()
@@ -180,8 +192,7 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
         return std::find(failed.begin(), failed.end(), file) != failed.end() && isNeeded(file);
     };
     if (std::any_of(failed.begin(), failed.end(), needed)) {
-        if (setup.logFile)
-            for (const engine::HeldLogLine& line : setup.early) setup.logFile->Write(line.text, line.kind);
+        keepEarly();
         std::fprintf(stderr, "cannot start: a table the game needs did not load (restore the file or reinstall):\n");
         for (const Drovik::ConfigError& error : loader.errors())
             if (needed(error.file)) std::fprintf(stderr, "  %s\n", error.ToString().c_str());
@@ -191,8 +202,7 @@ bool Prepare(const Options& options, Setup& setup, int& exitCode) {
     const auto& misplays = loader.misplays();
     auto misplayed = [&isNeeded](const Drovik::ConfigError& error) { return isNeeded(error.file); };
     if (std::any_of(misplays.begin(), misplays.end(), misplayed)) {
-        if (setup.logFile)
-            for (const engine::HeldLogLine& line : setup.early) setup.logFile->Write(line.text, line.kind);
+        keepEarly();
         std::fprintf(stderr,
                      "cannot start: a table the game needs fails its checks (restore the file or reinstall):\n");
         for (const Drovik::ConfigError& error : misplays)

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/IEventAwake.h"
 #include "core/IEventStart.h"
@@ -60,6 +62,10 @@ public:
     AnalyticEvent::Params GetParamReceiptDetail(const std::string& productId);
     /// The detail as pushed: the receipt's "payload" and "purchase-token" as empty texts.
     AnalyticEvent::Params GetParamPushDetail(const std::string& productId);
+
+    /// Gold-pack lists of an event the store once ran; kept, empty, for the scene data.
+    std::vector<int32_t> ListEventGoldPack;
+    std::vector<int32_t> ListEventGoldPackFirstTime;
 
     void UnlockCaptain() { BuyCaptainPack(false); }
     void UnlockVillain() { BuyVillainPack(false); }

@@ -12,10 +12,9 @@
 
 namespace Drovik {
 
-void PowerChange::Start() {
-    m_pos = REST;
-    transform().SetPosition(m_pos);
-}
+// It rests where the HUD laid it out: on a screen-space canvas a fixed world point would be a
+// corner pixel, off the screen.
+void PowerChange::Start() { m_pos = transform().position(); }
 
 std::string PowerChange::PowerText(const BigInteger& pow, const BigInteger& change) {
     const bool up = change.Sign() > 0;
@@ -34,7 +33,7 @@ void PowerChange::Show(const BigInteger& pow, const BigInteger& change) {
     engine::Node* self = node();
     self->SetActive(true);
     if (engine::CanvasGroup* group = canvasGroup.get()) group->alpha = 1;
-    transform().SetPosition(m_pos - engine::Vector3{0, RISE, 0});
+    transform().SetPosition(m_pos - engine::Vector3{0, RISE * transform().lossyScale().y, 0});
     engine::TweenManager& tweens = world().tweens();
     m_Tween = tweens.CreateSequence();
     m_Tween.Append(tweens.Move(self, m_pos, GROW_SECONDS).SetEase(engine::Ease::InOutCubic))

@@ -25,8 +25,8 @@ public:
     /// Its widget tree under `parent`, centred at `position` (reference pixels from the parent's centre).
     static engine::Ref<PowerChange> Build(UiKit& kit, engine::Node& parent, engine::Vector2 position);
 
-    static constexpr engine::Vector3 REST{0, 3, 0};
-    static constexpr float RISE = 0.2f;
+    /// How far below its place it starts its rise, in reference pixels.
+    static constexpr float RISE = 40;
     static constexpr float GROW_SECONDS = 0.2f;
     static constexpr float SETTLE_SECONDS = 0.2f;
     static constexpr float HOLD_SECONDS = 0.2f;
@@ -46,7 +46,8 @@ protected:
 
 private:
     engine::Sequence m_Tween;
-    engine::Vector3 m_pos = REST;
+    // Its rest place, where the HUD laid it out, in world space.
+    engine::Vector3 m_pos;
 };
 
 }  // namespace Drovik

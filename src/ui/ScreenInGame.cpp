@@ -413,8 +413,9 @@ engine::Routine ScreenInGame::WaveRoutine(int32_t wave, int32_t level, int32_t s
         SetShown(waveObj, !Game()->isGameOver);
         SetShown(normalWave, !isLoseBoss);
         SetShown(bossWave, isLoseBoss);
-        if (level == 1)
-            if (BossSuggest* hint = bossSuggest.get()) hint->SetActiveSuggest(isLoseBoss);
+        // The invitation belongs to the first level's lost boss; anywhere else, once the boss
+        // is beaten, it goes.
+        if (BossSuggest* hint = bossSuggest.get()) hint->SetActiveSuggest(level == 1 && isLoseBoss);
     } else {
         if (BossHp* bar = bossHp.get()) {
             bar->Reset();

@@ -56,10 +56,11 @@ KitButton* SideButton(UiKit& kit, engine::Node& column, const char* name, const 
 void WaveBar(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     engine::Node* wave = UiKit::Box(node, "waveObj", HUD_WAVE, HUD_WAVE_BOX);
     hud.waveObj = wave;
-    hud.txtWave = kit.Label(*wave, "txtWave", {0, HUD_WAVE_TEXT_Y}, HUD_WAVE_LINE, ScreenInGame::StageText(1, 1),
-                            FONT_NUMBER);
     engine::Node* normal = UiKit::Box(*wave, "normalWave", {0, HUD_WAVE_BARS_Y}, HUD_WAVE_BARS);
     hud.normalWave = normal;
+    // The stage line of the normal bar: the boss marker has its own, so a boss wave shows one.
+    hud.txtWave = kit.Label(*normal, "txtWave", {0, HUD_WAVE_TEXT_Y}, HUD_WAVE_LINE, ScreenInGame::StageText(1, 1),
+                            FONT_NUMBER);
     const float gap = HUD_WAVE_BAR.x / ScreenInGame::WAVE_GAPS;
     for (int32_t i = 0; i < ScreenInGame::WAVE_GAPS; ++i) {
         const float x = -HUD_WAVE_BAR.x / 2 + gap * (static_cast<float>(i) + 0.5f);

@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -160,6 +161,21 @@ TEST(ScenePictures, EveryTemplateHasAPictureOfItsOwn) {
         ASSERT_NE(particles, nullptr);
         ASSERT_NE(particles->sprite, nullptr);
         EXPECT_FALSE(particles->sprite->image.empty());
+    }
+}
+
+// Every merge ship carries its merge level in writing, kept when the board sets its entity level.
+TEST(ScenePictures, EveryMergeShipShowsItsMergeLevel) {
+    SceneWorld scene;
+    const std::vector<std::string>& names = scene.Prefabs().mergeShipPrefab;
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        engine::Node* node = scene.world.templates().Instantiate(names[i]);
+        ASSERT_NE(node, nullptr);
+        node->GetComponent<EntityController>()->SetLevel(1);
+        const auto* text = node->GetComponentInChildren<engine::TextMesh>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, "Lv " + std::to_string(i + 1));
     }
 }
 

@@ -1,3 +1,7 @@
+// GCC 12 at -O3 reports a string copy out of bounds in this file's option parsing that cannot happen.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -15,6 +19,7 @@
 #include "ui/UIGroup.h"
 
 using namespace Drovik;
+
 
 namespace {
 

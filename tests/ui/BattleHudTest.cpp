@@ -16,6 +16,7 @@
 #include "core/_BaseBehaviour.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
 #include "engine/Prefs.h"
@@ -53,6 +54,7 @@
 #include "ui/UIGroup.h"
 #include "ui/UIGroupSalvage.h"
 #include "ui/X2UI.h"
+#include "ui/BossSuggest.h"
 #include "ui/popups/PopupCaptainPack.h"
 #include "ui/popups/PopupLevelSelect.h"
 #include "ui/popups/PopupLevelUpTut.h"
@@ -559,6 +561,39 @@ TEST_F(HudGame, AfterALostBossWaveTheBossButtonCallsTheBoss) {
     hud->handBoss->SetActive(false);
     EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_LOSE, EventParam(nullptr, LoseType::Time));
     EXPECT_FALSE(hud->handBoss->activeSelf());
+}
+
+namespace {
+// Whether the laid-out rectangles of two nodes share any pixel.
+bool Overlap(engine::Node& a, engine::Node& b) {
+    engine::Vector3 p[4], q[4];
+    a.GetComponent<engine::RectTransform>()->GetWorldCorners(p);
+    b.GetComponent<engine::RectTransform>()->GetWorldCorners(q);
+    return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
+}
+}  // namespace
+
+// After a lost boss wave the marker shows one stage line and a BOSS button clear of the power
+// box and the top bar; the invitation to fight again goes once the level is another.
+TEST_F(HudGame, TheBossMarkerShowsOneStageLineClearOfItsNeighbours) {
+    Drovik::WaveController& waves = *_BaseBehaviour::WaveController();
+    Battle()->isFirstTimeLoseBoss = true;
+    waves.curWave = ScreenInGame::BOSS_WAVE;
+    EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_LOSE, EventParam(nullptr, LoseType::Time));
+    ASSERT_TRUE(StepUntil([&] { return waves.curWave == 4 && !ui->ScreenLevelLose()->IsShow(); }, 8));
+    world.Step(FRAME);
+    engine::Canvas::ForceUpdateCanvases(world);
+    ASSERT_TRUE(hud->bossWave->activeInHierarchy());
+    EXPECT_TRUE(hud->txtWave2->node()->activeInHierarchy());
+    EXPECT_FALSE(hud->txtWave->node()->activeInHierarchy()) << "one stage line";
+    engine::Node& boss = *hud->btnEnterBoss->node();
+    EXPECT_FALSE(Overlap(boss, *hud->txtPower->node()->parent())) << "the power box";
+    EXPECT_FALSE(Overlap(boss, *ui->txtLevel->node()->parent()->parent())) << "the admiral level";
+    EXPECT_FALSE(Overlap(boss, *hud->txtLevel->node())) << "the level line";
+
+    hud->SetWave(1, 2, 1);
+    Step(2 * FRAME);
+    EXPECT_FALSE(hud->bossSuggest->obj->activeSelf()) << "no invitation at another level";
 }
 
 // Headless: gold from the battle pays for clicked purchases and upgrades, which a later start

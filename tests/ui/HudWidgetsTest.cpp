@@ -25,6 +25,7 @@
 #include "services/AdsMock.h"
 #include "state/DateTimeController.h"
 #include "state/PlayerSecret.h"
+#include "engine/Screen.h"
 #include "support/GameScene.h"
 #include "support/SimulatedAds.h"
 #include "ui/BossSuggest.h"
@@ -229,6 +230,7 @@ TEST_F(Hud, ThePowerPopShowsTheChangeInItsColourWithTheTagLeftOpen) {
 
 TEST_F(Hud, ThePowerPopPlaysInRealTimeAndANewChangeRestartsIt) {
     PowerChange& pop = *hud->powerChange;
+    const engine::Vector3 place = pop.transform().position();
     engine::Time::SetTimeScale(0);
     pop.Show(120, 20);
     EXPECT_EQ(pop.powerTxt->text, "120<color=green>+20");
@@ -238,7 +240,10 @@ TEST_F(Hud, ThePowerPopPlaysInRealTimeAndANewChangeRestartsIt) {
     EXPECT_TRUE(pop.node()->activeSelf()) << "the first pop's end was cut off by the second";
     Step(0.7);
     EXPECT_FALSE(pop.node()->activeSelf());
-    EXPECT_NEAR(pop.transform().position().y, PowerChange::REST.y, 1e-4);
+    EXPECT_NEAR(pop.transform().position().y, place.y, 1e-3) << "it rests where the HUD laid it out";
+    const engine::Screen& screen = world.screen();
+    EXPECT_GT(place.y, 0.25f * static_cast<float>(screen.height)) << "on screen, above the board";
+    EXPECT_LT(place.y, 0.9f * static_cast<float>(screen.height));
 }
 
 // ------------------------------------------------------------ the speed booster

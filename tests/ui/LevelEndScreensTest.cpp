@@ -24,6 +24,7 @@
 #include "modes/Game.h"
 #include "modes/GamePlayGroup.h"
 #include "services/AdsMock.h"
+#include "services/AdsStateData.h"
 #include "services/IAdsService.h"
 #include "services/ServicesController.h"
 #include "state/BattleSaveData.h"
@@ -55,13 +56,12 @@ constexpr double FRAME = 1.0 / 60;
 struct HeldAds : IAdsService {
     std::string GetInfo(AdsEnum) override { return "HeldAds"; }
     bool IsAcceptGDPR() override { return true; }
-    void Load(AdsEnum, Callback callback) override {
-        if (callback) callback(AdsEventArgs::DONE);
-    }
+    // Results at the next dispatcher pump, as the mediation module delivers them.
+    void Load(AdsEnum, Callback callback) override { AdsStateData::SafeInvoke(callback, AdsEventArgs::DONE); }
     void Show(AdsEnum type, Callback callback) override {
         if (type != AdsEnum::REWARD) {
             ++interstitials;
-            if (callback) callback(AdsEventArgs::DONE);
+            AdsStateData::SafeInvoke(callback, AdsEventArgs::DONE);
             return;
         }
         open.push_back(std::move(callback));

@@ -92,6 +92,9 @@ constexpr float AIRCRAFT_SKILL_AOE = 150;
 // World units between a ship's picture and its hit-point bar.
 constexpr float HP_BAR_GAP = 0.18f;
 constexpr float BOSS_HP_BAR_SCALE = 1.8f;
+// A merge ship's level text, under its hull.
+constexpr engine::Vector3 MERGE_LEVEL_AT{0, -0.55f, 0};
+constexpr int MERGE_LEVEL_FONT = 24;
 // A bullet's impact spark: world units across and seconds it plays.
 constexpr float SPARK_SIZE = 0.7f;
 constexpr float SPARK_SECONDS = 0.25f;
@@ -244,6 +247,17 @@ void RegisterMainShips(engine::Templates& templates, const PrefabConfig& prefabs
     }
 }
 
+/// The merge level drawn on the ship, so two ships that merge are found at a glance. Not the
+/// entity's `txtLevel`: every board ship is set to entity level 1, which would overwrite it.
+void MergeLevelText(engine::Node& root, int32_t level) {
+    engine::Node* node = root.AddChild("txtMergeLevel");
+    node->transform().SetLocalPosition(MERGE_LEVEL_AT);
+    auto* text = node->AddComponent<engine::TextMesh>();
+    text->text = "Lv " + std::to_string(level);
+    text->fontSize = MERGE_LEVEL_FONT;
+    text->sortingOrder = SHIP_ORDER + 2;
+}
+
 void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefabs) {
     // A merge ship's id is its merge level, the template's place in the list plus one: the
     // board saves it and pairs equal ids.
@@ -254,6 +268,7 @@ void RegisterMergeShips(engine::Templates& templates, const PrefabConfig& prefab
         templates.Register(name, [name, level, bullet = BulletOf(prefabs, 1)](engine::Node& root) {
             Ship(root, Tags::MergeShip, "Player", TypeShip::MergeShip, NumberedSprite(root.world(), "ship_merge", name))
                 ->id = level;
+            MergeLevelText(root, level);
             engine::Node* character = Character(root);
             character->AddComponent<Base::Character::CharacterCanDieController>();
             character->AddComponent<MergeShipFighterController>();

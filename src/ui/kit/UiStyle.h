@@ -125,10 +125,11 @@ inline constexpr engine::Vector2 HUD_WAVE_BAR{640, 28};
 inline constexpr engine::Vector2 HUD_WAVE_LINE{640, 60};
 inline constexpr engine::Vector2 HUD_WAVE_BARS{640, 80};
 inline constexpr engine::Vector2 HUD_WAVE_ARROW{36, 36};
-inline constexpr float HUD_WAVE_TEXT_Y = 50;
+// The stage line stands above the bars, inside the normal bar (a boss wave hides it with them).
+inline constexpr float HUD_WAVE_TEXT_Y = 70;
 inline constexpr float HUD_WAVE_BARS_Y = -20;
 inline constexpr float HUD_WAVE_ARROW_Y = 34;
-inline constexpr float HUD_BOSS_WAVE_Y = -30;
+inline constexpr float HUD_BOSS_WAVE_Y = -20;
 inline constexpr engine::Vector2 HUD_BOSS_STAGE{-200, 0};
 inline constexpr engine::Vector2 HUD_BOSS_STAGE_SIZE{240, 60};
 inline constexpr engine::Vector2 HUD_BOSS_ENTER{120, 0};
@@ -155,7 +156,8 @@ inline constexpr engine::Vector2 HUD_ACTION_STAT{240, 48};
 inline constexpr float HUD_BANNER_ROOM = 200;
 /// What the actions take above the banner: the battle view starts above it.
 inline constexpr float HUD_ACTIONS_ROOM = PADDING + HUD_ACTION.y + HUD_ACTION_STAT.y + PADDING;
-inline constexpr engine::Vector2 HUD_BOSS_BUTTON{360, 120};
+// Between the power box below and the top bar's admiral level above.
+inline constexpr engine::Vector2 HUD_BOSS_BUTTON{300, 100};
 inline constexpr engine::Vector2 HUD_HAND{96, 96};
 inline constexpr engine::Vector2 HUD_HAND_AT{150, -70};
 
