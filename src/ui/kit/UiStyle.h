@@ -132,7 +132,7 @@ inline constexpr float HUD_WAVE_ARROW_Y = 34;
 inline constexpr float HUD_BOSS_WAVE_Y = -20;
 inline constexpr engine::Vector2 HUD_BOSS_STAGE{-200, 0};
 inline constexpr engine::Vector2 HUD_BOSS_STAGE_SIZE{240, 60};
-inline constexpr engine::Vector2 HUD_BOSS_ENTER{120, 0};
+inline constexpr engine::Vector2 HUD_BOSS_ENTER{80, 0};  // clear of the admiral level at the right
 inline constexpr engine::Vector2 HUD_POWER{0, 560};
 inline constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
 inline constexpr engine::Vector2 HUD_POWER_POP{0, 360};
