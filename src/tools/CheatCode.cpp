@@ -1,15 +1,310 @@
 #include "tools/CheatCode.h"
 #if defined(TIDEWAR_DEV_TOOLS)
 
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/DataController.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "modes/Game.h"
 #include "services/ServicesController.h"
 
 namespace Drovik {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const char* blank = " \t\r\n";
+    const size_t from = text.find_first_not_of(blank);
+    if (from == std::string::npos) return {};
+    return text.substr(from, text.find_last_not_of(blank) + 1 - from);
+}
+
+// The records the keeping reset empties, in this order; the A/B assignment and the service
+// record are kept under keys of their own.
+constexpr const char* PLAYER_RECORDS[] = {
+    "PlayerData",          "TIME_SECRET",       "BATTLE_DATA_SECRET", "SHOP_DATA_SECRET",
+    "RESEARCH_DATA_SECRET", "DAILY_QUEST_SAVE_DATA", "DAILY_SPIN_SECRET", "TRAIT_SAVE_DATA",
+    "MASTERY_DATA_SECRET", "PROVISION_DATA_SECRET", "ACCESSORIES_SAVE_DATA", "TAP_DAMGE_DATA"};
+
+std::filesystem::path KeyFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder = config && *config ? std::filesystem::path(config)
+                                   : home && *home   ? std::filesystem::path(home) / ".config"
+                                                     : std::filesystem::path(".");
+    return folder / "tidewar" / "developer-key";
+}
+
+}  // namespace
+
+CheatCodeParam& CheatCode::AddCheatCode(CheatCodeType type, const std::string& buttonText) {
+    RemoveCheatCodeButtonByName(buttonText);
+    auto row = std::make_shared<CheatCodeParam>();
+    row->type = type;
+    row->buttonText = buttonText;
+    m_CheatCodeParamList.push_back(row);
+    return *row;
+}
+
+void CheatCode::AddCheatCodeButton(const std::string& text, std::function<void(CheatCodeParam&)> action) {
+    AddCheatCode(CheatCodeType::Button, text).action = std::move(action);
+}
+
+void CheatCode::AddCheatCodeButtonWithInput(const std::string& text, std::function<void(CheatCodeParam&)> action,
+                                            std::vector<InputParam> inputs) {
+    CheatCodeParam& row = AddCheatCode(CheatCodeType::ButtonWithInputText, text);
+    row.action = std::move(action);
+    row.inputParams = std::move(inputs);
+}
+
+void CheatCode::AddCheatCodeButtonWithDropdown(const std::string& text, std::function<void(CheatCodeParam&)> action,
+                                               std::vector<std::string> options, int32_t defaultValue) {
+    CheatCodeParam& row = AddCheatCode(CheatCodeType::ButtonWithDropdown, text);
+    row.action = std::move(action);
+    row.dropdownParam.options = std::move(options);
+    row.dropdownParam.value = defaultValue;
+}
+
+void CheatCode::RemoveCheatCodeButtonByName(const std::string& text) {
+    std::erase_if(m_CheatCodeParamList, [&](const Row& row) { return row->buttonText == text; });
+}
+
+CheatCodeParam* CheatCode::GetCheatCodeParam(const std::string& text) {
+    for (const Row& row : m_CheatCodeParamList)
+        if (row->buttonText == text) return row.get();
+    return nullptr;
+}
+
+std::vector<CheatCode::Row> CheatCode::ShownRows() const {
+    if (m_InputSearchString.empty()) return m_CheatCodeParamList;
+    const std::string search = Lower(m_InputSearchString);
+    std::vector<Row> shown;
+    for (const Row& row : m_CheatCodeParamList)
+        if (Lower(row->buttonText).find(search) != std::string::npos) shown.push_back(row);
+    return shown;
+}
+
+void CheatCode::Press(const Row& row) {
+    if (!row || !row->action) return;
+    const Row keep = row;  // an action may replace its own row
+    try {
+        keep->action(*keep);
+    } catch (const std::exception& error) {
+        engine::Log::Error("CheatCode: \"" + keep->buttonText + "\" failed: " + error.what());
+    }
+}
+
+void CheatCode::AddCheatCodeFromObject(const std::string& className, std::function<std::string()> read,
+                                       std::function<bool(const std::string&)> write, std::function<void()> onChange) {
+    // Registered again: the rows taken off before are stale, the fresh ones take their place.
+    dictionaryCheatCodeFromObject.erase(className);
+    const std::string toggle = "Toggle " + className + " Params";
+    AddCheatCodeButton(toggle, [this, className](CheatCodeParam& row) {
+        const bool shown = ToggleClassParam(className);
+        row.buttonText = "Toggle " + className + " Params: " + (shown ? "True" : "False");
+    });
+    using Json = nlohmann::ordered_json;
+    const Json form = Json::parse(read(), nullptr, false);
+    if (!form.is_object()) return;
+    // Sets one member in the record's current form; false when the record does not keep it as given.
+    auto set = [read, write](const std::string& field, const Json& value) {
+        Json now = Json::parse(read(), nullptr, false);
+        if (!now.is_object()) return false;
+        now[field] = value;
+        if (!write(now.dump())) return false;
+        const Json after = Json::parse(read(), nullptr, false);
+        return after.is_object() && after.contains(field) && after[field] == value;
+    };
+    for (const auto& [field, value] : form.items()) {
+        const std::string name = className + "/" + field;
+        if (value.is_boolean()) {
+            auto label = [className, field](bool v) { return className + "/" + field + ": " + (v ? "True" : "False"); };
+            AddCheatCodeButton(label(value.get<bool>()), [set, read, field, label, onChange](CheatCodeParam& row) {
+                const Json now = Json::parse(read(), nullptr, false);
+                const bool flipped = !(now.is_object() && now.value(field, false));
+                if (!set(field, flipped)) throw std::invalid_argument(field + " does not take " + (flipped ? "true" : "false"));
+                row.buttonText = label(flipped);
+                if (onChange) onChange();
+            });
+        } else if (value.is_number() || value.is_string()) {
+            const bool isText = value.is_string();
+            const bool isWhole = value.is_number_integer();
+            AddCheatCodeButtonWithInput(
+                name,
+                [set, field, isText, isWhole, onChange](CheatCodeParam& row) {
+                    const std::string text = row.inputParams.at(0).value;
+                    Json parsed = isText ? Json(text) : Json::parse(text, nullptr, false);
+                    if (!isText && (!parsed.is_number() || (isWhole && !parsed.is_number_integer())))
+                        throw std::invalid_argument("\"" + text + "\" is not a number of " + field + "'s kind");
+                    if (!set(field, parsed)) throw std::invalid_argument(field + " cannot hold \"" + text + "\"");
+                    if (onChange) onChange();
+                },
+                {InputParam{"", isText ? value.get<std::string>() : value.dump()}});
+        }
+    }
+}
+
+bool CheatCode::ToggleClassParam(const std::string& className) {
+    std::vector<Row>& stored = dictionaryCheatCodeFromObject[className];
+    if (!stored.empty()) {
+        m_CheatCodeParamList.insert(m_CheatCodeParamList.end(), stored.begin(), stored.end());
+        stored.clear();
+        return true;
+    }
+    const std::string prefix = className + "/";
+    std::erase_if(m_CheatCodeParamList, [&](const Row& row) {
+        if (row->buttonText.rfind(prefix, 0) != 0) return false;
+        stored.push_back(row);
+        return true;
+    });
+    return false;
+}
+
+void CheatCode::SetCheatCodeState(ShowCheatCodeState state) {
+    const ShowCheatCodeState old = m_ShowCheatCodeState;
+    m_ShowCheatCodeState = state;
+    onCheatCodeStateChange.Invoke();
+    engine::EventSystem* events = engine::EventSystem::current(world());
+    if (state == ShowCheatCodeState::Hide) {
+        if (engine::EventSystem* off = m_EventSystemOff.get()) off->SetEnabled(true);
+        m_EventSystemOff = nullptr;
+        onCheatCodeClose.Invoke();
+    }
+    if (state != old && old == ShowCheatCodeState::Hide) {
+        haveOpenedCheatCode = true;
+        // The game's own UI takes no input while the prompt or the panel is up.
+        if (events) {
+            events->SetEnabled(false);
+            m_EventSystemOff = events;
+        }
+        onCheatCodeOpen.Invoke();
+    }
+}
+
+void CheatCode::PointerReleased(float x, float y, float w, float h) {
+    const bool top = y > (0.8f - topOffset) * h, bottom = y < 0.2f * h;
+    const bool left = x < 0.2f * w, right = x > 0.8f * w;
+    const bool corner = ((positionActivate & TopLeft) && top && left) || ((positionActivate & TopRight) && top && right) ||
+                        ((positionActivate & BotLeft) && bottom && left) ||
+                        ((positionActivate & BotRight) && bottom && right);
+    if (!corner) {
+        m_TestIndex = 0;
+        return;
+    }
+    const int32_t n = m_TestIndex++;
+    const bool granted = m_HaveInputPassword || world().application().isEditor;
+    if (!((n == 2 && granted) || n == 7)) {
+        if (!m_HaveInputPassword) SetCheatCodeState(ShowCheatCodeState::Hide);
+        return;
+    }
+    m_TestIndex = 0;
+    ServicesController* services = Services();
+    if (services && !services->IsHaveIDFA()) services->RequestUserIdfa();
+    if (granted) {
+        SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+        return;
+    }
+    SetCheatCodeState(ShowCheatCodeState::ShowPasswordInput);
+    GetIDFAList();
+}
+
+void CheatCode::GetIDFAList() {
+    if (world().application().isEditor) return;
+    auto text = engine::Resources::LoadText("PrebuildData");
+    if (!text) return;
+    const auto list = nlohmann::json::parse(*text, nullptr, false);
+    if (!list.is_array()) {
+        engine::Log::Error("CheatCode: PrebuildData is not a list of identifiers");
+        return;
+    }
+    ServicesController* services = Services();
+    if (!m_HaveInputPassword && services && services->IsHaveIDFA())
+        for (const auto& id : list)
+            if (id.is_string() && id.get<std::string>() == services->UserIDFA()) m_HaveInputPassword = true;
+    if (m_HaveInputPassword) SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+}
+
+void CheatCode::SetPasswordInput(const std::string& text) {
+    m_PasswordInputEditString = text;
+    if (Lower(Trimmed(text)) != GetOTPPassword()) return;
+    m_HaveInputPassword = true;
+    SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+}
+
+std::string CheatCode::CodeOf(int64_t utcDay, const std::string& key) {
+    const std::string day = std::to_string(utcDay);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(day.data()),
+         day.size(), digest, &size);
+    // The dynamic truncation of one-time passwords: 31 bits from an offset the digest picks.
+    const unsigned offset = digest[size - 1] & 0x0f;
+    const uint32_t bits = (static_cast<uint32_t>(digest[offset] & 0x7f) << 24) | (digest[offset + 1] << 16) |
+                          (digest[offset + 2] << 8) | digest[offset + 3];
+    char code[8];
+    std::snprintf(code, sizeof code, "%06u", bits % 1000000);
+    return code;
+}
+
+std::string CheatCode::DeveloperKey() {
+    const std::filesystem::path file = KeyFile();
+    {
+        std::ifstream in(file);
+        std::string key;
+        if (in && std::getline(in, key) && key.size() >= 32) return key;
+    }
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+        engine::Log::Error("CheatCode: no random bytes for a developer key; the daily code is refused");
+        return {};
+    }
+    std::string key;
+    char hex[3];
+    for (unsigned char b : bytes) {
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        key += hex;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << key << '\n';
+        if (!out) {
+            engine::Log::Error("CheatCode: the developer key cannot be kept; the daily code is refused");
+            return {};
+        }
+    }
+    chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    return key;
+}
+
+std::string CheatCode::GetOTPPassword() {
+    const std::string key = DeveloperKey();
+    // Without a key no text matches: a code has six digits.
+    if (key.empty()) return "no code";
+    engine::World* world = engine::World::Current();
+    const int64_t utc = world ? world->clock().UtcTicks() : engine::UNIX_EPOCH_TICKS;
+    return CodeOf((utc - engine::UNIX_EPOCH_TICKS) / (engine::TICKS_PER_SECOND * 86400), key);
+}
 
 void CheatCode::ResetPlayerData() {
     Game()->isDebugReset = true;
@@ -21,12 +316,12 @@ void CheatCode::ResetPlayerData() {
 void CheatCode::ResetPlayerDataWithoutChangeAb() {
     ServicesController* services = Services();
     if (!services) {
-        engine::Log::Error("CheatCode: no ServicesController registered; the player record is kept");
+        engine::Log::Error("CheatCode: no ServicesController registered; the records are kept");
         return;
     }
     Game()->isDebugReset = true;
     auto store = services->DataSecure();
-    store->SetString(DataController::PLAYER_DATA_KEY, "");
+    for (const char* key : PLAYER_RECORDS) store->SetString(key, "");
     store->Save();
     world().application().Quit();
 }
