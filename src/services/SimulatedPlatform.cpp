@@ -9,6 +9,7 @@
 #include "services/MainThreadDispatcher.h"
 #include "services/SecretText.h"
 #include "services/SimulatedMediation.h"
+#include "services/SimulatedNotifications.h"
 #include "services/SimulatedStore.h"
 #include "services/StoreCatalogue.h"
 #include "services/sdk/IAnalyticsSdk.h"
@@ -280,6 +281,12 @@ std::shared_ptr<IReviewSdk> SimulatedPlatform::Review() {
 std::shared_ptr<SimulatedStore> SimulatedPlatform::Store() {
     if (!m_Store) m_Store = std::make_shared<SimulatedStore>(m_Config.store, StoreCatalogue::Load(), m_DataFolder, IsAndroid());
     return m_Store;
+}
+
+std::shared_ptr<SimulatedNotifications> SimulatedPlatform::Notifications() {
+    if (!m_Notifications)
+        m_Notifications = std::make_shared<SimulatedNotifications>(m_Config.notificationPermission, m_DataFolder);
+    return m_Notifications;
 }
 
 std::string SimulatedPlatform::AdvertisingId() const {
