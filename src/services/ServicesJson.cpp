@@ -70,6 +70,6 @@ DROVIK_JSON_DEFINE(ServicesConfig::VersionConfig, version, abTest)
 DROVIK_JSON_DEFINE(StoreCatalogue, products)
 DROVIK_JSON_DEFINE(StoreCatalogueItem, id, type, priceTier, price)
 DROVIK_JSON_DEFINE(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
-                   biddingAppId)
+                   biddingAppId, ipLocationHost)
 
 }  // namespace Drovik
