@@ -127,12 +127,15 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, std::functi
     if (!form.is_object()) return;
     // Sets one member in the record's current form; false when the record does not keep it as given.
     auto set = [read, write](const std::string& field, const Json& value) {
-        Json now = Json::parse(read(), nullptr, false);
+        const std::string before = read();
+        Json now = Json::parse(before, nullptr, false);
         if (!now.is_object()) return false;
         now[field] = value;
         if (!write(now.dump())) return false;
         const Json after = Json::parse(read(), nullptr, false);
-        return after.is_object() && after.contains(field) && after[field] == value;
+        if (after.is_object() && after.contains(field) && after[field] == value) return true;
+        write(before);  // the member could not hold it: as it was
+        return false;
     };
     for (const auto& [field, value] : form.items()) {
         const std::string name = className + "/" + field;
