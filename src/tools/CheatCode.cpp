@@ -16,6 +16,8 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -307,6 +309,142 @@ std::string CheatCode::GetOTPPassword() {
     engine::World* world = engine::World::Current();
     const int64_t utc = world ? world->clock().UtcTicks() : engine::UNIX_EPOCH_TICKS;
     return CodeOf((utc - engine::UNIX_EPOCH_TICKS) / (engine::TICKS_PER_SECOND * 86400), key);
+}
+
+void CheatCode::Awake() {
+    m_GuiPass = engine::ImmediateGui::Passes(world()).AddListener([this](engine::ImmediateGui& gui) {
+        OnGUI(gui, static_cast<float>(world().screen().width), static_cast<float>(world().screen().height));
+    });
+}
+
+void CheatCode::OnDestroy() { engine::ImmediateGui::Passes(world()).RemoveListener(m_GuiPass); }
+
+void CheatCode::Update() {
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    const engine::Vector3 at = engine::Input::mousePosition();
+    PointerReleased(at.x, at.y, static_cast<float>(world().screen().width), static_cast<float>(world().screen().height));
+}
+
+bool CheatCode::GuiButton(engine::ImmediateGui& gui, engine::ImmediateGui::Rect rect, const std::string& text,
+                          const engine::ImmediateGui::Style& style, float w) {
+    if (rect.width == 0) {
+        rect.width = gui.TextWidth(text, style.fontSize) + 50;
+        if (rect.x == 0) rect.x = static_cast<float>(static_cast<int>(w / 2)) - rect.width / 2;
+    }
+    return gui.Button(rect, text, style);
+}
+
+void CheatCode::OnGUI(engine::ImmediateGui& gui, float w, float h) {
+    if (m_ShowCheatCodeState == ShowCheatCodeState::ShowPasswordInput) DrawPrompt(gui, w, h);
+    else if (m_ShowCheatCodeState == ShowCheatCodeState::ShowCheatCode) DrawPanel(gui, w, h);
+}
+
+void CheatCode::DrawPrompt(engine::ImmediateGui& gui, float w, float h) {
+    const float t = topOffset * h;
+    const engine::ImmediateGui::Style button{FontSize(w)};
+    const float b = 2.0f * static_cast<float>(FontSize(w));
+    engine::ImmediateGui::Style invisible = button;
+    invisible.transparent = true;
+    if (gui.Button({0, t + 0.25f * h, w, 0.75f * h}, "", invisible)) {
+        SetCheatCodeState(ShowCheatCodeState::Hide);
+        return;
+    }
+    const engine::ImmediateGui::Rect field{(w - w / 2) / 2, t + 50, w / 2, 300};
+    std::string typed = m_PasswordInputEditString;
+    gui.TextField(field, typed, button);
+    SetPasswordInput(typed);
+    if (m_ShowCheatCodeState != ShowCheatCodeState::ShowPasswordInput) return;
+    if (GuiButton(gui, {0, field.y + field.height + b / 2, 0, b}, "Send", button, w))
+        SetCheatCodeState(ShowCheatCodeState::Hide);
+}
+
+void CheatCode::DrawPanel(engine::ImmediateGui& gui, float w, float h) {
+    using Rect = engine::ImmediateGui::Rect;
+    using Style = engine::ImmediateGui::Style;
+    const int font = FontSize(w);
+    const float t = topOffset * h;
+    const float b = 2.0f * static_cast<float>(font);
+    const Style button{font};
+    Style label{font};
+    Style dropdown{font, engine::Color::white(), true};
+    Style selected{font, engine::Color(0, 1, 1, 1), true};
+    gui.Box({0, 0, w, h}, engine::Color(0, 0, 0, 0.5f));
+    if (GuiButton(gui, {20, t + 20, 0, b}, "Close", button, w)) {
+        SetCheatCodeState(ShowCheatCodeState::Hide);
+        return;
+    }
+    gui.TextField({w - 320, t + 20, 300, b}, m_InputSearchString, button);
+    gui.Label({w - 470, t + 20, 150, b}, "Search", label);
+
+    // A press may change the rows: the pass works on the ones shown when it began.
+    const std::vector<Row> shown = ShownRows();
+    const float top = t + 0.1f * h;
+    const float content = std::max(0.9f * h, 1.2f * b * static_cast<float>(shown.size() + 7));
+    gui.BeginScrollView({0, top, w, 0.9f * h}, content, m_ScrollY, 0.05f * w);
+    Row pressed;
+    Row openList;
+    Rect openRect;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        CheatCodeParam& row = *shown[i];
+        const float y = top + 1.2f * b * static_cast<float>(i);
+        if (row.type == CheatCodeType::Button) {
+            if (GuiButton(gui, {0, y, 0, b}, row.buttonText, button, w)) pressed = shown[i];
+        } else if (row.type == CheatCodeType::ButtonWithInputText) {
+            float d = row.inputParams.size() < 2 ? w / 2 : 2 * w / 3;
+            if (GuiButton(gui, {d + 10, y, 0, b}, row.buttonText, button, w)) pressed = shown[i];
+            float labels = 0;
+            for (const InputParam& input : row.inputParams) labels += gui.TextWidth(input.label + ": ", font);
+            const float n = static_cast<float>(std::max<size_t>(1, row.inputParams.size()));
+            for (size_t k = row.inputParams.size(); k-- > 0;) {
+                InputParam& input = row.inputParams[k];
+                const float field = std::min(w / 4, (d - labels) / n);
+                const float labelWidth = gui.TextWidth(input.label + ": ", font);
+                gui.TextField({d - field, y, field, b}, input.value, button);
+                d -= field + labelWidth;
+                if (!input.label.empty()) gui.Label({d, y, labelWidth, b}, input.label + ": ", label);
+            }
+        } else {
+            DropdownParam& list = row.dropdownParam;
+            float widest = 0;
+            for (const std::string& option : list.options)
+                widest = std::max(widest, gui.TextWidth(list.options.size() > 10 ? option + "000" : option, font));
+            const float width = std::min(std::max(widest, 3 * b), 0.45f * w);
+            const std::string shownText = list.isShowOption ? "Close"
+                                          : list.value >= 0 && static_cast<size_t>(list.value) < list.options.size()
+                                              ? list.selected()
+                                              : "";
+            if (GuiButton(gui, {w / 2, y, width, b}, shownText, dropdown, w)) list.isShowOption = !list.isShowOption;
+            const std::string text = row.buttonText + ": ";
+            const float textWidth = gui.TextWidth(text, font);
+            gui.Label({w / 2 - textWidth, y, textWidth, b}, text, label);
+            if (list.isShowOption) {
+                openList = shown[i];
+                openRect = {w / 2, y + b - m_ScrollY, width, b};
+            }
+        }
+    }
+    gui.EndScrollView();
+    // The open option list floats over the rows, below its button.
+    if (openList) {
+        DropdownParam& list = openList->dropdownParam;
+        const float item = 0.9f * b;
+        const size_t visible = std::min<size_t>(10, list.options.size());
+        const Rect window{openRect.x, openRect.y, openRect.width, item * static_cast<float>(visible)};
+        gui.Box(window, engine::Color(0.1f, 0.1f, 0.1f, 0.95f));
+        const bool scrolls = list.options.size() > 10;
+        if (scrolls)
+            gui.BeginScrollView(window, item * static_cast<float>(list.options.size()), list.scrollViewY, 0.05f * w);
+        for (size_t k = 0; k < list.options.size(); ++k) {
+            const Style& style = static_cast<int32_t>(k) == list.value ? selected : dropdown;
+            if (gui.Button({window.x, window.y + item * static_cast<float>(k), window.width, item}, list.options[k], style)) {
+                list.isShowOption = false;
+                list.value = static_cast<int32_t>(k);
+                pressed = openList;
+            }
+        }
+        if (scrolls) gui.EndScrollView();
+    }
+    if (pressed) Press(pressed);
 }
 
 void CheatCode::ResetPlayerData() {

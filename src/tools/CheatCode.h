@@ -10,6 +10,7 @@
 
 #include "core/_BaseBehaviour.h"
 #include "engine/EventSystem.h"
+#include "engine/ImmediateGui.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -110,6 +111,12 @@ public:
     /// The developer key: read from the local settings file, generated there on first use.
     static std::string DeveloperKey();
 
+    // --- drawing ---
+    /// One GUI pass over a w × h screen: the prompt or the panel, as the state says.
+    void OnGUI(engine::ImmediateGui& gui, float w, float h);
+    /// The panel's text size: a 27th of the screen width.
+    static int FontSize(float w) { return static_cast<int>(w) / 27; }
+
     // --- resets ---
     /// Empties the whole engine store, commits it and quits.
     void ResetPlayerData();
@@ -117,8 +124,21 @@ public:
     /// commit, and quits.
     void ResetPlayerDataWithoutChangeAb();
 
+    void Awake() override;
+    void OnDestroy() override;
+    /// The corner gesture: every release of the primary pointer.
+    void Update() override;
+
 private:
+    /// A button; a rectangle of width 0 gets the text's width plus 50, centred when x is 0 too.
+    bool GuiButton(engine::ImmediateGui& gui, engine::ImmediateGui::Rect rect, const std::string& text,
+                   const engine::ImmediateGui::Style& style, float w);
+    void DrawPrompt(engine::ImmediateGui& gui, float w, float h);
+    void DrawPanel(engine::ImmediateGui& gui, float w, float h);
+
     std::vector<Row> m_CheatCodeParamList;
+    int m_GuiPass = 0;
+    float m_ScrollY = 0;
     ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
     int32_t m_TestIndex = 0;
     bool m_HaveInputPassword = false;

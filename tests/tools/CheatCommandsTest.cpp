@@ -1,0 +1,62 @@
+// The game's developer commands on the panel of the running game (development builds only).
+#if defined(TIDEWAR_DEV_TOOLS)
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/Pool.h"
+#include "features/mastery/MasterySaveData.h"
+#include "features/traits/TraitSaveData.h"
+#include "services/ModuleController.h"
+#include "services/ServiceData.h"
+#include "state/PlayerSecret.h"
+#include "support/GameWorld.h"
+#include "tools/CheatCode.h"
+
+using namespace Drovik;
+
+namespace {
+
+CheatCode::Row Find(CheatCode& cheat, const std::string& text) {
+    for (const auto& row : cheat.rows())
+        if (row->buttonText == text) return row;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(CheatCommands, EachRowChangesItsRecordAndABadInputChangesNothing) {
+    GameWorld game;
+    game.Step(0.5);
+    CheatCode* cheat = ModuleController::cheatCode();
+    ASSERT_NE(cheat, nullptr);
+    auto player = [] { return _BaseBehaviour::PlayerData(); };
+    struct Case {
+        const char* row;
+        const char* input;  // nullptr: a plain button
+        std::function<std::string()> read;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Set Level", "12", [&] { return std::to_string(player()->level); }, "12"},
+        {"Set Level", "0", [&] { return std::to_string(player()->level); }, "1"},
+        {"Set Level", "-4", [&] { return std::to_string(player()->level); }, "1"},
+        {"Set Level", "two", [&] { return std::to_string(player()->level); }, "1"},
+        {"Add Gem", "1000", [&] { return player()->gem.ToString(); }, "1000"},
+        {"Add Gem", "lots", [&] { return player()->gem.ToString(); }, "1000"},
+        {"Add Gold", "10A", [&] { return (player()->gold >= BigInteger(10000)) ? "yes" : "no"; }, "yes"},
+        {"Add Point", "10", [] { return std::to_string(_BaseBehaviour::MasteryData()->point); }, "-10"},
+        {"Toggle NoAds", nullptr, [] { return std::to_string(Pool::Get<ServiceData>()->isNoAds); }, "1"},
+    };
+    for (const Case& c : cases) {
+        CheatCode::Row row = Find(*cheat, c.row);
+        ASSERT_TRUE(row) << c.row;
+        if (c.input) row->inputParams.at(0).value = c.input;
+        cheat->Press(row);
+        EXPECT_EQ(c.read(), c.expected) << c.row << " " << (c.input ? c.input : "");
+    }
+    EXPECT_TRUE(Find(*cheat, "NoAds: True")) << "the toggle shows its state";
+}
+
+#endif
