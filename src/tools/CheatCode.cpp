@@ -6,24 +6,35 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/DataController.h"
+#include "core/NumberHelper.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
-#include "engine/Screen.h"
 #include "engine/Log.h"
+#include "engine/LogSinks.h"
+#include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "modes/Game.h"
+#include "services/AdjustAnalyticModule.h"
+#include "services/ApplovinModule.h"
+#include "services/ModuleController.h"
 #include "services/ServicesController.h"
+#include "tools/ShowFPS.h"
 
 namespace Drovik {
 namespace {
@@ -46,6 +57,13 @@ constexpr const char* PLAYER_RECORDS[] = {
     "PlayerData",          "TIME_SECRET",       "BATTLE_DATA_SECRET", "SHOP_DATA_SECRET",
     "RESEARCH_DATA_SECRET", "DAILY_QUEST_SAVE_DATA", "DAILY_SPIN_SECRET", "TRAIT_SAVE_DATA",
     "MASTERY_DATA_SECRET", "PROVISION_DATA_SECRET", "ACCESSORIES_SAVE_DATA", "TAP_DAMGE_DATA"};
+
+// A float as a player types it: "0.02", not "0.020000".
+std::string NumberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 
 std::filesystem::path KeyFile() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -312,9 +330,102 @@ std::string CheatCode::GetOTPPassword() {
 }
 
 void CheatCode::Awake() {
+    AddModuleRows();
     m_GuiPass = engine::ImmediateGui::Passes(world()).AddListener([this](engine::ImmediateGui& gui) {
         OnGUI(gui, static_cast<float>(world().screen().width), static_cast<float>(world().screen().height));
     });
+}
+
+void CheatCode::Start() {
+    ServicesController* services = Services();
+    if (!services) return;
+    AddCheatCodeButtonWithInput(
+        "Set Rev all ad",
+        [](CheatCodeParam& row) {
+            float value = 0;
+            if (!NumberHelper::TryParseFloat(row.inputParams.at(0).value, value))
+                throw std::invalid_argument("\"" + row.inputParams.at(0).value + "\" is not a number");
+            if (ServicesController* hub = Services()) hub->SetRevAllAd(value);
+        },
+        {InputParam{"", NumberText(services->GetRevAllAd())}});
+}
+
+void CheatCode::AddModuleRows() {
+    AddCheatCodeButton("Show FPS", [this](CheatCodeParam& row) {
+        ModuleController* root = ModuleController::instance();
+        ShowFPS* fps = root ? root->node()->GetComponentInChildren<ShowFPS>(true) : nullptr;
+        if (!fps) throw std::runtime_error("no frame-rate display below the module");
+        const bool show = !fps->node()->activeSelf();
+        fps->node()->SetActive(show);
+        row.buttonText = show ? "Hide FPS" : "Show FPS";
+    });
+    AddCheatCodeButton("Toggle Debug Log", [this](CheatCodeParam& row) {
+        engine::LogSinks& sinks = world().logSinks();
+        const bool all = sinks.filter() == engine::LogKind::Warning;
+        sinks.SetFilter(all ? engine::LogKind::Log : engine::LogKind::Warning);
+        row.buttonText = std::string("Debug Log: ") + (all ? "enabled" : "disabled");
+        world().prefs().SetInt(ModuleController::LOG_ENABLED_KEY, all ? 1 : 0);
+    });
+    AddCheatCodeButtonWithInput(
+        "Time Scale",
+        [](CheatCodeParam& row) {
+            float value = 0;
+            if (!NumberHelper::TryParseFloat(row.inputParams.at(0).value, value) || value < 0)
+                throw std::invalid_argument("\"" + row.inputParams.at(0).value + "\" is not a time scale");
+            engine::Time::SetTimeScale(value, "CheatCode");
+        },
+        {InputParam{"", "2"}});
+    AddCheatCodeButton("RESET Player Data!!!!!", [this](CheatCodeParam&) { ResetPlayerData(); });
+    AddCheatCodeButtonWithDropdown(
+        "Force Crash!!!!!",
+        [](CheatCodeParam& row) {
+            if (row.dropdownParam.value == 0) std::abort();
+            std::terminate();
+        },
+        {"Abort", "FatalError"}, 0);
+    AddCheatCodeButtonWithDropdown(
+        "Create Exception!!!!!",
+        [](CheatCodeParam& row) {
+            switch (row.dropdownParam.value) {
+                case 1: throw std::out_of_range("Cheat Code Exception: index out of range");
+                // A null reference reported as one, without reading through a null pointer.
+                case 2: throw std::logic_error("Cheat Code Exception: null reference");
+                default: throw std::runtime_error("Cheat Code Exception");
+            }
+        },
+        {"Exception", "OutOfRange", "Null"}, 0);
+    AddCheatCodeButton("RESET Player Data but same AB test", [this](CheatCodeParam&) { ResetPlayerDataWithoutChangeAb(); });
+    // Switches kept in the raw store that the services read when they start.
+    auto flip = [this](const std::string& name, const char* key) {
+        auto label = [name](int32_t v) { return name + std::to_string(v); };
+        AddCheatCodeButton(label(world().prefs().GetInt(key, 0) != 0), [this, key, label](CheatCodeParam& row) {
+            const int32_t value = world().prefs().GetInt(key, 0) != 0 ? 0 : 1;
+            world().prefs().SetInt(key, value);
+            row.buttonText = label(value);
+        });
+    };
+    flip("Applovin Verbose Log: ", ApplovinModule::APPLOVIN_VERBOSE_LOGGING);
+    for (auto [text, event] : {std::pair{"Set count inter ad", "show_full_ad"}, std::pair{"Set count reward ad", "show_reward_ad"}}) {
+        const std::string key = std::string("EventCount.") + event;
+        AddCheatCodeButtonWithInput(
+            text,
+            [this, key](CheatCodeParam& row) {
+                const std::string& input = row.inputParams.at(0).value;
+                int32_t value = 0;
+                auto [end, error] = std::from_chars(input.data(), input.data() + input.size(), value);
+                if (error != std::errc() || end != input.data() + input.size())
+                    throw std::invalid_argument("\"" + input + "\" is not a whole number");
+                world().prefs().SetInt(key, value);
+            },
+            {InputParam{"", std::to_string(world().prefs().GetInt(key, 0))}});
+    }
+    AddCheatCodeButtonWithInput(
+        "Set CMP Hashed Id", [this](CheatCodeParam& row) { world().prefs().SetString(CMP_DEVICE_HASHED_ID, row.inputParams.at(0).value); },
+        {InputParam{"", "test_id"}});
+    AddCheatCodeButton("Applovin Mediation Debugger", [](CheatCodeParam&) {
+        engine::Log::Warning("CheatCode: the simulated mediation has no debugging screen");
+    });
+    flip("Adjust Sandbox: ", AdjustAnalyticModule::ADJUST_SANDBOX);
 }
 
 void CheatCode::OnDestroy() { engine::ImmediateGui::Passes(world()).RemoveListener(m_GuiPass); }

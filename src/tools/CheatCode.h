@@ -54,6 +54,9 @@ class CheatCode : public _BaseBehaviour {
 public:
     using Row = std::shared_ptr<CheatCodeParam>;
 
+    static constexpr const char* CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
+    static constexpr const char* APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
+
     int32_t positionActivate = TopLeft;
     /// Share of the screen height kept free at the top.
     float topOffset = 0;
@@ -124,7 +127,10 @@ public:
     /// commit, and quits.
     void ResetPlayerDataWithoutChangeAb();
 
+    /// The module's own rows, and the GUI pass.
     void Awake() override;
+    /// The row of the advertisement revenue, once the hub is up.
+    void Start() override;
     void OnDestroy() override;
     /// The corner gesture: every release of the primary pointer.
     void Update() override;
@@ -135,6 +141,7 @@ private:
                    const engine::ImmediateGui::Style& style, float w);
     void DrawPrompt(engine::ImmediateGui& gui, float w, float h);
     void DrawPanel(engine::ImmediateGui& gui, float w, float h);
+    void AddModuleRows();
 
     std::vector<Row> m_CheatCodeParamList;
     int m_GuiPass = 0;

@@ -34,6 +34,7 @@
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
 #include "tools/CheatCode.h"
+#include "tools/ShowFPS.h"
 #include "ui/UIGroup.h"
 
 namespace Drovik {
@@ -79,6 +80,7 @@ void CheatCodeController::BehaviourStart() {
     if (!cheat) return;
     cheat->positionActivate = TopLeft;
     cheat->topOffset = 0;
+    ShowFPS::topOffset = 0;
     RegisterRows(*cheat);
     cheat->onCheatCodeOpen.AddListener([cheat] {
         // Fresh rows with the current values every time the panel opens.

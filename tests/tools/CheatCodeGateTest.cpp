@@ -2,6 +2,7 @@
 #if defined(TIDEWAR_DEV_TOOLS)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -43,6 +44,13 @@ struct Panel {
 std::vector<std::string> Texts(const std::vector<CheatCode::Row>& rows) {
     std::vector<std::string> texts;
     for (const auto& row : rows) texts.push_back(row->buttonText);
+    return texts;
+}
+
+// The last `n` rows' texts: the module's own rows come first.
+std::vector<std::string> Last(const std::vector<CheatCode::Row>& rows, size_t n) {
+    std::vector<std::string> texts = Texts(rows);
+    texts.erase(texts.begin(), texts.end() - static_cast<std::ptrdiff_t>(std::min(n, texts.size())));
     return texts;
 }
 
@@ -91,7 +99,14 @@ TEST(CheatCodeGate, RowsReplaceByTextFilterInAnyCaseAndTheFieldEditorTogglesWith
     p.cheat->AddCheatCodeButton("Add Gold", [&](CheatCodeParam&) { ++pressed; });
     p.cheat->AddCheatCodeButton("Add Gem", {});
     p.cheat->AddCheatCodeButton("Add Gold", [&](CheatCodeParam&) { pressed += 10; });
-    EXPECT_EQ(Texts(p.cheat->rows()), (std::vector<std::string>{"Add Gem", "Add Gold"})) << "moved to the end";
+    EXPECT_EQ(Last(p.cheat->rows(), 2), (std::vector<std::string>{"Add Gem", "Add Gold"})) << "moved to the end";
+    const size_t rows = p.cheat->rows().size();
+    p.cheat->AddCheatCodeButton("Show FPS", {});
+    EXPECT_EQ(p.cheat->rows().size(), rows) << "the module's own row replaced";
+    EXPECT_EQ(Last(p.cheat->rows(), 1), std::vector<std::string>{"Show FPS"});
+    p.cheat->SetSearch("rEsEt");
+    EXPECT_EQ(Texts(p.cheat->ShownRows()),
+              (std::vector<std::string>{"RESET Player Data!!!!!", "RESET Player Data but same AB test"}));
     p.cheat->SetSearch("gOLD");
     EXPECT_EQ(Texts(p.cheat->ShownRows()), (std::vector<std::string>{"Add Gold"}));
     p.cheat->Press(p.cheat->ShownRows()[0]);
@@ -112,8 +127,8 @@ TEST(CheatCodeGate, RowsReplaceByTextFilterInAnyCaseAndTheFieldEditorTogglesWith
             [&] { ++changes; });
     };
     edit();
-    EXPECT_EQ(Texts(p.cheat->rows()), (std::vector<std::string>{"Add Gem", "Add Gold", "Toggle Record Params",
-                                                                "Record/flag: False", "Record/count", "Record/bonus"}));
+    EXPECT_EQ(Last(p.cheat->rows(), 4),
+              (std::vector<std::string>{"Toggle Record Params", "Record/flag: False", "Record/count", "Record/bonus"}));
     auto row = [&](const std::string& text) {
         for (const auto& r : p.cheat->rows())
             if (r->buttonText == text) return r;

@@ -52,6 +52,7 @@
 #if defined(TIDEWAR_DEV_TOOLS)
 #include "tools/CheatCode.h"
 #include "tools/CheatCodeController.h"
+#include "tools/ShowFPS.h"
 #endif
 
 namespace Drovik {
@@ -108,6 +109,9 @@ void SceneSteps::AddModuleRoot(engine::World& world) {
     root->AddChild("Notification")->AddComponent<NotificationBehaviour>();
 #if defined(TIDEWAR_DEV_TOOLS)
     root->AddChild("CheatCode")->AddComponent<CheatCode>();
+    engine::Node* fps = root->AddChild("ShowFPS");
+    fps->AddComponent<ShowFPS>();
+    fps->SetActive(false);
 #endif
     root->AddComponent<ModuleController>();
 }

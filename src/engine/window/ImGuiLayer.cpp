@@ -16,6 +16,19 @@ constexpr float FONT_BASE = 48;
 
 ImU32 Packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
+// A widget is known by its kind and place: the prompt's field and the panel's search field
+// never share one, so typing in one never carries over to the other.
+void PushPlace(char kind, const ImmediateGui::Rect& r) {
+    const float place[] = {r.x, r.y, r.width, r.height};
+    ImGui::PushID(&kind, &kind + 1);
+    const char* bytes = reinterpret_cast<const char*>(place);
+    ImGui::PushID(bytes, bytes + sizeof place);
+}
+void PopPlace() {
+    ImGui::PopID();
+    ImGui::PopID();
+}
+
 }  // namespace
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_Renderer* renderer, const std::string& fontPath) {
@@ -82,7 +95,7 @@ void ImGuiLayer::PopFont() {
 
 bool ImGuiLayer::Button(const Rect& rect, const std::string& text, const Style& style) {
     Place(rect);
-    ImGui::PushID(m_id++);
+    PushPlace('b', rect);
     PushFont(style.fontSize);
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(style.text.r, style.text.g, style.text.b, style.text.a));
     int colours = 1;
@@ -96,7 +109,7 @@ bool ImGuiLayer::Button(const Rect& rect, const std::string& text, const Style& 
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(colours);
     PopFont();
-    ImGui::PopID();
+    PopPlace();
     return pressed;
 }
 
@@ -113,7 +126,7 @@ void ImGuiLayer::Label(const Rect& rect, const std::string& text, const Style& s
 
 void ImGuiLayer::TextField(const Rect& rect, std::string& text, const Style& style) {
     Place(rect);
-    ImGui::PushID(m_id++);
+    PushPlace('f', rect);
     PushFont(style.fontSize);
     const float padding = std::max(0.0f, (rect.height - static_cast<float>(style.fontSize)) / 2);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, padding));
@@ -121,7 +134,7 @@ void ImGuiLayer::TextField(const Rect& rect, std::string& text, const Style& sty
     ImGui::InputText("##field", &text);
     ImGui::PopStyleVar();
     PopFont();
-    ImGui::PopID();
+    PopPlace();
 }
 
 void ImGuiLayer::Box(const Rect& rect, Color color) {
@@ -133,7 +146,7 @@ void ImGuiLayer::BeginScrollView(const Rect& view, float contentHeight, float& s
     ImGui::SetCursorScreenPos(ImVec2(view.x, view.y));
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, barWidth);
     ImGui::SetNextWindowContentSize(ImVec2(0, contentHeight));
-    ImGui::BeginChild(m_id++, ImVec2(view.width, view.height), false, ImGuiWindowFlags_NoBackground);
+    ImGui::BeginChild(static_cast<ImGuiID>(++m_id), ImVec2(view.width, view.height), false, ImGuiWindowFlags_NoBackground);
     m_inScroll = true;
     m_view = view;
     m_scrollY = &scrollY;
