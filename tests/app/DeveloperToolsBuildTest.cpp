@@ -37,7 +37,9 @@ TEST(DeveloperToolsBuild, TheExecutableHoldsThePanelsTextsAndOptionsOnlyInADevel
     std::ifstream in(TIDEWAR_BINARY_DIR "/tidewar", std::ios::binary);
     ASSERT_TRUE(in);
     const std::string binary((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const char* panelTexts[] = {"Send Test Notification", "PrebuildData", "developer-key"};
+    const char* panelTexts[] = {"RESET Player Data but same AB test", "Fake buy IAP ", "Unlock Siege & Trait",
+                                "Send Test Notification", "Create Exception!!!!!", "open_cheat", "unlock_cheat",
+                                "PrebuildData", "developer-key", "ms (%.0f fps)"};
     for (const char* text : panelTexts)
         EXPECT_EQ(binary.find(text) != std::string::npos, DEVELOPER_BUILD) << text;
 
