@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Pool.h"
+#include "engine/Input.h"
 #include "features/mastery/MasterySaveData.h"
 #include "features/traits/TraitSaveData.h"
 #include "services/ModuleController.h"
@@ -57,6 +58,42 @@ TEST(CheatCommands, EachRowChangesItsRecordAndABadInputChangesNothing) {
         EXPECT_EQ(c.read(), c.expected) << c.row << " " << (c.input ? c.input : "");
     }
     EXPECT_TRUE(Find(*cheat, "NoAds: True")) << "the toggle shows its state";
+}
+
+TEST(CheatCommands, AWinOnceTheArrowsNeverBelowOneAndTheFakePurchase) {
+    GameWorld game;
+    game.Step(0.5);
+    CheatCode* cheat = ModuleController::cheatCode();
+    ASSERT_NE(cheat, nullptr);
+    PlayerSecret& player = *_BaseBehaviour::PlayerData();
+    const int32_t level = player.level;
+    cheat->Press(Find(*cheat, "Set LEVEL_WIN"));
+    cheat->Press(Find(*cheat, "Set LEVEL_WIN"));
+    game.Step(0.1);
+    EXPECT_EQ(player.level, level + 1) << "pressed twice in one level, won once";
+
+    game.Step(2);  // the next level has started
+    player.level = 1;
+    game.world.input().KeyDown(engine::KeyCode::LeftArrow);
+    game.Step(0.05);
+    game.world.input().KeyUp(engine::KeyCode::LeftArrow);
+    game.Step(0.05);
+    EXPECT_EQ(player.level, 1) << "never below 1";
+    game.world.input().KeyDown(engine::KeyCode::RightArrow);
+    game.Step(0.05);
+    EXPECT_EQ(player.level, 2);
+
+    CheatCode::Row buy = Find(*cheat, "Fake buy IAP ");
+    ASSERT_TRUE(buy);
+    const BigInteger gem = player.gem;
+    buy->dropdownParam.value = 0;  // "None"
+    cheat->Press(buy);
+    EXPECT_EQ(player.gem, gem) << "None grants nothing";
+    EXPECT_FALSE(Pool::Get<ServiceData>()->isNoAds);
+    buy->dropdownParam.value = 3;  // "NoAds"
+    ASSERT_EQ(buy->dropdownParam.selected(), "NoAds");
+    cheat->Press(buy);
+    EXPECT_TRUE(Pool::Get<ServiceData>()->isNoAds) << "as a real purchase would";
 }
 
 #endif
