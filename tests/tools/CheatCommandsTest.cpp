@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Pool.h"
+#include "engine/Button.h"
 #include "engine/Input.h"
 #include "features/mastery/MasterySaveData.h"
 #include "features/traits/TraitSaveData.h"
@@ -14,6 +15,8 @@
 #include "state/PlayerSecret.h"
 #include "support/GameWorld.h"
 #include "tools/CheatCode.h"
+#include "ui/ScreenShopTest.h"
+#include "ui/UIGroup.h"
 
 using namespace Drovik;
 
@@ -94,6 +97,22 @@ TEST(CheatCommands, AWinOnceTheArrowsNeverBelowOneAndTheFakePurchase) {
     ASSERT_EQ(buy->dropdownParam.selected(), "NoAds");
     cheat->Press(buy);
     EXPECT_TRUE(Pool::Get<ServiceData>()->isNoAds) << "as a real purchase would";
+}
+
+TEST(ScreenShopTestTest, TheTestButtonBuysTheTestProductWhichOnlyLogs) {
+    GameWorld game;
+    game.Step(1.5);
+    UIGroup* ui = _BaseBehaviour::UI();
+    ASSERT_TRUE(ui && ui->ScreenShopTest() && ui->ScreenShopTest()->btnTestPurchase);
+    PlayerSecret& player = *_BaseBehaviour::PlayerData();
+    const BigInteger gem = player.gem, gold = player.gold;
+    ui->ScreenShopTest()->node()->SetActive(true);  // shown: it starts
+    game.Step(0.1);
+    ui->ScreenShopTest()->btnTestPurchase->onClick.Invoke();
+    game.Step(1.5);
+    EXPECT_EQ(game.log.Count(engine::LogKind::Warning, "ReceivePurchaseItem com.drovik.test.product False"), 1);
+    EXPECT_EQ(player.gem, gem);
+    EXPECT_EQ(player.gold, gold) << "grants nothing";
 }
 
 #endif
