@@ -48,7 +48,7 @@ deps-arm64:
 # qemu hangs in any second thread of a dynamically linked program, so under it the tables
 # load on one thread (TIDEWAR_LOAD_WORKERS=1) and the test of a worker's log lines is skipped.
 ARM64_RUN_ENV = TIDEWAR_LOAD_WORKERS=1
-ARM64_SKIP = ^WindowStop\.|^Log\.HeldLinesComeOutOnReplayInOrder$$|^WindowScreenshot\.|^SheetFixture\.|^SummonSave\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
+ARM64_SKIP = ^WindowStop\.|^Log\.HeldLinesComeOutOnReplayInOrder$$|^WindowScreenshot\.|^SheetFixture\.|^SummonSave\.|^StartUp\.TheScreenshotIsCheckedBeforeTheRunAndIgnoredWithoutAWindow$$|^CurlHttpTest\.|^TimeServerOnlineTest\.|^UserLocationIPTest\.AnAnswerOverTrustedHttpsBecomesTheInformationAndAFailureKeepsIt$$|^PurchasesTest\.ARunEndedBeforeTheGrantOrBeforeTheConfirmationIsGrantedOnceAtTheNextStart$$
 configure-arm64: deps-arm64
 	cmake -S . -B $(ARM64_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DTIDEWAR_WINDOW=OFF -DTIDEWAR_BENCH=OFF $(CMAKE_FLAGS)

@@ -53,6 +53,7 @@ std::string UsageText() {
 #ifdef TIDEWAR_DEV_TOOLS
            "  --open-screen TYPE  show the screen or popup of class TYPE over the battle once the\n"
            "                      scene starts (development builds only)\n"
+           "  --cheat-code        print today's code of the developer panel (this machine's) and exit\n"
 #endif
            "  --verbose           show the full log on the console too; it is always kept in\n"
            "                      tidewar.log in the data folder (the run before in tidewar.log.1),\n"
@@ -100,6 +101,11 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         if (arg == "--help" || arg == "-h") {
             if (!flag()) return false;
             out.help = true;
+#if defined(TIDEWAR_DEV_TOOLS)
+        } else if (arg == "--cheat-code") {
+            if (!flag()) return false;
+            out.cheatCode = true;
+#endif
         } else if (arg == "--headless") {
             if (!flag()) return false;
             out.headless = true;

@@ -22,6 +22,7 @@ struct Options {
     bool fixedStep = false;  // window: one 1/60 s frame of game time per drawn frame
 #ifdef TIDEWAR_DEV_TOOLS
     std::string openScreen;  // a screen or popup to show over the battle once the scene starts
+    bool cheatCode = false;  // print today's code of the developer panel and exit
 #endif
     bool verbose = false;    // the full log on the console, besides the log file
 };

@@ -5,6 +5,9 @@
 #include "app/Options.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/World.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "tools/CheatCode.h"
+#endif
 
 int main(int argc, char** argv) {
     tidewar::Options options;
@@ -17,5 +20,12 @@ int main(int argc, char** argv) {
         std::printf("%s", tidewar::UsageText().c_str());
         return 0;
     }
+#if defined(TIDEWAR_DEV_TOOLS)
+    if (options.cheatCode) {
+        engine::World world;
+        std::printf("%s\n", Drovik::CheatCode::GetOTPPassword().c_str());
+        return 0;
+    }
+#endif
     return tidewar::RunGame(options);
 }

@@ -81,7 +81,7 @@ long Milliseconds(double seconds) {
 }
 }  // namespace
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(std::string caFile) : m_caFile(std::move(caFile)) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_multi = curl_multi_init();
@@ -119,6 +119,7 @@ void CurlHttp::Start(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!m_caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, m_caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request->timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request->timeoutSeconds));

@@ -17,7 +17,8 @@ public:
     static constexpr const char* TIMEOUT = "timeout";
     static constexpr const char* CANCELLED = "cancelled";
 
-    CurlHttp();
+    /// `caFile`: the certificates to trust instead of the system's (empty: the system's).
+    explicit CurlHttp(std::string caFile = {});
     /// Answers every unfinished request with the error "cancelled".
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
@@ -34,6 +35,7 @@ private:
     struct Transfer;
     void Finish(void* easy, int result);
 
+    std::string m_caFile;
     void* m_multi = nullptr;
     // By the transfer's easy handle.
     std::map<void*, std::unique_ptr<Transfer>> m_transfers;

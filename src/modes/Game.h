@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IData.h"
+#include "core/JsonFieldsFwd.h"
 
 namespace Drovik {
 
@@ -52,6 +53,9 @@ public:
     /// Whole seconds from the start to the end stamp, truncated toward zero (negative when the
     /// clock went back), clamped to the 32-bit range.
     int32_t TimeFinishLevel() const;
+
+    // The developer panel's field editor edits it through this form.
+    DROVIK_JSON_DECLARE(Game)  // members listed in modes/ModesJson.cpp
 };
 
 }  // namespace Drovik

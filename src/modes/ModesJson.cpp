@@ -18,6 +18,7 @@
 #include "modes/ExpHydraAssault.h"
 #include "modes/ExpeditionData.h"
 #include "modes/ExpeditionsConfig.h"
+#include "modes/Game.h"
 #include "modes/SalvageConfig.h"
 #include "modes/SalvageItemData.h"
 #include "modes/SalvageLevelData.h"
@@ -28,6 +29,12 @@
 #include "modes/WaveData.h"
 
 namespace Drovik {
+
+DROVIK_JSON_DEFINE(Game, isDebugReset, emptyData, abVersion, timeDelayFullAds, timeStartLevel, timeEndLevel, isGameOver,
+                   BgIndex, nodeInex, isInTutorial, spinCheatReward, isUnlockSiegeTrait, attackSpeedMultiply, DmgBonus,
+                   isCanBoughtFirstPurchase, sfaVer, tutorialVer, isHaveRnS, isHaveDailySpin, isHaveDailyQuest,
+                   isHaveAdsCooldown, isHaveUpGemFleet, isHaveTapDamge, isHaveSuggestNoads, isHaveNotification,
+                   isHaveSuggestIAP)
 
 DROVIK_JSON_DEFINE(AmmunitionData, id, grade, levels)
 DROVIK_JSON_DEFINE(AmmunitionDisplay, type, bulletPrefab, burstPrefab, burstTime, sprite)

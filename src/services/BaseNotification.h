@@ -11,6 +11,10 @@ public:
     static constexpr const char* NOTIFICATION_CHANNEL_ID = "notification_channel";
     virtual ~BaseNotification() = default;
 
+    /// The application's product name, the reminders' title.
+    static std::string GameName();
+
+    /// In development builds it also adds the panel row that sets the test reminder's delay.
     virtual void Init();
     virtual void CancelAllNotification();
     /// `delaySeconds` from now.
@@ -22,6 +26,10 @@ public:
     int32_t cancelCount() const { return m_CancelCount; }
     int32_t scheduleCount() const { return m_ScheduleCount; }
     int32_t authorizationCount() const { return m_AuthorizationCount; }
+
+    /// Seconds after leaving the game of a test reminder; 0: none. Set from the developer panel,
+    /// kept for the run.
+    int32_t m_CheatCodeShowNotificationTime = 0;
 
 private:
     int32_t m_InitCount = 0;

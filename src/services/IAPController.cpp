@@ -23,6 +23,10 @@
 #include "state/DataController.h"
 #include "state/GameConfig.h"
 #include "state/PlayerSecret.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "ui/ScreenShopTest.h"
+#include "ui/UIGroup.h"
+#endif
 
 namespace Drovik {
 namespace {
@@ -85,6 +89,10 @@ void IAPController::BehaviourAwake() {
         IAPController* controller = self.get();
         return controller && controller->IsOwnedInRecords(productId);
     });
+#if defined(TIDEWAR_DEV_TOOLS)
+    if (UIGroup* ui = UI())
+        if (ScreenShopTest* shop = ui->ScreenShopTest()) shop->SetCallbackIAP();
+#endif
 }
 
 void IAPController::ShowLoading(bool isShow) { Screens()->ShowLoading(isShow); }

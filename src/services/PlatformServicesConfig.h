@@ -82,6 +82,8 @@ public:
     bool hasAdvertisingId = true;
     Store store;
     Consent consent;
+    /// The player's answer to the notification permission prompt: "grant" or "refuse".
+    std::string notificationPermission = "grant";
 
     DROVIK_JSON_DECLARE(PlatformServicesConfig)  // members listed in services/ServicesJson.cpp
 };

@@ -49,6 +49,7 @@
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
 #include "services/ScoreModule.h"
+#include "services/ServicesDeployment.h"
 #include "services/UserLocationIP.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/SetUpFacebookModule.h"
@@ -107,7 +108,7 @@ void ServicesController::Bind() {
     else
         m_DataSecure = std::make_shared<_DrovikModules::SecurePrefsModule>(w.prefs(), m_Json);
     m_Time = std::make_shared<TimeModule>();
-    m_Location = std::make_shared<UserLocationIP>(this);
+    m_Location = std::make_shared<UserLocationIP>(this, ServicesDeployment::Load().ipLocationHost);
     m_TimeServer = std::make_shared<TimeServerModule>(this);
     m_EventCount = std::make_unique<EventCountModule>(m_DataNormal);
     m_Retention = std::make_unique<RetentionModule>(m_DataNormal, m_TimeServer);

@@ -8,7 +8,8 @@ namespace Drovik {
 class ServicesConfig;
 
 /// The deployment's secrets, kept out of the services configuration
-/// (data/services-deployment.json): the mediation SDK key and the attribution app tokens.
+/// (data/services-deployment.json): the mediation SDK key, the attribution app tokens and the
+/// location service's host.
 /// Never logged but by their last four characters.
 class ServicesDeployment {
 public:
@@ -18,6 +19,8 @@ public:
     std::string attributionAppTokenAndroid;
     std::string attributionAppTokenIos;
     std::string biddingAppId;
+    /// The IP-geolocation service's host; empty: none.
+    std::string ipLocationHost;
 
     /// Reads the file; empty secrets (logged) when it is missing or unreadable.
     static ServicesDeployment Load();

@@ -11,6 +11,7 @@
 #include "services/DailyMissionConfig.h"
 #include "services/EcpmAdConfig.h"
 #include "services/MissionData.h"
+#include "services/NotificationData.h"
 #include "services/PlatformParam.h"
 #include "services/PlatformServicesConfig.h"
 #include "services/RemoteConfigData.h"
@@ -42,9 +43,11 @@ DROVIK_JSON_DEFINE(IapProduct, Id, Type, AndroidId, IosId)
 DROVIK_JSON_RANGES(MissionData, {"Value", 0, JsonFields::COUNT_MAX})
 DROVIK_JSON_DEFINE(MissionData, KeyName, Value, IsClaimed, IsDone)
 DROVIK_JSON_DEFINE(MissionDataMap, missions)
+DROVIK_JSON_DEFINE(NotificationData, listMgs, listInfo)
+DROVIK_JSON_DEFINE(NotificationData::NotificationInfo, message, time, timeType)
 DROVIK_JSON_DEFINE(PlatformParam, adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
 DROVIK_JSON_DEFINE(PlatformServicesConfig, platform, reachable, analytics, social, review, mediation,
-                   attributionSdkVersion, hasAdvertisingId, store, consent)
+                   attributionSdkVersion, hasAdvertisingId, store, consent, notificationPermission)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Consent, region, delay, form, formError, answer)
 DROVIK_JSON_DEFINE(PlatformServicesConfig::Mediation, initDelay, initFails, loadDelay, fill,
                    interstitialSeconds, rewardSeconds, rewardCompletes, displayFails, revenueBanner,
@@ -67,6 +70,6 @@ DROVIK_JSON_DEFINE(ServicesConfig::VersionConfig, version, abTest)
 DROVIK_JSON_DEFINE(StoreCatalogue, products)
 DROVIK_JSON_DEFINE(StoreCatalogueItem, id, type, priceTier, price)
 DROVIK_JSON_DEFINE(ServicesDeployment, mediationSdkKey, attributionAppTokenAndroid, attributionAppTokenIos,
-                   biddingAppId)
+                   biddingAppId, ipLocationHost)
 
 }  // namespace Drovik

@@ -9,7 +9,11 @@
 #include "services/MainThreadDispatcher.h"
 #include "services/SecretText.h"
 #include "services/SimulatedMediation.h"
+#include "services/SimulatedNotifications.h"
 #include "services/SimulatedStore.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "ui/ScreenShopTest.h"
+#endif
 #include "services/StoreCatalogue.h"
 #include "services/sdk/IAnalyticsSdk.h"
 #include "services/sdk/IAttributionSdk.h"
@@ -278,8 +282,21 @@ std::shared_ptr<IReviewSdk> SimulatedPlatform::Review() {
 }
 
 std::shared_ptr<SimulatedStore> SimulatedPlatform::Store() {
-    if (!m_Store) m_Store = std::make_shared<SimulatedStore>(m_Config.store, StoreCatalogue::Load(), m_DataFolder, IsAndroid());
+    if (!m_Store) {
+        auto catalogue = StoreCatalogue::Load();
+#if defined(TIDEWAR_DEV_TOOLS)
+        // The test shop's product: in a development build's store only; nothing grants it.
+        catalogue->products.push_back({ScreenShopTest::TEST_PRODUCT_ID, IapType::Consume, 1, 0.99});
+#endif
+        m_Store = std::make_shared<SimulatedStore>(m_Config.store, std::move(catalogue), m_DataFolder, IsAndroid());
+    }
     return m_Store;
+}
+
+std::shared_ptr<SimulatedNotifications> SimulatedPlatform::Notifications() {
+    if (!m_Notifications)
+        m_Notifications = std::make_shared<SimulatedNotifications>(m_Config.notificationPermission, m_DataFolder);
+    return m_Notifications;
 }
 
 std::string SimulatedPlatform::AdvertisingId() const {

@@ -14,6 +14,7 @@ class IConsentFormSdk;
 class IReviewSdk;
 class SimulatedMediation;
 class SimulatedStore;
+class SimulatedNotifications;
 
 /// Our platform's outside services, simulated: the analytics, social, attribution, consent and
 /// advertising services answer through the main-thread dispatcher as `config` sets, and the
@@ -38,6 +39,8 @@ public:
     /// The purchase store, configured from the store catalogue; its transactions are kept in
     /// the data folder.
     std::shared_ptr<SimulatedStore> Store();
+    /// The local-notification service; what it holds is kept in the data folder.
+    std::shared_ptr<SimulatedNotifications> Notifications();
     bool IsAndroid() const;
     /// The advertising-identifier client's answer: the device's identifier, or empty when the
     /// platform gives none.
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<IReviewSdk> m_Review;
     std::shared_ptr<IConsentFormSdk> m_ConsentForm;
     std::shared_ptr<SimulatedStore> m_Store;
+    std::shared_ptr<SimulatedNotifications> m_Notifications;
     std::string m_DataFolder;
 };
 

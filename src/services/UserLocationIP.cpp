@@ -48,8 +48,11 @@ bool Holds(std::string_view codes, std::string_view code) {
 
 }  // namespace
 
-UserLocationIP::UserLocationIP(engine::Component* runner)
-    : m_Runner(runner), m_Self(std::make_shared<UserLocationIP*>(this)) {}
+UserLocationIP::UserLocationIP(engine::Component* runner, std::string host, double timeoutSeconds)
+    : m_Runner(runner),
+      m_RequestURL(host.empty() ? std::string() : "https://" + host + REQUEST_INFO_PATH),
+      m_TimeoutSeconds(timeoutSeconds),
+      m_Self(std::make_shared<UserLocationIP*>(this)) {}
 
 std::string UserLocationIP::RegionOf(const std::string& countryCode) {
     if (countryCode.size() != 2) return {};
@@ -89,11 +92,12 @@ void UserLocationIP::RequestInfo(std::function<void(bool)> callback) {
     };
     engine::World* world = engine::World::Current();
     engine::Component* runner = m_Runner.get();
-    if (!world || !runner) {
+    if (!world || !runner || m_RequestURL.empty()) {
+        if (m_RequestURL.empty()) engine::Log::Warning("Error get location info: no location service is set");
         report(false);
         return;
     }
-    auto request = world->http().Get(m_RequestURL, REQUEST_TIMEOUT_SECONDS);
+    auto request = world->http().Get(m_RequestURL, m_TimeoutSeconds);
     auto handle = engine::StartRoutine(runner, HttpFetch(m_Self, request, [this, report](const engine::HttpRequest& answer) {
         if (!answer.succeeded()) {
             engine::Log::Warning("Error get location info: " +
@@ -101,12 +105,13 @@ void UserLocationIP::RequestInfo(std::function<void(bool)> callback) {
             report(false);
             return;
         }
-        engine::Log::Info(answer.body);
         CountryInfoIP info;
         if (!ParseInfo(answer.body, info) || info.empty()) {
+            engine::Log::Warning("Error get location info: the answer does not read");
             report(false);
             return;
         }
+        engine::Log::Info("Location info received");
         m_Info = std::move(info);
         m_IsHasInfo = true;
         report(true);

@@ -12,13 +12,14 @@ class Component;
 namespace Drovik {
 
 /// The player's country from the device's public address, asked of an IP-geolocation service
-/// (HTTP GET of its JSON answer) over the world's network, and the world region it lies in.
-/// Its request runs as a routine on the hub's object. Nothing in the game asks it yet, so it
-/// sends nothing and stays without information.
+/// (HTTPS GET of its JSON answer, at most 64 KiB) over the world's network, and the world region
+/// it lies in. Its request runs as a routine on the hub's object. Nothing in the game asks it
+/// yet, so it sends nothing and stays without information. The answer carries the player's
+/// address: only the outcome is logged.
 class UserLocationIP : public IUserLocation {
 public:
-    /// The geolocation service; its host is a deployment setting.
-    static constexpr const char* REQUEST_INFO_URL = "https://ip-location.quillorn.example/json/";
+    /// The geolocation service's path; its host is a deployment setting.
+    static constexpr const char* REQUEST_INFO_PATH = "/json/";
     /// The studio's own country lookup; nothing uses it.
     static constexpr const char* REQUEST_INFO_URL_2 = "https://api.quillorn.example/helper/get_country";
     static constexpr const char* GDPR = "gdpr";
@@ -33,7 +34,9 @@ public:
         bool empty() const { return ipAddress.empty() && countryCode.empty() && countryName.empty() && region.empty(); }
     };
 
-    explicit UserLocationIP(engine::Component* runner);
+    /// `host` (a name, optionally with ":port"): the geolocation service's; empty: none, and every
+    /// request fails at once.
+    UserLocationIP(engine::Component* runner, std::string host, double timeoutSeconds = REQUEST_TIMEOUT_SECONDS);
     ~UserLocationIP() override { *m_Self = nullptr; }
     UserLocationIP(const UserLocationIP&) = delete;
     UserLocationIP& operator=(const UserLocationIP&) = delete;
@@ -50,7 +53,8 @@ public:
     /// In the development editor always; otherwise whether the region is "gdpr".
     bool IsRegionGDPR() const override;
     bool IsHasInfo() const override { return m_IsHasInfo; }
-    void SetRequestURL(std::string url) { m_RequestURL = std::move(url); }
+    /// The address asked; empty without a host.
+    const std::string& requestURL() const { return m_RequestURL; }
 
     /// The region of a country code by the built-in table, as `GetRegion` reads it.
     static std::string RegionOf(const std::string& countryCode);
@@ -59,7 +63,8 @@ public:
 
 private:
     engine::Ref<engine::Component> m_Runner;
-    std::string m_RequestURL = REQUEST_INFO_URL;
+    std::string m_RequestURL;
+    double m_TimeoutSeconds;
     CountryInfoIP m_Info;
     bool m_IsHasInfo = false;
     // Lets the request's routine tell whether the module is still alive.

@@ -16,7 +16,8 @@
 #include "services/ScoreModule.h"
 #include "services/UserLocationIP.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
+#include "support/TlsLoopbackServer.h"
 
 using namespace Drovik;
 
@@ -153,42 +154,87 @@ namespace {
 
 struct Runner : engine::Component {};
 
-/// A location module on a world whose network is libcurl.
+/// A location module on a world whose network is libcurl trusting the test authority alone,
+/// asking the loopback server with a one-second timeout.
 struct OnlineLocation {
     OnlineLocation() {
-        world.SetHttp(std::make_unique<engine::CurlHttp>());
-        location = std::make_unique<UserLocationIP>(world.CreateNode("Services")->AddComponent<Runner>());
+        world.SetHttp(std::make_unique<engine::CurlHttp>(certificates.caFile));
+        location = std::make_unique<UserLocationIP>(world.CreateNode("Services")->AddComponent<Runner>(),
+                                                    server.host(), 1.0);
     }
-    std::optional<bool> Ask(const std::string& url) {
-        location->SetRequestURL(url);
-        return StepUntilAnswered(world, [this](auto done) { location->RequestInfo(done); });
+    std::optional<bool> Ask() {
+        std::optional<bool> result;
+        location->RequestInfo([&result](bool r) { result = r; });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (!result && std::chrono::steady_clock::now() < until) {
+            world.Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return result;
     }
+    TempFolder folder;
+    TestCertificates certificates{folder.path()};
+    TlsLoopbackServer server{certificates};
     engine::World world;
     LogCapture log{world};
     std::unique_ptr<UserLocationIP> location;
 };
 
+constexpr const char* SWISS = R"({"ipAddress":"203.0.113.7","countryCode":"CH","countryName":"Switzerland","region":"ZH"})";
+
 }  // namespace
 
-TEST(UserLocationIPTest, AnAnswerBecomesTheInformationAndAFailureKeepsWhatWasHeld) {
+TEST(UserLocationIPTest, WithoutAHostARequestFailsAtOnceAndSendsNothing) {
+    engine::World world;
+    LogCapture log{world};
+    UserLocationIP location(world.CreateNode("Services")->AddComponent<Runner>(), "");
+    std::optional<bool> result;
+    location.RequestInfo([&result](bool r) { result = r; });
+    EXPECT_EQ(result, false) << "answered within the call";
+    EXPECT_EQ(location.requestURL(), "");
+    EXPECT_FALSE(location.IsHasInfo());
+}
+
+TEST(UserLocationIPTest, AnAnswerOverTrustedHttpsBecomesTheInformationAndAFailureKeepsIt) {
     OnlineLocation online;
+    EXPECT_EQ(online.location->requestURL(), "https://" + online.server.host() + "/json/");
     EXPECT_FALSE(online.location->IsHasInfo());
     EXPECT_EQ(online.location->GetRegion(), "");
     EXPECT_FALSE(online.location->IsRegionGDPR());
 
-    LoopbackServer good(200, R"({"ipAddress":"203.0.113.7","countryCode":"DE","countryName":"Germany","region":"BE"})");
-    EXPECT_EQ(online.Ask(good.url() + "/json/"), true);
-    EXPECT_NE(good.request().find("GET /json/"), std::string::npos);
+    online.server.Answer(200, SWISS);
+    EXPECT_EQ(online.Ask(), true);
     EXPECT_TRUE(online.location->IsHasInfo());
-    EXPECT_EQ(online.location->GetCountryName(), "Germany");
+    EXPECT_EQ(online.location->GetCountryName(), "Switzerland");
     EXPECT_EQ(online.location->GetAddressInfo(), "203.0.113.7");
+    EXPECT_EQ(online.location->GetRegion(), "gdpr");
     EXPECT_TRUE(online.location->IsRegionGDPR());
+    for (const auto& line : online.log.lines)
+        EXPECT_EQ(line.text.find("203.0.113.7"), std::string::npos) << "the answer carries the player's address: " << line.text;
 
-    const std::pair<int, const char*> failures[] = {{500, "{}"}, {200, "not json"}, {200, "{}"}, {200, R"({"countryCode":5})"}};
-    for (auto [status, body] : failures) {
-        LoopbackServer bad(status, body);
-        EXPECT_EQ(online.Ask(bad.url() + "/json/"), false) << status << " " << body;
-        EXPECT_EQ(online.location->GetCountryCode(), "DE") << "kept after " << body;
+    struct Failure {
+        const char* what;
+        int status;
+        std::string body;
+        std::chrono::milliseconds delay;
+        bool trusted;
+    };
+    const Failure failures[] = {
+        {"a server error", 500, "{}", {}, true},
+        {"longer than 64 KiB", 200, std::string(SWISS) + std::string(64 * 1024, ' '), {}, true},
+        {"not JSON", 200, "not json", {}, true},
+        {"an empty object", 200, "{}", {}, true},
+        {"a member of the wrong kind", 200, R"({"countryCode":5})", {}, true},
+        {"a certificate nobody vouches for", 200, R"({"countryCode":"BR"})", {}, false},
+        // Last: the server sits on this one past the timeout.
+        {"slower than the timeout", 200, SWISS, std::chrono::milliseconds(2500), true},
+    };
+    for (const Failure& f : failures) {
+        online.server.Answer(f.status, f.body, f.delay, f.trusted);
+        EXPECT_EQ(online.Ask(), false) << f.what;
+        EXPECT_EQ(online.location->GetCountryCode(), "CH") << "kept after " << f.what;
     }
-    EXPECT_TRUE(online.log.Count(engine::LogKind::Warning, "Error get location info: HTTP 500") > 0);
+    EXPECT_EQ(online.server.requests(), 7) << "each failure asked the server";
+    EXPECT_GT(online.log.Count(engine::LogKind::Warning, "Error get location info: HTTP 500"), 0);
+    EXPECT_GT(online.log.Count(engine::LogKind::Warning, "Error get location info: the answer is larger than 65536 bytes"), 0);
 }

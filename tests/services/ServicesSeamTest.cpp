@@ -18,7 +18,6 @@
 #include "services/ConsentController.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/ConsentMock.h"
-#include "services/NotificationController.h"
 #include "services/ServiceData.h"
 #include "state/PlayerSecret.h"
 #include "support/AnalyticsRecorder.h"
@@ -281,28 +280,6 @@ TEST_F(ServicesSeamTest, ConsentToAskWaitsForTheAcceptButtonAndRecordsIt) {
     EXPECT_FALSE(prefs->HasPendingChanges()) << "the acceptance is committed at once";
     accept->onClick.Invoke();
     EXPECT_EQ(_BaseBehaviour::PlayerData()->session, 1) << "the scene starts once";
-}
-
-// ---------------------------------------------------------------- notifications
-
-TEST_F(ServicesSeamTest, ReminderPermissionIsAskedOnAWinAtTheConfiguredLevelWithTheFlagOn) {
-    NotificationController* notifications = nullptr;
-    scene.Load(world, [&](engine::World&, engine::Node* root) {
-        notifications = root->AddChild("Notification")->AddComponent<NotificationController>(4);
-    });
-    struct Case {
-        int32_t level;
-        bool flag;
-        int inits, asks;
-    };
-    const Case cases[] = {{3, true, 0, 0}, {4, false, 0, 0}, {4, true, 1, 1}, {4, true, 1, 2}, {5, true, 1, 2}};
-    for (const Case& c : cases) {
-        _BaseBehaviour::PlayerData()->level = c.level;
-        Pool::Get<Game>()->isHaveNotification = c.flag;
-        EventController::RaiseEvent(EventName::GAMEPLAY_LEVEL_WIN);
-        EXPECT_EQ(notifications->Notification().initCount(), c.inits) << c.level << c.flag;
-        EXPECT_EQ(notifications->Notification().authorizationCount(), c.asks) << c.level << c.flag;
-    }
 }
 
 // ---------------------------------------------------------------- tutorial

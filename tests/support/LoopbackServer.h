@@ -16,22 +16,28 @@
 
 #include "engine/World.h"
 
+/// A listening socket on a free port of 127.0.0.1; the port in `port`.
+inline int ListenOnLoopback(int& port) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 8) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        std::abort();
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 /// An HTTP server on 127.0.0.1, in a thread of its own, that answers every request with one
 /// fixed status and body, or, built with status 0, takes each request and never answers (the
 /// connection stays open until the server goes). It keeps the requests as they arrived.
 class LoopbackServer {
 public:
     LoopbackServer(int status, std::string body) : m_status(status), m_body(std::move(body)) {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t size = sizeof address;
-        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            listen(m_listener, 8) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            std::abort();
-        m_port = ntohs(address.sin_port);
+        m_listener = ListenOnLoopback(m_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~LoopbackServer() {

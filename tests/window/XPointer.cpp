@@ -115,4 +115,23 @@ bool XPointer::Wheel(const std::string& title, int x, int y, int notches, std::s
     return true;
 }
 
+bool XPointer::Key(const std::string& title, const std::string& keysym, std::string& problem) {
+    Display* display = m_parts->display;
+    if (!FindTitled(display, DefaultRootWindow(display), title)) {
+        problem = "no window titled '" + title + "' on the display";
+        return false;
+    }
+    const KeySym sym = XStringToKeysym(keysym.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+    if (!code) {
+        problem = "no key for '" + keysym + "'";
+        return false;
+    }
+    // Without a window manager the keyboard follows the pointer, which the last click left there.
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
 }  // namespace windowtest

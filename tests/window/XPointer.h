@@ -27,6 +27,8 @@ public:
     void Release();
     /// The wheel turned `notches` at pixel (x, y): positive away from the player (up).
     bool Wheel(const std::string& title, int x, int y, int notches, std::string& problem);
+    /// Presses and releases the key named `keysym` ("Right", "space", "7") over the window.
+    bool Key(const std::string& title, const std::string& keysym, std::string& problem);
 
 private:
     struct Parts;

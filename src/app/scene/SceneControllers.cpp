@@ -49,6 +49,11 @@
 #include "state/DateTimeController.h"
 #include "tools/TutorialController.h"
 #include "ui/UIController.h"
+#if defined(TIDEWAR_DEV_TOOLS)
+#include "tools/CheatCode.h"
+#include "tools/CheatCodeController.h"
+#include "tools/ShowFPS.h"
+#endif
 
 namespace Drovik {
 
@@ -102,6 +107,12 @@ void AddContributors(PlayerBattleController& player, FleetController& fleet, Gam
 void SceneSteps::AddModuleRoot(engine::World& world) {
     engine::Node* root = world.CreateNode("ModuleController");
     root->AddChild("Notification")->AddComponent<NotificationBehaviour>();
+#if defined(TIDEWAR_DEV_TOOLS)
+    root->AddChild("CheatCode")->AddComponent<CheatCode>();
+    engine::Node* fps = root->AddChild("ShowFPS");
+    fps->AddComponent<ShowFPS>();
+    fps->SetActive(false);
+#endif
     root->AddComponent<ModuleController>();
 }
 
@@ -150,6 +161,9 @@ engine::Node* SceneSteps::AddControllers(engine::World& world, BuiltScene& built
     AddEffects(*root, built);
     built.AddMember<TutorialController>(root, "Tutorial");
     built.AddMember<NotificationController>(root, "Notification");
+#if defined(TIDEWAR_DEV_TOOLS)
+    built.AddMember<CheatCodeController>(root, "CheatCode");
+#endif
     built.AddMember<IAPController>(root, "IAP");
     built.AddMember<IAPSuggestController>(root, "IAPSuggest");
     built.AddMember<RestorePurchaseController>(root, "RestorePurchase");

@@ -33,6 +33,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/RichText.h"
+#include "engine/window/ImGuiLayer.h"
 
 namespace engine {
 namespace {
@@ -656,6 +657,16 @@ void FeedEvent(World& world, const SDL_Event& e, int height, int width) {
                                                   e.tfinger.y * static_cast<float>(height)));
             break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode k = e.key.keysym.sym;
+            KeyCode key = k == SDLK_RIGHT ? KeyCode::RightArrow : k == SDLK_LEFT ? KeyCode::LeftArrow
+                          : k == SDLK_UP  ? KeyCode::UpArrow    : k == SDLK_DOWN ? KeyCode::DownArrow
+                          : (k >= SDLK_SPACE && k < SDLK_DELETE) ? static_cast<KeyCode>(k)  // printable: ASCII
+                                                                : KeyCode::None;
+            if (key != KeyCode::None && !e.key.repeat) e.type == SDL_KEYDOWN ? input.KeyDown(key) : input.KeyUp(key);
+            break;
+        }
         default: break;
     }
 }
@@ -677,6 +688,7 @@ struct WindowView::Parts {
     int width = 0, height = 0;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<SceneDrawer> drawer;
+    std::unique_ptr<ImGuiLayer> gui;
 };
 
 std::unique_ptr<WindowView> WindowView::Open(int width, int height, const std::string& title) {
@@ -704,12 +716,15 @@ std::unique_ptr<WindowView> WindowView::Open(int width, int height, const std::s
     }
     SDL_SetRenderDrawBlendMode(parts->renderer, SDL_BLENDMODE_BLEND);
     parts->painter = std::make_unique<Painter>(parts->renderer, width, height);
+    std::string fontPath;
     for (const char* path : FONT_PATHS)
         if (std::FILE* f = std::fopen(path, "rb")) {
             std::fclose(f);
             parts->painter->SetFontPath(path);
+            fontPath = path;
             break;
         }
+    parts->gui = std::make_unique<ImGuiLayer>(parts->window, parts->renderer, fontPath);
     if (!parts->painter->fontsReady()) Log::Warning("no font found: texts are not drawn");
     parts->drawer = std::make_unique<SceneDrawer>(*parts->painter);
     return std::unique_ptr<WindowView>(new WindowView(std::move(parts)));
@@ -718,6 +733,7 @@ std::unique_ptr<WindowView> WindowView::Open(int width, int height, const std::s
 WindowView::WindowView(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
 
 WindowView::~WindowView() {
+    m_parts->gui.reset();
     m_parts->drawer.reset();
     m_parts->painter.reset();
     SDL_DestroyRenderer(m_parts->renderer);
@@ -728,9 +744,13 @@ WindowView::~WindowView() {
 }
 
 int WindowView::width() const { return m_parts->width; }
+ImGuiLayer& WindowView::Gui() { return *m_parts->gui; }
 int WindowView::height() const { return m_parts->height; }
 
-void WindowView::Draw(World& world) { m_parts->drawer->Draw(world, m_parts->renderer); }
+void WindowView::Draw(World& world) {
+    m_parts->drawer->Draw(world, m_parts->renderer);
+    m_parts->gui->Draw(world);
+}
 
 void WindowView::Present() {
     SDL_RenderPresent(m_parts->renderer);
@@ -751,11 +771,25 @@ bool WindowRunner::Run(World& world, const Settings& s, bool* screenshotWritten)
     const double start = world.time().time();
     double last = world.clock().RealSeconds();
     bool running = true;
+    bool minimised = false;
     while (running && !world.quitting()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
-            else FeedEvent(world, e, s.height, s.width);
+            view->Gui().ProcessEvent(e);
+            // Minimised, the game is left as a phone leaves it: paused, and its frames stop.
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                              e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                const bool now = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                if (now != minimised) world.SetPaused(minimised = now);
+            }
+            const bool typing = view->Gui().WantsKeys() && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP);
+            if (!typing) FeedEvent(world, e, s.height, s.width);
+        }
+        if (minimised) {
+            SDL_Delay(16);
+            last = world.clock().RealSeconds();
+            continue;
         }
         if (s.stop && s.stop()) break;
         double now = world.clock().RealSeconds();

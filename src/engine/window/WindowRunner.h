@@ -7,6 +7,7 @@
 namespace engine {
 
 class World;
+class ImGuiLayer;
 
 /// A window and what draws a world into it: the runner plays through one, and a benchmark can
 /// draw frames with it. Pictures are loaded on first use and kept while the view lives.
@@ -26,6 +27,8 @@ public:
     void Present();
     /// The back buffer as a PNG; false (logged) when it cannot be read or written.
     bool SaveScreenshot(const std::string& path);
+    /// The immediate-mode widgets drawn over each frame.
+    ImGuiLayer& Gui();
 
 private:
     struct Parts;
