@@ -35,12 +35,13 @@ engine::Ref<PopupSummon> PopupSummon::Build(UiKit& kit, engine::Node& parent) {
     engine::Ref<PopupSummon> popup = ShellPopup<PopupSummon>(kit, parent, "PopupSummon", TITLE);
     engine::Node& panel = *popup->mainPanel;
     using namespace UiStyle;
-    // The cells in rows of seven below the title; the reveal shows them in order, so the grid
-    // closing up over the hidden ones never moves a shown one.
+    // The cells in rows of seven below the title, each in its own spot while still hidden.
     const GridSpec cells{ITEM_CELL_COLUMNS, ITEM_CELL, {ITEM_CELL_GAP, ITEM_CELL_GAP}, Padding::All(ITEM_CELL_MARGIN)};
-    engine::GridLayout* grid = KitLayout::Grid(panel, "Cells", cells, Align::Top, {0, POPUP_TITLE_HEIGHT});
+    const auto spots =
+        KitLayout::Slots(*KitLayout::Grid(panel, "Cells", cells, Align::Top, {0, POPUP_TITLE_HEIGHT}), "cell", CELL_COUNT);
     for (int32_t i = 0; i < CELL_COUNT; ++i) {
-        ItemSummon* cell = ItemSummon::Build(kit, *grid->node(), "ItemSummon" + std::to_string(i), {0, 0});
+        ItemSummon* cell =
+            ItemSummon::Build(kit, *spots[static_cast<size_t>(i)], "ItemSummon" + std::to_string(i), {0, 0});
         cell->node()->SetActive(false);
         popup->listItemSummon.emplace_back(cell);
     }
