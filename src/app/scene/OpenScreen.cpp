@@ -32,9 +32,6 @@ public:
 
     void Update() override {
         UIGroup* ui = Pool::Get<UIGroup>();
-        // Over the battle: the new game closes the level screens, so its HUD comes first.
-        const ScreenUI* hud = ui ? ui->ScreenInGame() : nullptr;
-        if (hud && !hud->IsShow() && ++m_waited < MAX_WAIT_FRAMES) return;
         ScreenUI* screen = ui ? Find(*ui, name) : nullptr;
         if (screen) {
             engine::Log::Info("open-screen: showing " + name);
@@ -44,10 +41,6 @@ public:
         }
         world().Destroy(node());
     }
-
-private:
-    static constexpr int MAX_WAIT_FRAMES = 600;
-    int m_waited = 0;
 };
 
 }  // namespace
