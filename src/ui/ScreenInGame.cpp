@@ -392,11 +392,16 @@ engine::Routine ScreenInGame::WaveRoutine(int32_t wave, int32_t level, int32_t s
     SetText(txtWave, StageText(level, stage));
     SetText(txtWave2, StageText(level, stage));
     engine::TweenManager& tweens = world().tweens();
-    auto imageX = [this](size_t index) {
-        const engine::Image* image = listWaveImage[index].get();
-        return image ? image->node()->GetComponent<engine::RectTransform>()->anchoredPosition().x : 0.0f;
-    };
     engine::RectTransform* arrow = arrowWaveTrans.get();
+    // The middle of a wave's segment where the arrow moves: the segments sit in a row of their
+    // own, and each fill covers its segment.
+    auto imageX = [this, arrow](size_t index) {
+        const engine::Image* image = listWaveImage[index].get();
+        const engine::Node* segment = image ? image->node()->parent() : nullptr;
+        const engine::Node* track = arrow ? arrow->node()->parent() : nullptr;
+        if (!segment || !track) return 0.0f;
+        return track->transform().InverseTransformPoint(segment->transform().position()).x;
+    };
     if (wave <= 1) {
         for (const auto& image : listWaveImage)
             if (engine::Image* i = image.get()) i->SetFillAmount(0);

@@ -34,9 +34,10 @@ engine::Text* Counter(UiKit& kit, engine::Node& top, const char* name, engine::V
 /// The admiral level under the gem counter: its number on its experience bar, with a caption
 /// so it is not read as a currency.
 void AdmiralLevel(UiKit& kit, engine::Node& top, UIGroup& ui) {
-    engine::Node* admiral = UiKit::Box(top, "Admiral", HUD_ADMIRAL, {HUD_ADMIRAL_BAR.x, 2 * HUD_ADMIRAL_BAR.y});
-    kit.Label(*admiral, "Caption", {0, HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR, "ADMIRAL", FONT_BODY * 2 / 3);
-    UiKit::ProgressBar bar = kit.Bar(*admiral, "lvlImage", {0, -HUD_ADMIRAL_BAR.y / 2}, HUD_ADMIRAL_BAR);
+    engine::GridLayout* admiral = KitLayout::Column(top, "Admiral", HUD_ADMIRAL_BAR, 0, Align::Center, HUD_ADMIRAL);
+    kit.Label(*admiral->node(), "Caption", {0, 0}, HUD_ADMIRAL_BAR, "ADMIRAL", FONT_CAPTION);
+    UiKit::ProgressBar bar = kit.Bar(*admiral->node(), "lvlImage", {0, 0}, HUD_ADMIRAL_BAR);
+    admiral->Apply();
     bar.fill->SetFillAmount(0);
     ui.lvlImage = bar.fill;
     ui.txtLevel = kit.Label(*bar.root, "txtLevel", {0, 0}, HUD_ADMIRAL_BAR, "1", FONT_BODY);
@@ -61,15 +62,15 @@ void WaveBar(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     // The stage line of the normal bar: the boss marker has its own, so a boss wave shows one.
     hud.txtWave = kit.Label(*normal, "txtWave", {0, HUD_WAVE_TEXT_Y}, HUD_WAVE_LINE, ScreenInGame::StageText(1, 1),
                             FONT_NUMBER);
-    const float gap = HUD_WAVE_BAR.x / ScreenInGame::WAVE_GAPS;
+    static_assert(HUD_WAVE_SEGMENTS == ScreenInGame::WAVE_GAPS, "a segment a wave");
+    engine::GridLayout* segments = KitLayout::Row(*normal, "segments", HUD_WAVE_SEGMENT, HUD_WAVE_SEGMENT_GAP);
     for (int32_t i = 0; i < ScreenInGame::WAVE_GAPS; ++i) {
-        const float x = -HUD_WAVE_BAR.x / 2 + gap * (static_cast<float>(i) + 0.5f);
-        UiKit::ProgressBar bar = kit.Bar(*normal, "wave" + std::to_string(i + 1), {x, 0},
-                                         {gap - PADDING / 2, HUD_WAVE_BAR.y});
+        UiKit::ProgressBar bar = kit.Bar(*segments->node(), "wave" + std::to_string(i + 1), {0, 0}, HUD_WAVE_SEGMENT);
         hud.listWaveImage.emplace_back(bar.fill);
     }
-    engine::Node* arrow =
-        UiKit::Box(*normal, "arrowWave", {-HUD_WAVE_BAR.x / 2 + gap / 2, HUD_WAVE_ARROW_Y}, HUD_WAVE_ARROW);
+    segments->Apply();
+    // Over the first segment from the first wave on (`ScreenInGame` moves it along).
+    engine::Node* arrow = UiKit::Box(*normal, "arrowWave", {0, HUD_WAVE_ARROW_Y}, HUD_WAVE_ARROW);
     kit.Picture(*arrow, SPRITE_WAVE_ARROW, TEXT_TITLE)->raycastTarget = false;
     hud.arrowWaveTrans = arrow->GetComponent<engine::RectTransform>();
     engine::Node* boss = UiKit::Box(*wave, "bossWave", {0, HUD_BOSS_WAVE_Y}, {HUD_WAVE_BAR.x, HUD_BOSS_BUTTON.y});
@@ -93,10 +94,8 @@ void Actions(UiKit& kit, engine::Node& node, ScreenInGame& hud) {
     hud.UpgradeHolderObj = holder;
     // The scene's banner spacer comes later and finds this room.
     engine::Node* room = KitLayout::AboveBanner(*holder, "AboveBanner", nullptr, HUD_BANNER_ROOM);
-    engine::GridLayout* row = KitLayout::Row(*room, "actions", HUD_ACTION, HUD_ACTION_GAP, Align::Bottom, {0, PADDING});
-    engine::Node* slots[4];
-    for (int i = 0; i < 4; ++i) slots[i] = UiKit::Box(*row->node(), "slot" + std::to_string(i), {0, 0}, HUD_ACTION);
-    row->Apply();
+    const auto slots = KitLayout::Slots(
+        *KitLayout::Row(*room, "actions", HUD_ACTION, HUD_ACTION_GAP, Align::Bottom, {0, PADDING}), "slot", 4);
     hud.btnBuyShip = kit.Button(*slots[0], "btnBuyShip", {0, 0}, HUD_ACTION, "BUY", SPRITE_ICON_GOLD, "0");
     hud.btnMergeShip = kit.Button(*slots[1], "btnMergeShip", {0, 0}, HUD_ACTION, "MERGE", SPRITE_ICON_GOLD, "0");
     hud.btnUpAtk = kit.Button(*slots[2], "btnUpAtk", {0, 0}, HUD_ACTION, "ATTACK", SPRITE_ICON_GOLD, "0");
@@ -143,10 +142,13 @@ engine::Ref<ScreenInGame> ScreenInGame::Build(UiKit& kit, engine::Node& uiNode, 
     hud->txtPower = power.counter;
     hud->bossHp = BossHp::Build(kit, *node, HUD_BOSS_BAR);
     hud->powerChange = PowerChange::Build(kit, *node, HUD_POWER_POP);
-    ui.x2UI = X2UI::Build(kit, *node, HUD_BOOSTER);
     hud->bossSuggest = BossSuggest::Build(kit, *node, HUD_BOSS_HINT);
     hud->energyBar = EnergyBar::Build(kit, *node, HUD_ENERGY);
-    hud->btnRestart = kit.Button(*node, "btnRestart", HUD_RESTART, BUTTON_SQUARE, "REPLAY", SPRITE_ICON_RESTART);
+    // Replay, the booster and the fleet, each in its own spot as they come and go.
+    const auto right = KitLayout::Slots(
+        *KitLayout::Column(*node, "RightButtons", HUD_RIGHT_CELL, 0, Align::Right, HUD_RIGHT_COLUMN_AT), "slot", 3);
+    hud->btnRestart = kit.Button(*right[0], "btnRestart", {0, 0}, BUTTON_SQUARE, "REPLAY", SPRITE_ICON_RESTART);
+    ui.x2UI = X2UI::Build(kit, *right[1]);
 
     engine::Node* side =
         KitLayout::Column(*node, "SideButtons", HUD_SIDE_BUTTON, HUD_SIDE_GAP, Align::TopLeft, {PADDING, HUD_SIDE_TOP})
@@ -162,7 +164,7 @@ engine::Ref<ScreenInGame> ScreenInGame::Build(UiKit& kit, engine::Node& uiNode, 
     hud->notiQuestAds = kit.RedDot(*hud->btnDailyQuest->node());
     hud->btnCaptainPack = SideButton(kit, *side, "btnCaptainPack", "PACK", SPRITE_ICON_PACK, dot);
 
-    KitButton* fleet = kit.Button(*node, "btnUpSizeFleet", HUD_FLEET, BUTTON_SQUARE, "FLEET", {}, "0/0");
+    KitButton* fleet = kit.Button(*right[2], "btnUpSizeFleet", {0, 0}, BUTTON_SQUARE, "FLEET", {}, "0/0");
     hud->btnUpSizeFleet = fleet;
     hud->txtSizeFleet = fleet->price;
     Actions(kit, *node, *hud);

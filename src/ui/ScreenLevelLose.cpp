@@ -7,6 +7,7 @@
 #include "core/NumberHelper.h"
 #include "core/RandomPro.h"
 #include "engine/Button.h"
+#include "engine/GridLayout.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -22,6 +23,7 @@
 #include "ui/ScreenPanelSummon.h"
 #include "ui/UIGroup.h"
 #include "ui/kit/KitButton.h"
+#include "ui/kit/KitLayout.h"
 #include "ui/kit/UiKit.h"
 #include "ui/kit/UiStyle.h"
 #include "ui/popups/PopupSuggestPack1.h"
@@ -38,8 +40,7 @@ int32_t DrawBelow(RandomPro& random, int32_t count) { return count < 2 ? 0 : ran
 
 /// The advertisement mark at the top left corner of a paid offer, hidden.
 engine::Node* AdMark(UiKit& kit, engine::Node& offer) {
-    const engine::Vector2 corner{-UiStyle::OFFER.x / 2 + UiStyle::ICON.x / 2, UiStyle::OFFER.y / 2 - UiStyle::ICON.y / 2};
-    engine::Node* mark = UiKit::Box(offer, "ads", corner, UiStyle::ICON);
+    engine::Node* mark = KitLayout::Box(offer, "ads", Align::TopLeft, UiStyle::ICON);
     kit.Picture(*mark, {}, UiStyle::ADVERTISEMENT)->raycastTarget = false;
     kit.Label(*mark, "txtAds", {0, 0}, UiStyle::ICON, "AD", UiStyle::FONT_BODY);
     mark->SetActive(false);
@@ -47,55 +48,59 @@ engine::Node* AdMark(UiKit& kit, engine::Node& offer) {
 }
 
 /// An offer granted for a rewarded advertisement.
-engine::Button* AdOffer(UiKit& kit, engine::Node& panel, const std::string& name, engine::Vector2 position,
-                        const std::string& label) {
-    KitButton* offer = kit.Button(panel, name, position, UiStyle::OFFER, label, {}, "Free");
+engine::Button* AdOffer(UiKit& kit, engine::Node& slot, const std::string& name, const std::string& label) {
+    KitButton* offer = kit.Button(slot, name, {0, 0}, UiStyle::OFFER, label, {}, "Free");
     offer->SetAdvertisement(true, "Free");
     return offer->button.get();
+}
+
+/// A line of text across the panel, hung `top` reference pixels below its top edge.
+engine::Text* Line(UiKit& kit, engine::Node& panel, const char* name, float top, float height, int font) {
+    engine::Text* text = kit.Label(panel, name, {0, 0}, {UiStyle::LOSE_LINE_WIDTH, height}, {}, font);
+    KitLayout::Anchor(*text->node(), Align::Top, {0, top});
+    return text;
 }
 
 }  // namespace
 
 engine::Ref<ScreenLevelLose> ScreenLevelLose::Build(UiKit& kit, engine::Node& parent) {
+    using namespace UiStyle;
     engine::Node* node = UiKit::Fill(parent, "ScreenLevelLose");
-    kit.Picture(*UiKit::Fill(*node, "Dim"), {}, UiStyle::BACKDROP)->raycastTarget = false;
-    engine::Node* panel = UiKit::Box(*node, "Panel", {0, 0}, UiStyle::LOSE_PANEL_SIZE);
-    kit.Picture(*panel, {}, UiStyle::LOSE_PANEL)->raycastTarget = false;
+    kit.Picture(*UiKit::Fill(*node, "Dim"), {}, BACKDROP)->raycastTarget = false;
+    engine::Node* panel = KitLayout::Box(*node, "Panel", Align::Center, LOSE_PANEL_SIZE);
+    kit.Picture(*panel, {}, LOSE_PANEL)->raycastTarget = false;
     auto* lose = node->AddComponent<ScreenLevelLose>();
     lose->maxTime = AUTO_CLOSE;
 
-    const engine::Vector2 size = UiStyle::LOSE_PANEL_SIZE;
-    const float width = size.x - 2 * UiStyle::PADDING;
-    float y = size.y / 2 - UiStyle::PADDING - UiStyle::POPUP_TITLE_HEIGHT / 2;
-    lose->txtLose = kit.Label(*panel, "txtLose", {0, y}, {width, UiStyle::POPUP_TITLE_HEIGHT}, {}, UiStyle::FONT_TITLE);
-    lose->txtLose->color = UiStyle::LOSE_TEXT;
-    y -= UiStyle::POPUP_TITLE_HEIGHT / 2 + UiStyle::COUNTER.y / 2;
-    lose->txtTime = kit.Label(*panel, "txtTime", {0, y}, {width, UiStyle::COUNTER.y}, {}, UiStyle::FONT_BODY);
+    lose->txtLose = Line(kit, *panel, "txtLose", PADDING, POPUP_TITLE_HEIGHT, FONT_TITLE);
+    lose->txtLose->color = LOSE_TEXT;
+    lose->txtTime = Line(kit, *panel, "txtTime", LOSE_TIME_TOP, COUNTER.y, FONT_BODY);
 
-    // One attack offer on the left and one ship offer on the right; each pair shares its place.
-    y -= UiStyle::COUNTER.y / 2 + UiStyle::PADDING + UiStyle::OFFER.y / 2;
-    const float x = UiStyle::OFFER.x / 2 + UiStyle::PADDING / 2;
-    KitButton* atk = kit.Button(*panel, "btnGet1Atk", {-x, y}, UiStyle::OFFER, "+1 Attack", UiStyle::SPRITE_ICON_GOLD, "0");
+    // One attack offer on the left and one ship offer on the right; each pair shares its slot.
+    const auto offers =
+        KitLayout::Slots(*KitLayout::Row(*panel, "Offers", OFFER, PADDING, Align::Top, {0, LOSE_OFFERS_TOP}), "offer", 2);
+    KitButton* atk = kit.Button(*offers[0], "btnGet1Atk", {0, 0}, OFFER, "+1 Attack", SPRITE_ICON_GOLD, "0");
     lose->btnGet1Atk = atk->button;
     lose->txtUpAtkCost = atk->price;
     lose->adsAtk = AdMark(kit, *atk->node());
-    lose->btnGet5Atk = AdOffer(kit, *panel, "btnGet5Atk", {-x, y}, "+5 Attack");
-    KitButton* ship = kit.Button(*panel, "btnGet1Ship", {x, y}, UiStyle::OFFER, "+1 Ship", UiStyle::SPRITE_ICON_GOLD, "0");
+    lose->btnGet5Atk = AdOffer(kit, *offers[0], "btnGet5Atk", "+5 Attack");
+    KitButton* ship = kit.Button(*offers[1], "btnGet1Ship", {0, 0}, OFFER, "+1 Ship", SPRITE_ICON_GOLD, "0");
     lose->btnGet1Ship = ship->button;
     lose->txtUpShipCost = ship->price;
     lose->adsShip = AdMark(kit, *ship->node());
-    lose->btnGet2Ship = AdOffer(kit, *panel, "btnGet2Ship", {x, y}, "+2 Ships");
+    lose->btnGet2Ship = AdOffer(kit, *offers[1], "btnGet2Ship", "+2 Ships");
     static_assert(ADS_ATK_UPGRADES == 5 && ADS_SHIPS == 2, "the advertisement offers' labels");
     lose->listBtnAtk = {lose->btnGet1Atk, lose->btnGet5Atk};
     lose->listBtnShip = {lose->btnGet1Ship, lose->btnGet2Ship};
 
-    y -= UiStyle::OFFER.y / 2 + UiStyle::PADDING + UiStyle::BUTTON_WIDE.y / 2;
-    lose->btnShop = kit.Button(*panel, "btnShop", {0, y}, UiStyle::BUTTON_WIDE, "Shop")->button;
-    KitButton* locked = kit.Button(*panel, "lockShop", {0, y}, UiStyle::BUTTON_WIDE, "Shop", {}, "Locked");
+    // The shop (or its lock while the shop is closed), then retry.
+    const auto buttons = KitLayout::Slots(
+        *KitLayout::Column(*panel, "Buttons", BUTTON_WIDE, PADDING, Align::Top, {0, LOSE_BUTTONS_TOP}), "button", 2);
+    lose->btnShop = kit.Button(*buttons[0], "btnShop", {0, 0}, BUTTON_WIDE, "Shop")->button;
+    KitButton* locked = kit.Button(*buttons[0], "lockShop", {0, 0}, BUTTON_WIDE, "Shop", {}, "Locked");
     locked->SetGreyed(true);
     lose->lockShop = locked->node();
-    y -= UiStyle::BUTTON_WIDE.y + UiStyle::PADDING;
-    lose->btnRetry = kit.Button(*panel, "btnRetry", {0, y}, UiStyle::BUTTON_WIDE, "Retry")->button;
+    lose->btnRetry = kit.Button(*buttons[1], "btnRetry", {0, 0}, BUTTON_WIDE, "Retry")->button;
     lose->listButtonHideOnClick.push_back(lose->btnRetry);
     node->SetActive(false);
     return engine::Ref<ScreenLevelLose>(lose);

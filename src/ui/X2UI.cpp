@@ -89,8 +89,8 @@ void X2UI::Refresh() {
     }
 }
 
-engine::Ref<X2UI> X2UI::Build(UiKit& kit, engine::Node& parent, engine::Vector2 position) {
-    engine::Node* root = UiKit::Box(parent, "X2UI", position, UiStyle::BUTTON_SQUARE);
+engine::Ref<X2UI> X2UI::Build(UiKit& kit, engine::Node& slot) {
+    engine::Node* root = UiKit::Box(slot, "X2UI", {0, 0}, UiStyle::BUTTON_SQUARE);
     auto* x2 = root->AddComponent<X2UI>();
     KitButton* paid = kit.Button(*root, "btnX2Time", {0, 0}, UiStyle::BUTTON_SQUARE, "x1.5");
     paid->SetAdvertisement(true);
@@ -99,11 +99,9 @@ engine::Ref<X2UI> X2UI::Build(UiKit& kit, engine::Node& parent, engine::Vector2 
     KitButton* free = kit.Button(*root, "btnX2TimeFree", {0, 0}, UiStyle::BUTTON_SQUARE, "x1.5");
     free->node()->SetActive(false);
     x2->btnX2TimeFree = free->button;
-    engine::Node* timer = UiKit::Box(*root, "timerObj", {0, -(UiStyle::BUTTON_SQUARE.y + UiStyle::PADDING) / 2 - UiStyle::PADDING},
-                                     {UiStyle::BUTTON_SQUARE.x * 1.5f, UiStyle::TOUCH / 2});
+    engine::Node* timer = UiKit::Box(*root, "timerObj", UiStyle::HUD_BOOSTER_TIMER_AT, UiStyle::HUD_BOOSTER_TIMER);
     x2->timerObj = timer;
-    x2->txtTimer = kit.Label(*timer, "txtTimer", {0, 0}, {UiStyle::BUTTON_SQUARE.x * 1.5f, UiStyle::TOUCH / 2},
-                             TimerText(0), UiStyle::FONT_BODY);
+    x2->txtTimer = kit.Label(*timer, "txtTimer", {0, 0}, UiStyle::HUD_BOOSTER_TIMER, TimerText(0), UiStyle::FONT_BODY);
     return x2;
 }
 

@@ -20,8 +20,9 @@ class UiKit;
 /// and the countdown of the booster's seconds left (kept in the day-clock record).
 class X2UI : public _BaseBehaviour {
 public:
-    /// Its widget tree under `parent`, centred at `position` (reference pixels from the parent's centre).
-    static engine::Ref<X2UI> Build(UiKit& kit, engine::Node& parent, engine::Vector2 position);
+    /// Its widget tree in the middle of `slot` (a cell of the HUD's right-hand column), the
+    /// countdown hanging below the button.
+    static engine::Ref<X2UI> Build(UiKit& kit, engine::Node& slot);
 
     static constexpr const char* PLACEMENT = "X2";
 

@@ -41,6 +41,7 @@
 #include "state/GameConfig.h"
 #include "state/LevelSelectConfig.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "state/DateTimeSaveData.h"
 #include "state/PlayerSecret.h"
 #include "support/EventRecorder.h"
@@ -528,6 +529,20 @@ TEST_F(HudGame, HoldingAnUpgradeRepeatsEveryFrameAfterASecondButNeverWhileTheGam
     Step(1);
     EXPECT_EQ(Battle()->shipUpgradeAtkCount, held) << "the release ends the repeat";
     EXPECT_GE(Player()->gold, 0);
+}
+
+// ------------------------------------------------------------ the wave bar
+
+// The arrow stands over the segment of the wave being fought, from the first wave on.
+TEST_F(HudGame, TheWaveArrowStandsOverTheSegmentOfTheCurrentWave) {
+    const auto worldX = [](const engine::Node& node) { return node.transform().position().x; };
+    const engine::Node& arrow = *hud->arrowWaveTrans->node();
+    for (int32_t wave : {1, 2, 4, 1}) {
+        hud->SetWave(wave, 1, 1);
+        Step(ScreenInGame::WAVE_ARROW_SECONDS + 0.2);
+        const engine::Node& segment = *hud->listWaveImage[static_cast<size_t>(wave - 1)]->node()->parent();
+        EXPECT_NEAR(worldX(arrow), worldX(segment), 0.01f) << "wave " << wave;
+    }
 }
 
 // ------------------------------------------------------------ the boss after a lost fight

@@ -91,6 +91,17 @@ engine::GridLayout* Column(engine::Node& parent, const std::string& name, engine
                     inset);
 }
 
+std::vector<engine::Node*> Slots(engine::GridLayout& layout, const std::string& name, int count) {
+    std::vector<engine::Node*> slots;
+    for (int i = 0; i < count; ++i) {
+        engine::Node* slot = layout.node()->AddChild(name + std::to_string(i));
+        slot->AddComponent<engine::RectTransform>()->SetSizeDelta(layout.cellSize);
+        slots.push_back(slot);
+    }
+    layout.Apply();
+    return slots;
+}
+
 engine::Node* SafeArea(engine::Node& parent, const std::string& name) {
     engine::Node* node = parent.AddChild(name);
     auto* rect = node->AddComponent<engine::RectTransform>();

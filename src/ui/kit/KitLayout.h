@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -54,6 +55,10 @@ engine::GridLayout* Row(engine::Node& parent, const std::string& name, engine::V
 /// A single column of cells, growing downwards.
 engine::GridLayout* Column(engine::Node& parent, const std::string& name, engine::Vector2 cell, float spacing,
                            Align align = Align::Center, engine::Vector2 inset = {});
+/// `count` boxes of `layout`'s cell size in it, named `name` and their index, placed now: spots
+/// that keep their place while what they hold comes and goes (a layout closes up over hidden
+/// children).
+std::vector<engine::Node*> Slots(engine::GridLayout& layout, const std::string& name, int count);
 /// The size of a grid of `cells` cells of `spec`, padding included.
 engine::Vector2 GridSize(const GridSpec& spec, int cells);
 /// Fills `parent` but the notch and home-bar margins at the top and bottom.

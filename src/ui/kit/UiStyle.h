@@ -52,6 +52,8 @@ inline constexpr engine::Color LOSE_TEXT{1.0f, 0.45f, 0.4f, 1};
 
 // --- type ---
 inline constexpr int FONT_BODY = 36;
+/// A caption over a number (the admiral level's).
+inline constexpr int FONT_CAPTION = FONT_BODY * 2 / 3;
 inline constexpr int FONT_TITLE = 56;
 inline constexpr int FONT_NUMBER = 44;
 inline constexpr int FONT_BANNER = 84;
@@ -74,6 +76,10 @@ inline constexpr float PADDING = 24;
 /// One item cell of a result grid (summons), and the grid's columns.
 inline constexpr engine::Vector2 ITEM_CELL{110, 110};
 inline constexpr int ITEM_CELL_COLUMNS = 7;
+/// The room between a result grid's cells, and half of it kept around them.
+inline constexpr float ITEM_CELL_GAP = PADDING / 2;
+inline constexpr float ITEM_CELL_MARGIN = ITEM_CELL_GAP / 2;
+inline constexpr engine::Vector2 ITEM_CELL_PICTURE{ITEM_CELL.x - PADDING, ITEM_CELL.y - PADDING};
 /// One item cell of a screen's grid (gear, aircraft, ammunition, accessories, collection), the
 /// columns of a full-width grid and the room between its cells.
 inline constexpr engine::Vector2 ITEM_GRID_CELL{220, 220};
@@ -97,6 +103,9 @@ inline constexpr engine::Vector2 LIMIT_LABEL{640, 110};
 inline constexpr engine::Vector2 CONFIRM{800, 560};
 /// One summon block of the summon panel.
 inline constexpr engine::Vector2 SUMMON_BLOCK{1000, 440};
+/// The summon popup's two rows of two buttons: the room between them, and above the bottom edge.
+inline constexpr engine::Vector2 SUMMON_BUTTONS_GAP{2 * PADDING, PADDING};
+inline constexpr float SUMMON_BUTTONS_INSET = 2 * PADDING;
 /// A square HUD button (the booster, the advertisement offers).
 inline constexpr engine::Vector2 BUTTON_SQUARE{TOUCH + PADDING, TOUCH + PADDING};
 inline constexpr engine::Vector2 ENERGY_SEGMENT{52, 40};
@@ -109,6 +118,12 @@ inline constexpr engine::Vector2 POWER_POP{600, 80};
 inline constexpr engine::Vector2 WIN_BANNER{860, 400};
 inline constexpr engine::Vector2 LOSE_PANEL_SIZE{900, 900};
 inline constexpr engine::Vector2 OFFER{400, 180};
+/// The lose screen's lines (the headline, then the time left) inside the panel's padding, and
+/// from the panel's top edge: the time line, the row of offers, the column of shop and retry.
+inline constexpr float LOSE_LINE_WIDTH = LOSE_PANEL_SIZE.x - 2 * PADDING;
+inline constexpr float LOSE_TIME_TOP = PADDING + POPUP_TITLE_HEIGHT;
+inline constexpr float LOSE_OFFERS_TOP = LOSE_TIME_TOP + COUNTER.y + PADDING;
+inline constexpr float LOSE_BUTTONS_TOP = LOSE_OFFERS_TOP + OFFER.y + PADDING;
 
 // --- the battle HUD (positions from the screen's centre unless said) ---
 /// The top bar, hung below the notch margin, with the counters in it and the crystal's below.
@@ -125,6 +140,11 @@ inline constexpr engine::Vector2 HUD_WAVE_BAR{640, 28};
 inline constexpr engine::Vector2 HUD_WAVE_LINE{640, 60};
 inline constexpr engine::Vector2 HUD_WAVE_BARS{640, 80};
 inline constexpr engine::Vector2 HUD_WAVE_ARROW{36, 36};
+/// The wave bar's segments, one a wave, side by side across it.
+inline constexpr int HUD_WAVE_SEGMENTS = 4;
+inline constexpr float HUD_WAVE_SEGMENT_GAP = PADDING / 2;
+inline constexpr engine::Vector2 HUD_WAVE_SEGMENT{HUD_WAVE_BAR.x / HUD_WAVE_SEGMENTS - HUD_WAVE_SEGMENT_GAP,
+                                                  HUD_WAVE_BAR.y};
 // The stage line stands above the bars, inside the normal bar (a boss wave hides it with them).
 inline constexpr float HUD_WAVE_TEXT_Y = 70;
 inline constexpr float HUD_WAVE_BARS_Y = -20;
@@ -138,10 +158,13 @@ inline constexpr engine::Vector2 HUD_BOSS_BAR{0, 700};
 inline constexpr engine::Vector2 HUD_POWER_POP{0, 360};
 inline constexpr engine::Vector2 HUD_BOSS_HINT{60, -300};
 inline constexpr engine::Vector2 HUD_ENERGY{0, 440};
-/// The right-hand column, top to bottom: replay, the booster, the fleet.
-inline constexpr engine::Vector2 HUD_RESTART{440, 560};
-inline constexpr engine::Vector2 HUD_BOOSTER{440, 300};
-inline constexpr engine::Vector2 HUD_FLEET{440, 60};
+/// The right-hand column, top to bottom: replay, the booster over its countdown, the fleet;
+/// its middle this far in from the screen's right edge and up from its centre.
+inline constexpr engine::Vector2 HUD_RIGHT_CELL{BUTTON_SQUARE.x, 240};
+inline constexpr engine::Vector2 HUD_RIGHT_COLUMN_AT{PADDING, 320};
+/// The booster's countdown, under its button.
+inline constexpr engine::Vector2 HUD_BOOSTER_TIMER{BUTTON_SQUARE.x * 1.5f, TOUCH / 2};
+inline constexpr engine::Vector2 HUD_BOOSTER_TIMER_AT{0, -(BUTTON_SQUARE.y + PADDING) / 2 - PADDING};
 /// The left-hand column of side buttons (the salvage way in last) from under the crystal
 /// counter down, clear of the merge board with all five shown.
 inline constexpr engine::Vector2 HUD_SIDE_BUTTON{TOUCH, TOUCH};

@@ -21,7 +21,7 @@ ItemSummon* ItemSummon::Build(UiKit& kit, engine::Node& parent, const std::strin
     auto* cell = node->AddComponent<ItemSummon>();
     cell->frameImage = kit.Picture(*node, {}, UiStyle::GRADE[0]);
     cell->frameImage->raycastTarget = false;
-    engine::Node* icon = UiKit::Box(*node, "icon", {0, 0}, UiStyle::ITEM_CELL - engine::Vector2{UiStyle::PADDING, UiStyle::PADDING});
+    engine::Node* icon = UiKit::Box(*node, "icon", {0, 0}, UiStyle::ITEM_CELL_PICTURE);
     cell->iconImage = kit.Picture(*icon, {}, UiStyle::TEXT);
     cell->iconImage->raycastTarget = false;
     return cell;

@@ -8,6 +8,7 @@
 #include "core/Pool.h"
 #include "engine/Button.h"
 #include "engine/Ease.h"
+#include "engine/GridLayout.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@
 #include "features/shop/SummonGear.h"
 #include "state/PlayerSecret.h"
 #include "ui/kit/KitButton.h"
+#include "ui/kit/KitLayout.h"
 #include "ui/kit/KitShell.h"
 #include "ui/kit/UiKit.h"
 #include "ui/kit/UiStyle.h"
@@ -32,37 +34,38 @@ std::string GemPrice(int32_t price) { return std::to_string(price); }
 engine::Ref<PopupSummon> PopupSummon::Build(UiKit& kit, engine::Node& parent) {
     engine::Ref<PopupSummon> popup = ShellPopup<PopupSummon>(kit, parent, "PopupSummon", TITLE);
     engine::Node& panel = *popup->mainPanel;
-    // The cells in rows of seven below the title.
-    const float step = UiStyle::ITEM_CELL.x + UiStyle::PADDING / 2;
-    const float top = UiStyle::POPUP.y / 2 - UiStyle::POPUP_TITLE_HEIGHT - step / 2;
-    const float left = -step * (UiStyle::ITEM_CELL_COLUMNS - 1) / 2;
+    using namespace UiStyle;
+    // The cells in rows of seven below the title, each in its own spot while still hidden.
+    const GridSpec cells{ITEM_CELL_COLUMNS, ITEM_CELL, {ITEM_CELL_GAP, ITEM_CELL_GAP}, Padding::All(ITEM_CELL_MARGIN)};
+    const auto spots =
+        KitLayout::Slots(*KitLayout::Grid(panel, "Cells", cells, Align::Top, {0, POPUP_TITLE_HEIGHT}), "cell", CELL_COUNT);
     for (int32_t i = 0; i < CELL_COUNT; ++i) {
-        const int32_t row = i / UiStyle::ITEM_CELL_COLUMNS, column = i % UiStyle::ITEM_CELL_COLUMNS;
-        ItemSummon* cell = ItemSummon::Build(kit, panel, "ItemSummon" + std::to_string(i),
-                                             {left + step * static_cast<float>(column), top - step * static_cast<float>(row)});
+        ItemSummon* cell =
+            ItemSummon::Build(kit, *spots[static_cast<size_t>(i)], "ItemSummon" + std::to_string(i), {0, 0});
         cell->node()->SetActive(false);
         popup->listItemSummon.emplace_back(cell);
     }
-    // Two rows of buttons at the bottom: the gem summons, then the advertisement and the exit.
+    // Two rows of buttons at the bottom: the gem summons, then the advertisement and the exit,
+    // each in its own spot as the gem summons hide when unaffordable.
     engine::Node* group = UiKit::Fill(panel, "btnGroup");
     popup->btnGroup = group;
-    const float lowRow = -UiStyle::POPUP.y / 2 + UiStyle::BUTTON.y / 2 + UiStyle::PADDING * 2;
-    const float highRow = lowRow + UiStyle::BUTTON.y + UiStyle::PADDING;
-    const float side = UiStyle::BUTTON.x / 2 + UiStyle::PADDING;
+    const GridSpec buttons{2, BUTTON, SUMMON_BUTTONS_GAP, {}};
+    const auto slots = KitLayout::Slots(
+        *KitLayout::Grid(*group, "Buttons", buttons, Align::Bottom, {0, SUMMON_BUTTONS_INSET}), "slot", 4);
     const std::string x11 = "Summon x" + std::to_string(ItemSummonBlock::SMALL_QUANTITY);
     const std::string x35 = "Summon x" + std::to_string(ItemSummonBlock::LARGE_QUANTITY);
-    popup->btnSumX11 = kit.Button(*group, "btnSumX11", {-side, highRow}, UiStyle::BUTTON, x11,
-                                  UiStyle::SPRITE_ICON_GEM, GemPrice(ItemSummonBlock::SMALL_PRICE))
+    popup->btnSumX11 = kit.Button(*slots[0], "btnSumX11", {0, 0}, BUTTON, x11, SPRITE_ICON_GEM,
+                                  GemPrice(ItemSummonBlock::SMALL_PRICE))
                            ->button;
-    popup->btnSumX35 = kit.Button(*group, "btnSumX35", {side, highRow}, UiStyle::BUTTON, x35,
-                                  UiStyle::SPRITE_ICON_GEM, GemPrice(ItemSummonBlock::LARGE_PRICE))
+    popup->btnSumX35 = kit.Button(*slots[1], "btnSumX35", {0, 0}, BUTTON, x35, SPRITE_ICON_GEM,
+                                  GemPrice(ItemSummonBlock::LARGE_PRICE))
                            ->button;
-    KitButton* free = kit.Button(*group, "btnSumX35Free", {-side, lowRow}, UiStyle::BUTTON, x11, {}, "(0/3)");
+    KitButton* free = kit.Button(*slots[2], "btnSumX35Free", {0, 0}, BUTTON, x11, {}, "(0/3)");
     free->SetAdvertisement(true, "(0/3)");
     popup->btnSumX35Free = free->button;
     popup->txtSummonAds = free->label;
     popup->txtAdsCount = free->price;
-    popup->btnExit = kit.Button(*group, "btnExit", {side, lowRow}, UiStyle::BUTTON, "Close")->button;
+    popup->btnExit = kit.Button(*slots[3], "btnExit", {0, 0}, BUTTON, "Close")->button;
     // The exit replaces the frame's corner button, which would let the player leave mid-reveal.
     popup->btnClose->node()->SetActive(false);
     popup->btnClose = popup->btnExit;
