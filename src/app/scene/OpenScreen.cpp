@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/scene/GameScene.h"
+#include "app/scene/LevelReport.h"
 #include "core/Pool.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -24,13 +26,20 @@ ScreenUI* Find(UIGroup& ui, std::string_view name) {
     return nullptr;
 }
 
-/// Opens its screen in its first update: every start step has run by then, so the screen's
-/// own wiring is in place.
+/// Opens its screen in the update after the first level began: every start step has run by
+/// then, and the level's start, which closes the level screens, is past (a consent wait can
+/// hold it back for many frames).
 class Opener : public engine::Component {
 public:
     std::string name;
 
     void Update() override {
+        const LevelReport* report = GameScene::Report(world());
+        if (!report || report->started == 0) return;
+        if (!m_levelBegun) {
+            m_levelBegun = true;
+            return;
+        }
         UIGroup* ui = Pool::Get<UIGroup>();
         ScreenUI* screen = ui ? Find(*ui, name) : nullptr;
         if (screen) {
@@ -41,6 +50,9 @@ public:
         }
         world().Destroy(node());
     }
+
+private:
+    bool m_levelBegun = false;
 };
 
 }  // namespace
