@@ -27,9 +27,9 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr int32_t ITEMS = 600;
 
 const GridSpec& Spec() {
-    static const GridSpec spec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
+    static const GridSpec gridSpec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
                                {UiStyle::GRID_SPACING, UiStyle::GRID_SPACING}, Padding::All(UiStyle::GRID_SPACING)};
-    return spec;
+    return gridSpec;
 }
 
 /// A bare UI canvas with a full-width region for a grid, as a screen has it.

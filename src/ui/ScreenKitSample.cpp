@@ -18,9 +18,9 @@ namespace Drovik {
 engine::Ref<ScreenKitSample> ScreenKitSample::Build(UiKit& kit, engine::Node& parent) {
     engine::Ref<ScreenKitSample> screen = ShellScreen<ScreenKitSample>(kit, parent, "ScreenKitSample", "Kit sample");
     engine::Node* region = KitLayout::Box(*screen->node(), "region", Align::Center, UiStyle::ITEM_GRID_VIEW);
-    const GridSpec spec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
+    const GridSpec gridSpec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
                         {UiStyle::GRID_SPACING, UiStyle::GRID_SPACING}, Padding::All(UiStyle::GRID_SPACING)};
-    KitGrid* grid = kit.Grid(*region, "grid", spec, [&kit](engine::Node& cell) { kit.ItemCell(cell); });
+    KitGrid* grid = kit.Grid(*region, "grid", gridSpec, [&kit](engine::Node& cell) { kit.ItemCell(cell); });
     // Every part of the cell's look somewhere among the items.
     grid->SetFill([](engine::Node& cell, int32_t item, bool selected) {
         KitItemCell::Look look;

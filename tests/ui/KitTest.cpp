@@ -79,8 +79,8 @@ TEST_F(Kit, AGridPlacesEachCellAtItsRowAndColumnWithTheSpacing) {
     };
     for (const Case c : {Case{1, 1, 0, 0}, Case{7, 3, 10, 0}, Case{12, 4, 24, 16}, Case{5, 7, 8, 4}}) {
         SCOPED_TRACE(std::to_string(c.cells) + " in " + std::to_string(c.columns));
-        const GridSpec spec{c.columns, {100, 80}, {c.spacing, c.spacing}, Padding::All(c.padding)};
-        engine::GridLayout* grid = KitLayout::Grid(*ui, "grid", spec, Align::TopLeft);
+        const GridSpec gridSpec{c.columns, {100, 80}, {c.spacing, c.spacing}, Padding::All(c.padding)};
+        engine::GridLayout* grid = KitLayout::Grid(*ui, "grid", gridSpec, Align::TopLeft);
         std::vector<engine::Node*> cells;
         for (int i = 0; i < c.cells; ++i) cells.push_back(UiKit::Box(*grid->node(), "c", {0, 0}, {1, 1}));
         const engine::Rect box = OnScreen(*grid->node());
@@ -178,8 +178,8 @@ struct PooledGrid : Kit {
     void SetUp() override {
         Kit::SetUp();
         engine::Node* region = KitLayout::Box(*ui, "region", Align::Center, {1000, 1200});
-        const GridSpec spec{4, {220, 220}, {24, 24}, Padding::All(16)};
-        grid = kit.Grid(*region, "grid", spec, [this](engine::Node& cell) { kit.ItemCell(cell); });
+        const GridSpec gridSpec{4, {220, 220}, {24, 24}, Padding::All(16)};
+        grid = kit.Grid(*region, "grid", gridSpec, [this](engine::Node& cell) { kit.ItemCell(cell); });
         for (int i = 0; i < 600; ++i) keys.push_back(1000 + i);
         grid->SetKey([this](int32_t index) { return keys[static_cast<size_t>(index)]; });
         grid->SetFill([this](engine::Node& cell, int32_t item, bool selected) {
@@ -230,7 +230,7 @@ TEST_F(PooledGrid, ScrollingToAnItemAnswersTheCellShowingItInsideTheView) {
     }
     // The last rows cannot come to the top: the content stops at its end.
     grid->ScrollTo(599);
-    EXPECT_NEAR(grid->scroll->content->anchoredPosition().y, KitLayout::GridSize(grid->spec, 600).y - 1200, 0.01);
+    EXPECT_NEAR(grid->scroll->content->anchoredPosition().y, KitLayout::GridSize(grid->gridSpec, 600).y - 1200, 0.01);
     EXPECT_EQ(grid->ScrollTo(600), nullptr);
     EXPECT_EQ(grid->ScrollTo(-1), nullptr);
 }

@@ -54,9 +54,9 @@ struct GridScene {
         SceneSteps::UiCanvas(*ui);
         world.CreateNode("EventSystem")->AddComponent<engine::EventSystem>();
         engine::Node* region = KitLayout::Box(*ui, "region", Align::Center, VIEW);
-        const GridSpec spec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
+        const GridSpec gridSpec{UiStyle::ITEM_GRID_COLUMNS, UiStyle::ITEM_GRID_CELL,
                             {UiStyle::GRID_SPACING, UiStyle::GRID_SPACING}, Padding::All(UiStyle::GRID_SPACING)};
-        grid = kit.Grid(*region, "grid", spec, [this](engine::Node& cell) { kit.ItemCell(cell); });
+        grid = kit.Grid(*region, "grid", gridSpec, [this](engine::Node& cell) { kit.ItemCell(cell); });
         grid->SetFill([](engine::Node& cell, int32_t item, bool selected) {
             KitItemCell::Look look;
             look.grade = item % 7;

@@ -14,7 +14,7 @@ void KitGrid::SetCells(std::vector<engine::Ref<engine::Node>> cells) {
     m_items.assign(m_cells.size(), -1);
 }
 
-float KitGrid::ContentHeight() const { return KitLayout::GridSize(spec, m_count).y; }
+float KitGrid::ContentHeight() const { return KitLayout::GridSize(gridSpec, m_count).y; }
 
 void KitGrid::SetCount(int32_t count) {
     m_count = std::max(0, count);
@@ -52,18 +52,18 @@ void KitGrid::Place(engine::Node& cell, int32_t index) const {
     const int32_t columns = Columns();
     const auto column = static_cast<float>(index % columns);
     const auto row = static_cast<float>(index / columns);
-    rect->SetAnchoredPosition({spec.padding.left + column * (spec.cell.x + spec.spacing.x) + spec.cell.x / 2,
-                               -(spec.padding.top + row * (spec.cell.y + spec.spacing.y) + spec.cell.y / 2)});
+    rect->SetAnchoredPosition({gridSpec.padding.left + column * (gridSpec.cell.x + gridSpec.spacing.x) + gridSpec.cell.x / 2,
+                               -(gridSpec.padding.top + row * (gridSpec.cell.y + gridSpec.spacing.y) + gridSpec.cell.y / 2)});
 }
 
 void KitGrid::Refresh() {
     engine::ScrollRect* view = scroll.get();
     engine::RectTransform* content = view ? view->content.get() : nullptr;
-    const float step = spec.cell.y + spec.spacing.y;
+    const float step = gridSpec.cell.y + gridSpec.spacing.y;
     if (!content || step <= 0) return;
     // The content hangs from the view's top edge and moves up as the grid scrolls down.
     m_refreshedAt = content->anchoredPosition().y;
-    const float offset = std::max(0.0f, m_refreshedAt - spec.padding.top);
+    const float offset = std::max(0.0f, m_refreshedAt - gridSpec.padding.top);
     const int32_t columns = Columns();
     const int32_t first = static_cast<int32_t>(std::floor(offset / step)) * columns;
     // Item i always lands in cell i % pool: a scroll of one row moves one row of cells and
@@ -102,10 +102,10 @@ engine::Node* KitGrid::ScrollTo(int32_t index) {
     engine::ScrollRect* view = scroll.get();
     engine::RectTransform* content = view ? view->content.get() : nullptr;
     if (!content || index < 0 || index >= m_count) return nullptr;
-    const float step = spec.cell.y + spec.spacing.y;
+    const float step = gridSpec.cell.y + gridSpec.spacing.y;
     const float hidden = std::max(0.0f, ContentHeight() - view->viewRect()->rect().height);
     const float row = static_cast<float>(index / Columns());
-    const float target = std::clamp(spec.padding.top + row * step, 0.0f, hidden);
+    const float target = std::clamp(gridSpec.padding.top + row * step, 0.0f, hidden);
     view->StopMovement();
     content->SetAnchoredPosition({content->anchoredPosition().x, target});
     Refresh();

@@ -25,7 +25,7 @@ public:
     using Key = std::function<int64_t(int32_t index)>;
 
     engine::Ref<engine::ScrollRect> scroll;
-    GridSpec spec;
+    GridSpec gridSpec;
 
     /// The items to show; refills every visible cell and finds the selected item again.
     void SetCount(int32_t count);
@@ -60,7 +60,7 @@ public:
     void SetCells(std::vector<engine::Ref<engine::Node>> cells);
 
 private:
-    int32_t Columns() const { return spec.columns < 1 ? 1 : spec.columns; }
+    int32_t Columns() const { return gridSpec.columns < 1 ? 1 : gridSpec.columns; }
     int64_t KeyOf(int32_t index) const { return m_key ? m_key(index) : index; }
     void Place(engine::Node& cell, int32_t index) const;
     float ContentHeight() const;

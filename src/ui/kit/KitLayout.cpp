@@ -40,54 +40,54 @@ engine::Node* Box(engine::Node& parent, const std::string& name, Align align, en
     return node;
 }
 
-engine::Vector2 GridSize(const GridSpec& spec, int cells) {
-    const int columns = std::max(1, spec.columns);
+engine::Vector2 GridSize(const GridSpec& gridSpec, int cells) {
+    const int columns = std::max(1, gridSpec.columns);
     const int rows = cells <= 0 ? 0 : (cells + columns - 1) / columns;
     const int across = std::min(columns, std::max(cells, 0));
     auto span = [](int n, float cell, float gap) { return n <= 0 ? 0.0f : n * cell + (n - 1) * gap; };
-    return {spec.padding.left + spec.padding.right + span(across, spec.cell.x, spec.spacing.x),
-            spec.padding.top + spec.padding.bottom + span(rows, spec.cell.y, spec.spacing.y)};
+    return {gridSpec.padding.left + gridSpec.padding.right + span(across, gridSpec.cell.x, gridSpec.spacing.x),
+            gridSpec.padding.top + gridSpec.padding.bottom + span(rows, gridSpec.cell.y, gridSpec.spacing.y)};
 }
 
 namespace {
-engine::GridLayout* MakeGrid(engine::Node& parent, const std::string& name, const GridSpec& spec,
+engine::GridLayout* MakeGrid(engine::Node& parent, const std::string& name, const GridSpec& gridSpec,
                              engine::GridLayout::Constraint constraint, int count, engine::Vector2 size, Align align,
                              engine::Vector2 inset) {
     engine::Node* node = Box(parent, name, align, size, inset);
     auto* grid = node->AddComponent<engine::GridLayout>();
-    grid->cellSize = spec.cell;
-    grid->spacing = spec.spacing;
+    grid->cellSize = gridSpec.cell;
+    grid->spacing = gridSpec.spacing;
     grid->constraint = constraint;
     grid->constraintCount = count;
-    grid->paddingLeft = spec.padding.left;
-    grid->paddingRight = spec.padding.right;
-    grid->paddingTop = spec.padding.top;
-    grid->paddingBottom = spec.padding.bottom;
+    grid->paddingLeft = gridSpec.padding.left;
+    grid->paddingRight = gridSpec.padding.right;
+    grid->paddingTop = gridSpec.padding.top;
+    grid->paddingBottom = gridSpec.padding.bottom;
     grid->fitContent = true;
     return grid;
 }
 }  // namespace
 
-engine::GridLayout* Grid(engine::Node& parent, const std::string& name, const GridSpec& spec, Align align,
+engine::GridLayout* Grid(engine::Node& parent, const std::string& name, const GridSpec& gridSpec, Align align,
                          engine::Vector2 inset) {
-    const int columns = std::max(1, spec.columns);
-    GridSpec full = spec;
+    const int columns = std::max(1, gridSpec.columns);
+    GridSpec full = gridSpec;
     full.columns = columns;
     // As wide as all its columns from the start; the height grows with the rows.
-    const engine::Vector2 size{GridSize(full, columns).x, spec.padding.top + spec.padding.bottom};
+    const engine::Vector2 size{GridSize(full, columns).x, gridSpec.padding.top + gridSpec.padding.bottom};
     return MakeGrid(parent, name, full, engine::GridLayout::Constraint::FixedColumnCount, columns, size, align, inset);
 }
 
 engine::GridLayout* Row(engine::Node& parent, const std::string& name, engine::Vector2 cell, float spacing,
                         Align align, engine::Vector2 inset) {
-    const GridSpec spec{1, cell, {spacing, 0}, {}};
-    return MakeGrid(parent, name, spec, engine::GridLayout::Constraint::FixedRowCount, 1, {0, cell.y}, align, inset);
+    const GridSpec gridSpec{1, cell, {spacing, 0}, {}};
+    return MakeGrid(parent, name, gridSpec, engine::GridLayout::Constraint::FixedRowCount, 1, {0, cell.y}, align, inset);
 }
 
 engine::GridLayout* Column(engine::Node& parent, const std::string& name, engine::Vector2 cell, float spacing,
                            Align align, engine::Vector2 inset) {
-    const GridSpec spec{1, cell, {0, spacing}, {}};
-    return MakeGrid(parent, name, spec, engine::GridLayout::Constraint::FixedColumnCount, 1, {cell.x, 0}, align,
+    const GridSpec gridSpec{1, cell, {0, spacing}, {}};
+    return MakeGrid(parent, name, gridSpec, engine::GridLayout::Constraint::FixedColumnCount, 1, {cell.x, 0}, align,
                     inset);
 }
 

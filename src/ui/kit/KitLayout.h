@@ -47,7 +47,7 @@ engine::Node* Box(engine::Node& parent, const std::string& name, Align align, en
                   engine::Vector2 inset = {});
 /// A grid under `parent`: the children added to its node are placed left to right, then top to
 /// bottom; its box grows to hold them and sits at `align`.
-engine::GridLayout* Grid(engine::Node& parent, const std::string& name, const GridSpec& spec,
+engine::GridLayout* Grid(engine::Node& parent, const std::string& name, const GridSpec& gridSpec,
                          Align align = Align::Center, engine::Vector2 inset = {});
 /// A single row of cells, growing sideways.
 engine::GridLayout* Row(engine::Node& parent, const std::string& name, engine::Vector2 cell, float spacing,
@@ -59,8 +59,8 @@ engine::GridLayout* Column(engine::Node& parent, const std::string& name, engine
 /// that keep their place while what they hold comes and goes (a layout closes up over hidden
 /// children).
 std::vector<engine::Node*> Slots(engine::GridLayout& layout, const std::string& name, int count);
-/// The size of a grid of `cells` cells of `spec`, padding included.
-engine::Vector2 GridSize(const GridSpec& spec, int cells);
+/// The size of a grid of `cells` cells of `gridSpec`, padding included.
+engine::Vector2 GridSize(const GridSpec& gridSpec, int cells);
 /// Fills `parent` but the notch and home-bar margins at the top and bottom.
 engine::Node* SafeArea(engine::Node& parent, const std::string& name);
 /// Fills `parent` from the top margin down to the banner spacer's top edge (never lower than

@@ -209,25 +209,25 @@ KitList* UiKit::List(engine::Node& parent, const std::string& name, engine::Vect
     return list;
 }
 
-KitGrid* UiKit::Grid(engine::Node& region, const std::string& name, const GridSpec& spec,
+KitGrid* UiKit::Grid(engine::Node& region, const std::string& name, const GridSpec& gridSpec,
                      const std::function<void(engine::Node& cell)>& makeCell) {
     engine::Node* node = Fill(region, name);
     engine::ScrollRect* scroll = VerticalScroll(*node);
     engine::Node* content = scroll->content->node();
     auto* grid = node->AddComponent<KitGrid>();
     grid->scroll = scroll;
-    grid->spec = spec;
+    grid->gridSpec = gridSpec;
     // Sized for the tallest canvas, so a region stretched on a long phone is still covered.
-    const float step = spec.cell.y + spec.spacing.y;
+    const float step = gridSpec.cell.y + gridSpec.spacing.y;
     const float tallest =
         node->GetComponent<engine::RectTransform>()->rect().height + UiStyle::TALLEST_CANVAS_HEIGHT - UiStyle::REFERENCE.y;
     const int rows = step > 0 ? static_cast<int>(std::ceil(tallest / step)) + 1 : 1;
-    const int cells = rows * std::max(1, spec.columns);
+    const int cells = rows * std::max(1, gridSpec.columns);
     std::vector<engine::Ref<engine::Node>> pool;
     pool.reserve(static_cast<size_t>(cells));
     for (int i = 0; i < cells; ++i) {
         engine::Node* cell = content->AddChild("cell" + std::to_string(i));
-        Place(*cell, {0, 1}, {0, 1}, {0, 0}, spec.cell);
+        Place(*cell, {0, 1}, {0, 1}, {0, 0}, gridSpec.cell);
         if (makeCell) makeCell(*cell);
         pool.emplace_back(cell);
     }

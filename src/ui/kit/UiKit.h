@@ -104,10 +104,10 @@ public:
     /// `makeCell` once.
     KitList* List(engine::Node& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
                   float cellHeight, const std::function<void(engine::Node& cell)>& makeCell);
-    /// A pooled grid filling `region` (a box the layout placed): rows of `spec.columns` cells
+    /// A pooled grid filling `region` (a box the layout placed): rows of `gridSpec.columns` cells
     /// over a scroll view, as many as the tallest canvas shows and one row more; each cell is
     /// made by `makeCell` once.
-    KitGrid* Grid(engine::Node& region, const std::string& name, const GridSpec& spec,
+    KitGrid* Grid(engine::Node& region, const std::string& name, const GridSpec& gridSpec,
                   const std::function<void(engine::Node& cell)>& makeCell);
     /// The item cell's parts, filling `cell`; it takes presses as a whole.
     KitItemCell* ItemCell(engine::Node& cell);
